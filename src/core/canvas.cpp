@@ -1,0 +1,173 @@
+#include "canvas.h"
+
+#include "text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+// Whether the pixel centre (px, py) lies inside the ellipse inscribed in the
+// box (x1, y1)-(x2, y2) grown by `grow` half-pixels on every side. Works in
+// half-pixel units so that the test is exact.
+bool InsideEllipse(int px, int py, int x1, int y1, int x2, int y2, int grow) {
+    const std::int64_t a = static_cast<std::int64_t>(x2 - x1) + grow; // twice the x radius
+    const std::int64_t b = static_cast<std::int64_t>(y2 - y1) + grow;
+    if (a <= 0 || b <= 0) {
+        return false;
+    }
+    const std::int64_t dx = 2 * static_cast<std::int64_t>(px) + 1 - x1 - x2;
+    const std::int64_t dy = 2 * static_cast<std::int64_t>(py) + 1 - y1 - y2;
+    return dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
+}
+
+} // namespace
+
+TCanvas::TCanvas(Raster& raster, const FontFace& face) : raster_(raster), face_(face) {}
+
+void TCanvas::Changed() {
+    if (OnChange) {
+        OnChange();
+    }
+}
+
+void TCanvas::FillSpan(int left, int right, int y, Pixel pixel) {
+    if (y < 0 || y >= raster_.Height()) {
+        return;
+    }
+    left = std::max(left, 0);
+    right = std::min(right, raster_.Width());
+    for (int x = left; x < right; ++x) {
+        raster_.At(x, y) = pixel;
+    }
+}
+
+// Paints one point of a line with the pen's width: a square whose top left
+// lies Width / 2 pixels up and left of the point, so odd widths are centred.
+void TCanvas::Stamp(int x, int y, Pixel pixel) {
+    const int width = std::max(Pen.Width, 1);
+    const int offset = width / 2;
+    for (int row = 0; row < width; ++row) {
+        FillSpan(x - offset, x - offset + width, y - offset + row, pixel);
+    }
+}
+
+// Bresenham's line from (x0, y0) towards (x1, y1), leaving out the end point.
+// A dash pattern starts at (x0, y0) whatever the direction.
+void TCanvas::StrokeLine(int x0, int y0, int x1, int y1) {
+    const Pixel ink = ToPixel(Pen.Color);
+    const Pixel gap = ToPixel(Brush.Color);
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    for (int step = 0; x != x1 || y != y1; ++step) {
+        const bool on = Pen.Style == psSolid || step % (kDashOn + kDashOff) < kDashOn;
+        Stamp(x, y, on ? ink : gap);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    const Pixel pixel = ToPixel(Brush.Color);
+    for (int y = rect.Top; y < rect.Bottom; ++y) {
+        FillSpan(rect.Left, rect.Right, y, pixel);
+    }
+    Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    penPos_ = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y) {
+    StrokeLine(penPos_.X, penPos_.Y, x, y);
+    penPos_ = {x, y};
+    Changed();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) {
+        std::swap(x1, x2);
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+    }
+    if (x2 - x1 >= 1 && y2 - y1 >= 1) {
+        const Pixel fill = ToPixel(Brush.Color);
+        for (int y = y1 + 1; y < y2 - 1; ++y) {
+            FillSpan(x1 + 1, x2 - 1, y, fill);
+        }
+        // The outline runs round the box's last column and row; each side
+        // leaves out its end point, which the next side starts from.
+        const int right = x2 - 1;
+        const int bottom = y2 - 1;
+        if (right == x1 || bottom == y1) {
+            StrokeLine(x1, y1, right + (bottom == y1 ? 1 : 0), bottom + (bottom == y1 ? 0 : 1));
+        } else {
+            StrokeLine(x1, y1, right, y1);
+            StrokeLine(right, y1, right, bottom);
+            StrokeLine(right, bottom, x1, bottom);
+            StrokeLine(x1, bottom, x1, y1);
+        }
+    }
+    Changed();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) {
+        std::swap(x1, x2);
+    }
+    if (y2 < y1) {
+        std::swap(y1, y2);
+    }
+    // The pen band lies between the box's inscribed ellipse grown by
+    // (Width - 1) / 2 pixels and shrunk by (Width + 1) / 2 pixels.
+    const int width = std::max(Pen.Width, 1);
+    const int outerGrow = width - 1;
+    const int innerGrow = -(width + 1);
+    const int reach = (width + 1) / 2;
+    const Pixel ink = ToPixel(Pen.Color);
+    const Pixel fill = ToPixel(Brush.Color);
+    for (int y = y1 - reach; y < y2 + reach; ++y) {
+        for (int x = x1 - reach; x < x2 + reach; ++x) {
+            if (!raster_.Contains(x, y) || !InsideEllipse(x, y, x1, y1, x2, y2, outerGrow)) {
+                continue;
+            }
+            raster_.At(x, y) = InsideEllipse(x, y, x1, y1, x2, y2, innerGrow) ? fill : ink;
+        }
+    }
+    Changed();
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    const int width = face_.TextWidth(Font.Height, text);
+    const FontMetrics metrics = face_.Metrics(Font.Height);
+    const Pixel box = ToPixel(Brush.Color);
+    for (int row = y; row < y + metrics.cellHeight; ++row) {
+        FillSpan(x, x + width, row, box);
+    }
+    face_.Draw(raster_, x, y, Font.Height, text, ToPixel(Font.Color));
+    penPos_ = {x + width, y};
+    Changed();
+}
+
+int TCanvas::TextWidth(std::string_view text) const {
+    return face_.TextWidth(Font.Height, text);
+}
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+// Text on a raster: one TrueType face, rasterised with FreeType, with a cache
+// of rendered glyphs so that drawing the same text again allocates nothing.
+#pragma once
+
+#include "colors.h"
+#include "raster.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct FontMetrics {
+    int cellHeight = 0; // ascent + descent
+    int ascent = 0;     // from the top of the cell to the baseline
+};
+
+class FontFace {
+public:
+    // Loads a face from `data`, which must outlive it. On failure returns
+    // null and sets `error` to a one-line reason.
+    static std::unique_ptr<FontFace> Load(std::span<const unsigned char> data, std::string& error);
+
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    // `height` as in TFont: positive is the whole cell, negative the
+    // character height without internal leading.
+    FontMetrics Metrics(int height) const;
+    int TextWidth(int height, std::string_view utf8) const;
+
+    // Blends the glyphs of `utf8` in `color` over what `raster` holds, with
+    // the top left of the first character cell at (x, y).
+    void Draw(Raster& raster, int x, int y, int height, std::string_view utf8, Pixel color) const;
+
+private:
+    struct Impl;
+    explicit FontFace(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The face compiled into the program, loaded on first use. Throws
+// std::runtime_error if it cannot be loaded.
+const FontFace& EmbeddedFace();
+
+// The embedded font files, for toolkits that draw their own text.
+std::span<const unsigned char> EmbeddedFontRegular();
+std::span<const unsigned char> EmbeddedFontBold();
+
+} // namespace velmora

@@ -1,0 +1,316 @@
+// The canvas's pixel rules: for each operation, the pixels it must cover, and
+// every other pixel left as it was.
+#include "canvas.h"
+#include "text.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+constexpr int kWidth = 48;
+constexpr int kHeight = 16;
+constexpr Pixel kBackground = ToPixel(clWhite);
+
+// A region of expected colour; later regions paint over earlier ones.
+struct Paint {
+    TRect rect;
+    TColor color;
+};
+
+struct PixelRuleCase {
+    const char* name;
+    std::function<void(TCanvas&)> draw;
+    std::vector<Paint> expected;
+};
+
+Raster Expected(const std::vector<Paint>& paints) {
+    Raster raster(kWidth, kHeight, kBackground);
+    for (const Paint& p : paints) {
+        for (int y = p.rect.Top; y < p.rect.Bottom; ++y) {
+            for (int x = p.rect.Left; x < p.rect.Right; ++x) {
+                raster.At(x, y) = ToPixel(p.color);
+            }
+        }
+    }
+    return raster;
+}
+
+std::string Describe(const Raster& got, const Raster& want) {
+    std::string text;
+    for (int y = 0; y < got.Height(); ++y) {
+        for (int x = 0; x < got.Width(); ++x) {
+            text += got.At(x, y) == want.At(x, y) ? '.' : 'X';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+class PixelRules : public ::testing::TestWithParam<PixelRuleCase> {};
+
+TEST_P(PixelRules, CoverExactlyTheExpectedPixels) {
+    Raster raster(kWidth, kHeight, kBackground);
+    TCanvas canvas(raster, EmbeddedFace());
+    GetParam().draw(canvas);
+    const Raster want = Expected(GetParam().expected);
+    EXPECT_TRUE(raster == want) << "differing pixels marked X:\n" << Describe(raster, want);
+}
+
+void Solid(TCanvas& c, TColor color, int width = 1) {
+    c.Pen.Color = color;
+    c.Pen.Width = width;
+    c.Pen.Style = psSolid;
+}
+
+std::vector<PixelRuleCase> Cases() {
+    return {
+        {"fill_rect_excludes_right_and_bottom_edges",
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             c.FillRect({2, 3, 6, 5});
+         },
+         {{{2, 3, 6, 5}, clRed}}},
+        {"fill_rect_is_clipped_to_the_raster",
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             c.FillRect({-5, -5, 3, 2});
+             c.FillRect({45, 14, 60, 30});
+         },
+         {{{0, 0, 3, 2}, clRed}, {{45, 14, 48, 16}, clRed}}},
+        {"empty_fill_rect_draws_nothing",
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             c.FillRect({6, 3, 6, 9});
+             c.FillRect({8, 3, 4, 9});
+         },
+         {}},
+        {"line_leaves_out_its_end_point",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.MoveTo(1, 1);
+             c.LineTo(6, 1);
+         },
+         {{{1, 1, 6, 2}, clBlack}}},
+        {"line_upwards_starts_at_its_start",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.MoveTo(3, 8);
+             c.LineTo(3, 2);
+         },
+         {{{3, 3, 4, 9}, clBlack}}},
+        {"connected_lines_share_the_corner_once",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.MoveTo(1, 1);
+             c.LineTo(1, 5);
+             c.LineTo(6, 5);
+         },
+         {{{1, 1, 2, 5}, clBlack}, {{1, 5, 6, 6}, clBlack}}},
+        {"diagonal_line_steps_one_pixel_per_column",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.MoveTo(0, 0);
+             c.LineTo(4, 4);
+         },
+         {{{0, 0, 1, 1}, clBlack},
+          {{1, 1, 2, 2}, clBlack},
+          {{2, 2, 3, 3}, clBlack},
+          {{3, 3, 4, 4}, clBlack}}},
+        {"wide_line_is_centred_on_its_points",
+         [](TCanvas& c) {
+             Solid(c, clRed, 2);
+             c.MoveTo(2, 4);
+             c.LineTo(6, 4);
+         },
+         {{{1, 3, 6, 5}, clRed}}},
+        {"dash_gaps_take_the_brush_colour",
+         [](TCanvas& c) {
+             c.Pen.Style = psDash;
+             c.Pen.Color = clNavy;
+             c.Brush.Color = clCream;
+             c.MoveTo(0, 1);
+             c.LineTo(48, 1);
+         },
+         {{{0, 1, 18, 2}, clNavy},
+          {{18, 1, 24, 2}, clCream},
+          {{24, 1, 42, 2}, clNavy},
+          {{42, 1, 48, 2}, clCream}}},
+        {"dash_pattern_starts_at_the_line_start_going_left",
+         [](TCanvas& c) {
+             c.Pen.Style = psDash;
+             c.Pen.Color = clNavy;
+             c.Brush.Color = clCream;
+             c.MoveTo(47, 3);
+             c.LineTo(-1, 3);
+         },
+         {{{30, 3, 48, 4}, clNavy},
+          {{24, 3, 30, 4}, clCream},
+          {{6, 3, 24, 4}, clNavy},
+          {{0, 3, 6, 4}, clCream}}},
+        {"rectangle_outlines_its_last_column_and_row_and_fills_inside",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             c.Rectangle(2, 2, 8, 6);
+         },
+         {{{2, 2, 8, 6}, clBlack}, {{3, 3, 7, 5}, clSkyBlue}}},
+        {"rectangles_side_by_side_share_no_column",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             c.Rectangle(2, 2, 6, 7);
+             c.Rectangle(6, 4, 10, 7);
+         },
+         {{{2, 2, 10, 7}, clBlack},
+          {{3, 3, 5, 6}, clSkyBlue},
+          {{7, 5, 9, 6}, clSkyBlue},
+          {{6, 2, 10, 4}, clWhite}}},
+        {"one_pixel_wide_rectangle_is_a_single_column",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Rectangle(2, 2, 3, 6);
+         },
+         {{{2, 2, 3, 6}, clBlack}}},
+        {"rectangle_corners_may_come_in_any_order",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             c.Rectangle(8, 6, 2, 2);
+         },
+         {{{2, 2, 8, 6}, clBlack}, {{3, 3, 7, 5}, clSkyBlue}}},
+        {"move_to_draws_nothing", [](TCanvas& c) { c.MoveTo(5, 5); }, {}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, PixelRules, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CanvasFixture : public ::testing::Test {
+protected:
+    Raster raster{kWidth * 4, kHeight * 4, kBackground};
+    TCanvas canvas{raster, EmbeddedFace()};
+    int changes = 0;
+    void SetUp() override {
+        canvas.OnChange = [this] { ++changes; };
+    }
+};
+
+TEST_F(CanvasFixture, EveryOperationButMoveToReportsAChange) {
+    canvas.MoveTo(1, 1);
+    EXPECT_EQ(changes, 0);
+    canvas.LineTo(5, 1);
+    canvas.FillRect({0, 0, 2, 2});
+    canvas.Rectangle(0, 0, 4, 4);
+    canvas.Ellipse(0, 0, 4, 4);
+    canvas.TextOut(0, 0, "v");
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(CanvasFixture, EllipseStaysInItsBoxWithOutlineAndFill) {
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clSkyBlue;
+    canvas.Ellipse(10, 10, 30, 24);
+    for (int y = 0; y < raster.Height(); ++y) {
+        for (int x = 0; x < raster.Width(); ++x) {
+            const bool inBox = x >= 10 && x < 30 && y >= 10 && y < 24;
+            if (!inBox) {
+                ASSERT_EQ(raster.At(x, y), kBackground) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(raster.At(10, 10), kBackground); // corners of the box stay out
+    EXPECT_EQ(raster.At(29, 23), kBackground);
+    EXPECT_EQ(raster.At(20, 17), ToPixel(clSkyBlue)); // centre is filled
+    EXPECT_EQ(raster.At(10, 17), ToPixel(clBlack));   // leftmost column is outline
+    EXPECT_EQ(raster.At(29, 17), ToPixel(clBlack));   // rightmost column is outline
+    EXPECT_EQ(raster.At(20, 10), ToPixel(clBlack));   // top row is outline
+    EXPECT_EQ(raster.At(20, 23), ToPixel(clBlack));   // bottom row is outline
+}
+
+TEST_F(CanvasFixture, TinyEllipseWithAWidePenIsASolidDot) {
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 2;
+    canvas.Brush.Color = clRed;
+    canvas.Ellipse(20, 20, 23, 23);
+    for (int y = 20; y < 23; ++y) {
+        for (int x = 20; x < 23; ++x) {
+            EXPECT_EQ(raster.At(x, y), ToPixel(clRed)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(raster.At(18, 18), kBackground);
+    EXPECT_EQ(raster.At(24, 24), kBackground);
+}
+
+TEST_F(CanvasFixture, TextPaintsAnOpaqueCellBoxAndMovesThePenPosition) {
+    canvas.Brush.Color = clCream;
+    canvas.Font.Color = clRed;
+    canvas.Font.Height = 30;
+    const int width = canvas.TextWidth("s =");
+    ASSERT_GT(width, 10);
+    canvas.TextOut(7, 5, "s =");
+    EXPECT_EQ(canvas.PenPos(), (TPoint{7 + width, 5}));
+    int ink = 0;
+    for (int y = 0; y < raster.Height(); ++y) {
+        for (int x = 0; x < raster.Width(); ++x) {
+            const bool inBox = x >= 7 && x < 7 + width && y >= 5 && y < 35;
+            if (!inBox) {
+                ASSERT_EQ(raster.At(x, y), kBackground) << x << "," << y;
+            } else if (raster.At(x, y) == ToPixel(clRed)) {
+                ++ink;
+            } else {
+                ASSERT_NE(raster.At(x, y), kBackground) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(ink, 20);
+}
+
+TEST_F(CanvasFixture, TextBlanksEarlierDrawingInsideItsCell) {
+    canvas.Brush.Color = clSkyBlue;
+    canvas.FillRect({0, 0, raster.Width(), raster.Height()});
+    canvas.Brush.Color = clCream;
+    canvas.Font.Height = 20;
+    canvas.TextOut(0, 0, " ");
+    const int width = canvas.TextWidth(" ");
+    ASSERT_GT(width, 0);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < width; ++x) {
+            ASSERT_EQ(raster.At(x, y), ToPixel(clCream)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(raster.At(width, 0), ToPixel(clSkyBlue));
+    EXPECT_EQ(raster.At(0, 20), ToPixel(clSkyBlue));
+}
+
+TEST(FontFace, CellHeightIsTheFontHeightAndWiderTextIsWider) {
+    const FontFace& face = EmbeddedFace();
+    for (int height : {10, 12, 14, 20, 30, 38}) {
+        const FontMetrics m = face.Metrics(height);
+        EXPECT_EQ(m.cellHeight, height);
+        EXPECT_GT(m.ascent, height / 2);
+        EXPECT_LT(m.ascent, height);
+        EXPECT_LT(face.TextWidth(height, "v"), face.TextWidth(height, "max"));
+    }
+    EXPECT_GT(face.Metrics(-11).cellHeight, 11); // negative heights leave out the leading
+}
+
+TEST(FontFace, RefusesDataThatIsNotAFont) {
+    const unsigned char junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::string error;
+    EXPECT_EQ(FontFace::Load(junk, error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(FontFace, MalformedTextDrawsWithoutFault) {
+    const FontFace& face = EmbeddedFace();
+    EXPECT_GT(face.TextWidth(20, "\xC3"), 0);     // truncated sequence
+    EXPECT_GT(face.TextWidth(20, "\xFF\xFE"), 0); // invalid lead bytes
+    EXPECT_GT(face.TextWidth(20, "počáteční"), face.TextWidth(20, "pocatecni") - 1);
+}
+
+} // namespace
+} // namespace velmora
