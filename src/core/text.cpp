@@ -181,6 +181,10 @@ FontMetrics FontFace::Metrics(int height) const {
     return metrics;
 }
 
+double FontFace::EmPixels(int height) const {
+    return impl_->EmSize(height) / 64.0;
+}
+
 int FontFace::TextWidth(int height, std::string_view utf8) const {
     const long emSize = impl_->EmSize(height);
     int width = 0;

@@ -31,6 +31,8 @@ public:
     // `height` as in TFont: positive is the whole cell, negative the
     // character height without internal leading.
     FontMetrics Metrics(int height) const;
+    // The em size in pixels that a font of `height` is drawn at.
+    double EmPixels(int height) const;
     int TextWidth(int height, std::string_view utf8) const;
 
     // Blends the glyphs of `utf8` in `color` over what `raster` holds, with

@@ -1,0 +1,102 @@
+// TApplication: starts the toolkit, creates the forms, runs the event loop
+// until terminated, and shows any exception that escapes an event handler.
+#pragma once
+
+#include "component.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QApplication;
+
+namespace velmora {
+
+class TForm;
+
+// Start-up cannot go on (no display, for one); the message is one line.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The text an exception box shows: a full stop is appended when the text is
+// not empty and its last character sorts after ".".
+std::string ExceptionMessage(std::string_view text);
+
+class TApplication {
+public:
+    // Sets the global Application; there is one at a time.
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Starts the toolkit: a display (or the offscreen platform), the embedded
+    // fonts and the icon. Throws StartupError.
+    void Initialize();
+
+    std::string Title() const { return title_; }
+    void SetTitle(const std::string& title);
+
+    // Creates a form, hidden; the first one created becomes the main form.
+    template <typename Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form, runs its activation, then handles events until
+    // the application is terminated.
+    void Run();
+    // Asks the event loop to stop; it takes the request like any event.
+    // Modal showings under way end first.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Runs `action`, showing any exception that escapes it instead of
+    // letting it through.
+    template <typename Action> void Guard(Action&& action) noexcept {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            ShowException(error.what());
+        } catch (...) {
+            ShowException("An unknown error occurred");
+        }
+    }
+
+    // Shows `text` in a critical message box titled with the application
+    // title, or hands it to OnException when that is set.
+    void ShowException(std::string_view text);
+    std::function<void(const std::string& message)> OnException;
+
+    void EnterModal(TForm* form);
+    void LeaveModal(TForm* form);
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QApplication> qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<TForm*> modal_;
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+// Runs an event handler under the application's guard.
+inline void Fire(const TNotifyEvent& handler, TObject* sender) {
+    if (handler) {
+        Application->Guard([&] { handler(sender); });
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,111 @@
+// TForm: a window built from a form definition. The definition creates the
+// controls by class, stores each into the form's field of the same name and
+// binds each event to the form's method of the name it gives.
+#pragma once
+
+#include "component.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
+
+namespace velmora {
+
+class TControl;
+class FormWindow;
+
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
+enum TPosition { poDesigned, poMainFormCenter };
+
+class TForm : public TComponent {
+public:
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    TNotifyEvent OnActivate;
+
+    QWidget* Window() const;
+    const FontSpec& Font() const { return font_; }
+    std::string Caption() const { return caption_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    TPosition Position() const { return position_; }
+    bool Loading() const { return loading_; }
+    bool Visible() const;
+    bool Modal() const { return modalLoop_ != nullptr; }
+
+    int ModalResult() const { return modalResult_; }
+    // A non-zero result ends a modal showing once the current event is done.
+    void SetModalResult(int result);
+
+    // Shows the form where it belongs, gives the focus to the first control
+    // in tab order the first time, and runs OnActivate.
+    void ShowAndActivate();
+    void Hide();
+    // Blocks input to every other window, shows and activates the form, then
+    // handles events until ModalResult is not zero or the application is
+    // terminating (then the result is mrCancel); hides the form and returns
+    // the result.
+    int ShowModal();
+    // Ends a modal showing with mrCancel; closing the main form terminates
+    // the application; any other form hides.
+    void Close();
+
+    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
+    bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+
+protected:
+    TForm();
+
+    // Registers a field that a definition object of the same name fills.
+    template <typename Control> void Field(const std::string& name, Control*& slot) {
+        fields_[name] = [&slot](TControl* control) {
+            slot = dynamic_cast<Control*>(control);
+            return slot != nullptr;
+        };
+    }
+
+    // Registers a method that a definition's event can name.
+    template <typename Form> void Method(const std::string& name, void (Form::*method)(TObject*)) {
+        methods_[name] = [this, method](TObject* sender) {
+            (static_cast<Form*>(this)->*method)(sender);
+        };
+    }
+    template <typename Form> void Method(const std::string& name, void (Form::*method)()) {
+        methods_[name] = [this, method](TObject*) { (static_cast<Form*>(this)->*method)(); };
+    }
+
+    // Builds the form from the definition `text` stored as `resource`.
+    // Throws FormDefinitionError naming the definition and the offending name.
+    void Load(std::string_view resource, std::string_view text);
+
+private:
+    friend class FormWindow;
+    void Place();
+    void FocusFirstControl();
+    void ApplyFont();
+    TControl* Create(const std::string& className);
+
+    std::unique_ptr<FormWindow> window_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::map<std::string, std::function<bool(TControl*)>> fields_;
+    std::map<std::string, TNotifyEvent> methods_;
+    FontSpec font_;
+    std::string caption_;
+    TPosition position_ = poDesigned;
+    int left_ = 0;
+    int top_ = 0;
+    int modalResult_ = mrNone;
+    bool loading_ = false;
+    bool shownBefore_ = false;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+} // namespace velmora

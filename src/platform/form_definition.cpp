@@ -1,0 +1,202 @@
+#include "form_definition.h"
+
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view resource, std::string_view text) : resource_(resource), text_(text) {}
+
+    ObjectDefinition ParseRoot() {
+        ObjectDefinition root = ParseObject();
+        SkipSpace();
+        if (pos_ != text_.size()) {
+            Fail("text after the final 'end'");
+        }
+        return root;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw FormDefinitionError("form definition " + std::string(resource_) + ", line " +
+                                  std::to_string(line_) + ": " + what);
+    }
+
+    void SkipSpace() {
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c == '\n') {
+                ++line_;
+                ++pos_;
+            } else if (std::isspace(static_cast<unsigned char>(c))) {
+                ++pos_;
+            } else {
+                break;
+            }
+        }
+    }
+
+    static bool IsNameChar(char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    }
+
+    std::string Name() {
+        SkipSpace();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && IsNameChar(text_[pos_])) {
+            ++pos_;
+        }
+        if (start == pos_) {
+            Fail("a name was expected");
+        }
+        return std::string(text_.substr(start, pos_ - start));
+    }
+
+    void Expect(char c) {
+        SkipSpace();
+        if (pos_ >= text_.size() || text_[pos_] != c) {
+            Fail(std::string("'") + c + "' was expected");
+        }
+        ++pos_;
+    }
+
+    bool AtKeyword(std::string_view word) {
+        SkipSpace();
+        if (text_.substr(pos_, word.size()) != word) {
+            return false;
+        }
+        const std::size_t after = pos_ + word.size();
+        return after == text_.size() || !IsNameChar(text_[after]);
+    }
+
+    ObjectDefinition ParseObject() {
+        if (!AtKeyword("object")) {
+            Fail("'object' was expected");
+        }
+        pos_ += 6;
+        ObjectDefinition object;
+        object.line = line_;
+        object.name = Name();
+        Expect(':');
+        object.className = Name();
+        while (true) {
+            if (AtKeyword("end")) {
+                pos_ += 3;
+                return object;
+            }
+            if (AtKeyword("object")) {
+                object.children.push_back(ParseObject());
+                continue;
+            }
+            if (pos_ >= text_.size()) {
+                Fail("'end' of " + object.name + " was expected");
+            }
+            PropertyDefinition property;
+            property.name = Name();
+            property.line = line_;
+            Expect('=');
+            property.value = Value();
+            object.properties.push_back(std::move(property));
+        }
+    }
+
+    DefinitionValue Value() {
+        SkipSpace();
+        if (pos_ >= text_.size()) {
+            Fail("a value was expected");
+        }
+        DefinitionValue value;
+        const char c = text_[pos_];
+        if (c == '\'') {
+            value.kind = DefinitionValue::Kind::Text;
+            value.text = Text();
+        } else if (c == '[') {
+            value.kind = DefinitionValue::Kind::Set;
+            ++pos_;
+            SkipSpace();
+            while (pos_ < text_.size() && text_[pos_] != ']') {
+                value.items.push_back(Name());
+                SkipSpace();
+                if (pos_ < text_.size() && text_[pos_] == ',') {
+                    ++pos_;
+                }
+                SkipSpace();
+            }
+            Expect(']');
+        } else if (c == '-' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
+            value.kind = DefinitionValue::Kind::Number;
+            value.number = Number();
+        } else {
+            value.kind = DefinitionValue::Kind::Identifier;
+            value.text = Name();
+        }
+        return value;
+    }
+
+    // 'text' with '' standing for one quote; the text is UTF-8.
+    std::string Text() {
+        std::string result;
+        ++pos_;
+        while (true) {
+            if (pos_ >= text_.size() || text_[pos_] == '\n') {
+                Fail("unterminated text");
+            }
+            if (text_[pos_] == '\'') {
+                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
+                    result += '\'';
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                return result;
+            }
+            result += text_[pos_++];
+        }
+    }
+
+    long long Number() {
+        const bool negative = text_[pos_] == '-';
+        if (negative) {
+            ++pos_;
+        }
+        const bool hex = pos_ < text_.size() && text_[pos_] == '$';
+        if (hex) {
+            ++pos_;
+        }
+        const int base = hex ? 16 : 10;
+        long long value = 0;
+        std::size_t digits = 0;
+        while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) {
+            const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[pos_])));
+            const int digit = std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : d - 'a' + 10;
+            if (digit >= base) {
+                break;
+            }
+            if (value > (1LL << 40)) {
+                Fail("number out of range");
+            }
+            value = value * base + digit;
+            ++pos_;
+            ++digits;
+        }
+        if (digits == 0) {
+            Fail("a number was expected");
+        }
+        return negative ? -value : value;
+    }
+
+    std::string_view resource_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+} // namespace
+
+ObjectDefinition ParseFormDefinition(std::string_view resource, std::string_view text) {
+    return Parser(resource, text).ParseRoot();
+}
+
+} // namespace velmora

@@ -1,0 +1,453 @@
+// The form framework on real widgets (offscreen platform).
+#include "test_form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <application.h>
+#include <form_definition.h>
+#include <memory>
+#include <string>
+
+using namespace velmora;
+
+namespace {
+
+// Replaces `from` by `to` once in the test form's definition.
+std::string Edited(std::string_view from, std::string_view to) {
+    std::string text(kTestFormDefinition);
+    const auto at = text.find(from);
+    if (at == std::string::npos) {
+        qFatal("test definition has no %s", std::string(from).c_str());
+    }
+    return text.replace(at, from.size(), to);
+}
+
+void Later(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+QPoint ArrowPoint(QScrollBar* bar, bool right) {
+    const int y = bar->height() / 2;
+    return right ? QPoint(bar->width() - 3, y) : QPoint(2, y);
+}
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void definitionBuildsTheControlsIntoTheirFields() {
+        TTestForm form;
+        QVERIFY(form.Image1 && form.Label1 && form.BitBtn1 && form.Button1 && form.ScrollBar1 &&
+                form.Button2);
+        QCOMPARE(form.Caption(), std::string("Zkouška"));
+        QCOMPARE(form.ClientWidth(), 400);
+        QCOMPARE(form.ClientHeight(), 240);
+        QCOMPARE(form.Window()->palette().color(QPalette::Window), QColor(255, 251, 240));
+        QCOMPARE(form.ScrollBar1->Min(), 1);
+        QCOMPARE(form.ScrollBar1->Max(), 200);
+        QCOMPARE(form.ScrollBar1->Position(), 1);
+        QCOMPARE(form.changes, 0); // loading reports no change
+        QCOMPARE(form.Button1->Widget()->geometry(), QRect(90, 200, 75, 25));
+        QVERIFY(form.Label1->Font().Bold);
+        QCOMPARE(form.Label1->Font().Color, clBlue);
+        QVERIFY(!form.Visible());
+    }
+
+    void badDefinitionIsRefusedWithItsName_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown class") << "Label1: TLabel"
+                                       << "Label1: TMemo"
+                                       << "unknown class TMemo of Label1";
+        QTest::newRow("unknown field") << "object Button2: TButton"
+                                       << "object Button9: TButton"
+                                       << "unknown field Button9";
+        QTest::newRow("field of another class") << "Label1: TLabel"
+                                                << "Label1: TButton"
+                                                << "field Label1 cannot hold a TButton";
+        QTest::newRow("unknown property") << "ModalResult = 1"
+                                          << "ModalReslt = 1"
+                                          << "unknown property ModalReslt of Button1 (TButton)";
+        QTest::newRow("unknown method") << "OnClick = Button2Click"
+                                        << "OnClick = Button2Clik"
+                                        << "unknown method Button2Clik for OnClick of Button2";
+        QTest::newRow("unknown event") << "OnClick = Button2Click"
+                                       << "OnDblClick = Button2Click"
+                                       << "unknown event OnDblClick of Button2";
+        QTest::newRow("bad value")
+            << "Position = 1"
+            << "Position = 'one'"
+            << "property Position of ScrollBar1 (TScrollBar): a whole number";
+        QTest::newRow("unknown colour") << "clCream"
+                                        << "clCreme"
+                                        << "unknown colour clCreme";
+        QTest::newRow("wrong form class") << "TestForm: TTestForm"
+                                          << "TestForm: TForm9"
+                                          << "the form's class is TTestForm, not TForm9";
+        QTest::newRow("missing end") << "  end\nend\n"
+                                     << "  end\n"
+                                     << "'end' of TestForm";
+        QTest::newRow("unterminated text") << "'Hotovo'"
+                                           << "'Hotovo"
+                                           << "unterminated text";
+    }
+    void badDefinitionIsRefusedWithItsName() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        const std::string text = Edited(from.toStdString(), to.toStdString());
+        try {
+            TTestForm form(text);
+            QFAIL("the definition was accepted");
+        } catch (const FormDefinitionError& error) {
+            const QString what = QString::fromUtf8(error.what());
+            QVERIFY2(what.startsWith("form definition TESTFORM, line "), qPrintable(what));
+            QVERIFY2(what.contains(message), qPrintable(what));
+        }
+    }
+
+    void activationRunsEachTimeTheFormIsShown() {
+        TTestForm form;
+        QCOMPARE(form.activations, 0);
+        form.ShowAndActivate();
+        QCOMPARE(form.activations, 1);
+        QVERIFY(form.Visible());
+        form.Window()->activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(form.activations, 1); // focus alone does not activate
+    }
+
+    void firstControlInTabOrderHasTheFocusAndTabWraps() {
+        TTestForm form;
+        form.ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+        QTRY_COMPARE(QApplication::focusWidget(), form.BitBtn1->Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Button1->Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.ScrollBar1->Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Button2->Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.BitBtn1->Widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form.Button2->Widget());
+    }
+
+    void enterAndSpaceClickTheFocusedButtonAndEscDoesNothing() {
+        TTestForm form;
+        form.ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+        QTRY_COMPARE(QApplication::focusWidget(), form.BitBtn1->Widget());
+        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Return);
+        QCOMPARE(form.bitBtnClicks, 1);
+        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Enter);
+        QCOMPARE(form.bitBtnClicks, 2);
+        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Space);
+        QCOMPARE(form.bitBtnClicks, 3);
+        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Escape);
+        QTest::keyClick(form.Window(), Qt::Key_Escape);
+        QCOMPARE(form.bitBtnClicks, 3);
+        QVERIFY(form.Visible());
+        QCOMPARE(form.button1Clicks, 0);
+    }
+
+    void abortKindGivesGlyphAndModalResultButKeepsTheCaption() {
+        TTestForm form;
+        QCOMPARE(form.BitBtn1->ModalResult, 3);
+        QCOMPARE(form.BitBtn1->Caption(), std::string("Konec"));
+        auto* button = static_cast<QPushButton*>(form.BitBtn1->Widget());
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->iconSize(), QSize(18, 18));
+        QVERIFY(!button->isDefault());
+    }
+
+    void labelSizesItselfKeepingLeftAndTop() {
+        TTestForm form;
+        form.Label1->SetCaption("1");
+        const int narrow = form.Label1->Width();
+        form.Label1->SetCaption("200");
+        QVERIFY(form.Label1->Width() > narrow);
+        QCOMPARE(form.Label1->Left(), 300);
+        QCOMPARE(form.Label1->Top(), 200);
+        QCOMPARE(static_cast<QLabel*>(form.Label1->Widget())->text(), QString("200"));
+    }
+
+    void scrollBarClampsAndReportsOnlyChanges_data() {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("same value") << 1 << 1 << 0;
+        QTest::newRow("inside") << 37 << 37 << 1;
+        QTest::newRow("above max") << 500 << 200 << 1;
+        QTest::newRow("below min") << -4 << 1 << 0;
+    }
+    void scrollBarClampsAndReportsOnlyChanges() {
+        QFETCH(int, set);
+        QFETCH(int, position);
+        QFETCH(int, changes);
+        TTestForm form;
+        form.ScrollBar1->SetPosition(set);
+        QCOMPARE(form.ScrollBar1->Position(), position);
+        QCOMPARE(form.changes, changes);
+    }
+
+    void scrollBarMovesByOneForArrowsTrackAndKeys() {
+        TTestForm form;
+        form.ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
+        QScrollBar* bar = form.ScrollBar1->Bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, ArrowPoint(bar, true));
+        QCOMPARE(form.ScrollBar1->Position(), 2);
+        QCOMPARE(form.changes, 1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        QCOMPARE(form.ScrollBar1->Position(), 3);
+        QCOMPARE(form.changes, 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, ArrowPoint(bar, false));
+        QCOMPARE(form.ScrollBar1->Position(), 2);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(form.ScrollBar1->Position(), 3);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(form.ScrollBar1->Position(), 2);
+        QTest::keyClick(bar, Qt::Key_PageDown);
+        QCOMPARE(form.ScrollBar1->Position(), 3);
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(form.ScrollBar1->Position(), 200);
+        const int before = form.changes;
+        QTest::keyClick(bar, Qt::Key_Right); // already at the end: no change
+        QCOMPARE(form.ScrollBar1->Position(), 200);
+        QTest::keyClick(bar, Qt::Key_PageUp);
+        QCOMPARE(form.ScrollBar1->Position(), 199);
+        QTest::keyClick(bar, Qt::Key_Home);
+        QCOMPARE(form.ScrollBar1->Position(), 1);
+        QCOMPARE(form.changes, before + 2);
+    }
+
+    void thumbDragReportsEveryNewValue() {
+        TTestForm form;
+        form.ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
+        QScrollBar* bar = form.ScrollBar1->Bar();
+        QSignalSpy spy(bar, &QScrollBar::valueChanged);
+        bar->setSliderDown(true);
+        for (int value = 2; value <= 20; ++value) {
+            bar->setSliderPosition(value);
+        }
+        bar->setSliderDown(false);
+        QCOMPARE(spy.count(), 19);
+        QCOMPARE(form.changes, 19);
+        QCOMPARE(form.ScrollBar1->Position(), 20);
+    }
+
+    void imageCanvasIsMadeWhiteAtTheImageSizeOnFirstUse() {
+        TTestForm form;
+        QVERIFY(form.Image1->Picture() == nullptr);
+        TCanvas* canvas = form.Image1->Canvas();
+        QVERIFY(canvas != nullptr);
+        QCOMPARE(form.Image1->Canvas(), canvas);
+        const Raster* picture = form.Image1->Picture();
+        QCOMPARE(picture->Width(), 200);
+        QCOMPARE(picture->Height(), 100);
+        QCOMPARE(picture->At(199, 99), ToPixel(clWhite));
+        canvas->Brush.Color = clCream;
+        canvas->FillRect({0, 0, 200, 100});
+        QCOMPARE(picture->At(0, 0), ToPixel(clCream));
+        QCOMPARE(form.Image1->Widget()->geometry(), QRect(0, 24, 200, 100));
+    }
+
+    void imageWidgetShowsTheRasterOneToOne() {
+        TTestForm form;
+        TCanvas* canvas = form.Image1->Canvas();
+        canvas->Brush.Color = clSkyBlue;
+        canvas->FillRect({0, 0, 200, 100});
+        canvas->Pen.Color = clRed;
+        canvas->MoveTo(10, 5);
+        canvas->LineTo(11, 5);
+        form.ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
+        const QImage shot = form.Image1->Widget()->grab().toImage();
+        QCOMPARE(shot.size(), QSize(200, 100));
+        QCOMPARE(shot.pixelColor(10, 5), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(11, 5), QColor(166, 202, 240));
+    }
+
+    void clickCopiesTheModalResultBeforeOnClick() {
+        TTestForm form;
+        QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+        QCOMPARE(form.button1Clicks, 1);
+        QCOMPARE(form.modalResultSeenByClick, 1);
+        QCOMPARE(form.ModalResult(), 1);
+    }
+
+    void modalShowingEndsWithTheButtonsModalResult() {
+        TTestForm main;
+        main.ShowAndActivate();
+        TTestForm dialog;
+        int seenVisible = 0;
+        Later([&] {
+            seenVisible = dialog.Visible() && dialog.Modal() ? 1 : 0;
+            QTest::mouseClick(dialog.Button1->Widget(), Qt::LeftButton);
+        });
+        const int result = dialog.ShowModal();
+        QCOMPARE(seenVisible, 1);
+        QCOMPARE(result, 1);
+        QCOMPARE(dialog.activations, 1);
+        QCOMPARE(dialog.button1Clicks, 1);
+        QVERIFY(!dialog.Visible());
+        QVERIFY(!dialog.Modal());
+    }
+
+    void otherWindowsTakeNoInputDuringAModalShowing() {
+        TTestForm* main = nullptr;
+        Application->CreateForm(main);
+        main->ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(main->Window()));
+        TTestForm dialog;
+        // Input as the window system delivers it, not sent to the widget directly.
+        QWindow* window = main->Window()->windowHandle();
+        const QPoint button = main->Button1->Widget()->geometry().center();
+        Later([&] {
+            QTest::mouseClick(window, Qt::LeftButton, {}, button);
+            QTest::keyClick(window, Qt::Key_Space);
+            dialog.Close();
+        });
+        QCOMPARE(dialog.ShowModal(), static_cast<int>(mrCancel));
+        QCOMPARE(main->button1Clicks, 0);
+        QCOMPARE(main->bitBtnClicks, 0);
+        QTest::mouseClick(window, Qt::LeftButton, {}, button);
+        QCOMPARE(main->button1Clicks, 1); // and input comes back afterwards
+    }
+
+    void closeButtonOfAModalFormCancels() {
+        TTestForm dialog;
+        Later([&] { dialog.Window()->close(); });
+        QCOMPARE(dialog.ShowModal(), static_cast<int>(mrCancel));
+        QVERIFY(!dialog.Visible());
+    }
+
+    void modalFormIsCentredOnTheMainFormThenStaysWhereLeft() {
+        TTestForm* main = nullptr;
+        Application->CreateForm(main);
+        main->ShowAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(main->Window()));
+        TTestForm dialog(Edited("Position = poDesigned", "Position = poMainFormCenter"));
+        QPoint first;
+        Later([&] {
+            first = dialog.Window()->frameGeometry().topLeft();
+            dialog.Window()->move(300, 200);
+            dialog.Close();
+        });
+        dialog.ShowModal();
+        QCOMPARE(first, main->Window()->frameGeometry().topLeft()); // same size: exactly over it
+        QPoint second;
+        Later([&] {
+            second = dialog.Window()->frameGeometry().topLeft();
+            dialog.Close();
+        });
+        dialog.ShowModal();
+        QCOMPARE(second, QPoint(300, 200));
+        QCOMPARE(dialog.activations, 2);
+    }
+
+    void exceptionMessageAppendsAFullStopOnlyAfterHigherCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("letter") << "Boom"
+                                << "Boom.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("question mark sorts after") << "Why?"
+                                                   << "Why?.";
+        QTest::newRow("exclamation sorts before") << "Stop!"
+                                                  << "Stop!";
+        QTest::newRow("parenthesis sorts before") << "(n)"
+                                                  << "(n)";
+        QTest::newRow("digit") << "n = 3"
+                               << "n = 3.";
+    }
+    void exceptionMessageAppendsAFullStopOnlyAfterHigherCharacters() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromStdString(ExceptionMessage(text.toStdString())), message);
+    }
+
+    void exceptionInAHandlerShowsACriticalBoxAndTheLoopGoesOn() {
+        Application->SetTitle("Velmora");
+        TTestForm form;
+        form.button2Action = [] { throw std::runtime_error("Division by zero"); };
+        QString text;
+        QString title;
+        int icon = -1;
+        Later([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr) {
+                text = box->text();
+                title = box->windowTitle();
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        form.Button2->Click(); // returns once the box is closed
+        QCOMPARE(text, QString("Division by zero."));
+        QCOMPARE(title, QString("Velmora"));
+        QCOMPARE(icon, static_cast<int>(QMessageBox::Critical));
+        QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+        QCOMPARE(form.button1Clicks, 1);
+    }
+
+    void runShowsTheMainFormActivatesOnceAndEndsWhenItCloses() {
+        TTestForm* main = nullptr;
+        Application->CreateForm(main);
+        TTestForm* second = nullptr;
+        Application->CreateForm(second);
+        QCOMPARE(Application->MainForm(), static_cast<TForm*>(main));
+        QVERIFY(!main->Visible() && !second->Visible());
+        int activationsWhenLoopRan = -1;
+        Later([&] {
+            activationsWhenLoopRan = main->activations;
+            main->Window()->activateWindow();
+            main->Window()->close(); // the caption's close button
+        });
+        Application->Run();
+        QCOMPARE(activationsWhenLoopRan, 1);
+        QCOMPARE(main->activations, 1);
+        QVERIFY(Application->Terminated());
+    }
+
+    void terminateInsideAModalShowingEndsItAndTheApplication() {
+        TTestForm* main = nullptr;
+        Application->CreateForm(main);
+        TTestForm* dialog = nullptr;
+        Application->CreateForm(dialog);
+        int modalResult = -1;
+        main->button2Action = [&] { modalResult = dialog->ShowModal(); };
+        dialog->button2Action = [] { Application->Terminate(); };
+        Later([&] { QTest::mouseClick(dialog->Button2->Widget(), Qt::LeftButton); });
+        Later([&] { QTest::mouseClick(main->Button2->Widget(), Qt::LeftButton); });
+        Application->Run();
+        QCOMPARE(modalResult, static_cast<int>(mrCancel));
+        QVERIFY(Application->Terminated());
+        QVERIFY(!dialog->Visible());
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    application.Initialize();
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "platform_test.moc"
