@@ -161,7 +161,10 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     for (int row = y; row < y + metrics.cellHeight; ++row) {
         FillSpan(x, x + width, row, box);
     }
-    face_.Draw(raster_, x, y, Font.Height, text, ToPixel(Font.Color));
+    // Glyphs stay inside their opaque box, so every glyph pixel blends with
+    // the box colour and drawing the same text again changes nothing.
+    face_.Draw(raster_, x, y, Font.Height, text, ToPixel(Font.Color),
+               {x, y, x + width, y + metrics.cellHeight});
     penPos_ = {x + width, y};
     Changed();
 }

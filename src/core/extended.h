@@ -10,6 +10,7 @@ namespace velmora {
 class Extended {
 public:
     constexpr Extended() = default;
+    Extended(int value) : Extended(std::int64_t{value}) {} // NOLINT: exact, like a literal
     Extended(std::int64_t value); // NOLINT: exact, so implicit like a literal
     Extended(double value);       // NOLINT: exact; precondition: finite
 

@@ -194,8 +194,8 @@ int FontFace::TextWidth(int height, std::string_view utf8) const {
     return width;
 }
 
-void FontFace::Draw(Raster& raster, int x, int y, int height, std::string_view utf8,
-                    Pixel color) const {
+void FontFace::Draw(Raster& raster, int x, int y, int height, std::string_view utf8, Pixel color,
+                    const int (&clip)[4]) const {
     const long emSize = impl_->EmSize(height);
     const int baseline = y + Metrics(height).ascent;
     int penX = x;
@@ -207,7 +207,8 @@ void FontFace::Draw(Raster& raster, int x, int y, int height, std::string_view u
                 const int px = penX + glyph.left + col;
                 const std::uint8_t coverage =
                     glyph.coverage[static_cast<std::size_t>(row) * glyph.width + col];
-                if (coverage != 0 && raster.Contains(px, py)) {
+                const bool inside = px >= clip[0] && py >= clip[1] && px < clip[2] && py < clip[3];
+                if (coverage != 0 && inside && raster.Contains(px, py)) {
                     Pixel& pixel = raster.At(px, py);
                     pixel = BlendPixel(pixel, color, coverage);
                 }

@@ -36,8 +36,10 @@ public:
     int TextWidth(int height, std::string_view utf8) const;
 
     // Blends the glyphs of `utf8` in `color` over what `raster` holds, with
-    // the top left of the first character cell at (x, y).
-    void Draw(Raster& raster, int x, int y, int height, std::string_view utf8, Pixel color) const;
+    // the top left of the first character cell at (x, y), inside `clip`
+    // only (left, top, right, bottom; right and bottom excluded).
+    void Draw(Raster& raster, int x, int y, int height, std::string_view utf8, Pixel color,
+              const int (&clip)[4]) const;
 
 private:
     struct Impl;

@@ -286,6 +286,18 @@ TEST_F(CanvasFixture, TextBlanksEarlierDrawingInsideItsCell) {
     EXPECT_EQ(raster.At(0, 20), ToPixel(clSkyBlue));
 }
 
+TEST_F(CanvasFixture, DrawingTheSameTextAgainChangesNothing) {
+    canvas.Brush.Color = clCream;
+    canvas.Font.Color = clRed;
+    canvas.Font.Height = 30;
+    canvas.TextOut(20, 10, "v");
+    canvas.TextOut(26, 10, "t"); // overlapping boxes, as the formulas have
+    const Raster once = raster;
+    canvas.TextOut(20, 10, "v");
+    canvas.TextOut(26, 10, "t");
+    EXPECT_TRUE(raster == once);
+}
+
 TEST(FontFace, CellHeightIsTheFontHeightAndWiderTextIsWider) {
     const FontFace& face = EmbeddedFace();
     for (int height : {10, 12, 14, 20, 30, 38}) {

@@ -1,0 +1,48 @@
+// Velmora: start-up and shutdown.
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <application.h>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: velmora\n"
+    "Shows the velocity-time graph of uniformly accelerated motion and fills the\n"
+    "area under it with 1 to 200 steps. It takes no arguments; velmora-render\n"
+    "makes the same pictures as files.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("velmora %s\n", VELMORA_VERSION);
+        return 0;
+    }
+    try {
+        TApplication application(argc, argv);
+        Application->Initialize();
+        if (argc > 1) { // what the toolkit did not take as its own
+            std::fprintf(stderr,
+                         "velmora: unexpected argument '%s' (velmora takes none; see --help)\n",
+                         argv[1]);
+            return 2;
+        }
+        Application->SetTitle("Velmora");
+        Application->CreateForm(Unit2::Form2);
+        Application->CreateForm(Unit3::Form3);
+        Application->Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velmora: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

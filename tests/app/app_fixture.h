@@ -1,0 +1,71 @@
+// Drives the program's real windows in-process, as a user would.
+#pragma once
+
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <Unit2.h>
+#include <Unit3.h>
+#include <application.h>
+#include <functional>
+
+namespace velmora::testing {
+
+// Runs `action` from the event loop, once the current one has been handed
+// back to it (inside a modal showing, if one is running by then).
+inline void Later(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+// Runs `checks` inside the modal showing of `form` that is about to start.
+// If a check fails and returns early, the form is closed so that the test
+// ends instead of waiting for ever; checks that finish close it themselves.
+inline void InsideModal(TForm* form, std::function<void()> checks) {
+    Later([form, checks] {
+        bool finished = false;
+        struct CloseUnlessFinished {
+            TForm* form;
+            const bool& finished;
+            ~CloseUnlessFinished() {
+                if (!finished && form->Modal()) {
+                    form->Close();
+                }
+            }
+        } guard{form, finished};
+        checks();
+        finished = true;
+    });
+}
+
+// A mouse click as the window system delivers it: blocked while another
+// window is modal.
+inline void UserClick(TControl* control) {
+    QWindow* window = control->Owner().Window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, control->Widget()->geometry().center());
+}
+
+inline void UserKey(TForm* form, Qt::Key key) {
+    QTest::keyClick(form->Window()->windowHandle(), key);
+}
+
+// The start of the program's event loop: the main window shown and
+// activated, as TApplication::Run does before it handles events.
+inline bool Start() {
+    Unit2::Form2->ShowAndActivate();
+    return QTest::qWaitForWindowExposed(Unit2::Form2->Window());
+}
+
+// The same start-up as main(): the application, then both windows.
+inline int RunTests(QObject* tests, int argc, char** argv) {
+    TApplication application(argc, argv);
+    application.Initialize();
+    application.SetTitle("Velmora");
+    application.OnException = [](const std::string& message) {
+        qFatal("exception box: %s", message.c_str());
+    };
+    application.CreateForm(Unit2::Form2);
+    application.CreateForm(Unit3::Form3);
+    return QTest::qExec(tests, argc, argv);
+}
+
+} // namespace velmora::testing

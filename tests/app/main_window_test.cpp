@@ -1,0 +1,275 @@
+// The main window: start-up, the staircase, the formula, and ending.
+#include "app_fixture.h"
+#include "picture_check.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <string>
+#include <text.h>
+#include <vector>
+
+using namespace velmora;
+using namespace velmora::testing;
+using velmora::Unit2::Form2;
+
+Q_DECLARE_METATYPE(std::vector<velmora::TRect>)
+
+namespace {
+
+const Raster& Picture() {
+    return *Form2->Image1->Picture();
+}
+
+QString Caption(TLabel* label) {
+    return static_cast<QLabel*>(label->Widget())->text();
+}
+
+// The box TextOut paints for `text` at (x, y) with font `height`.
+TRect TextBox(int x, int y, int height, const char* text) {
+    return {x, y, x + EmbeddedFace().TextWidth(height, text), y + height};
+}
+
+// The letters' boxes may reach into the graph: "max" is wider than the 22
+// pixels between its left edge and the velocity axis.
+std::vector<TRect> Letters() {
+    return {TextBox(18, 32, 14, "max"), TextBox(8, 19, 30, "v")};
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void beforeStartNothingIsDrawn() {
+        QCOMPARE(Caption(Form2->Label1), QString("Label1"));
+        QVERIFY(Form2->Image1->Picture() == nullptr);
+        QCOMPARE(Unit2::n, 0);
+        QVERIFY(!Form2->Visible());
+    }
+
+    void startShowsOneStepTheCounterAndFocusOnKonec() {
+        QVERIFY(Start());
+        QCOMPARE(Form2->Window()->windowTitle(), QString("Velmora"));
+        QCOMPARE(Form2->Window()->frameGeometry().topLeft(), QPoint(29, 116));
+        QCOMPARE(Form2->Window()->size(), QSize(971, 529));
+        QCOMPARE(Caption(Form2->Label2), QString("Orvendal 2008"));
+        QCOMPARE(Caption(Form2->Label1), QString("1"));
+        QCOMPARE(Form2->ScrollBar1->Position(), 1);
+        QCOMPARE(Unit2::n, 1);
+        QCOMPARE(Picture().Width(), 969);
+        QCOMPARE(Picture().Height(), 465);
+        const std::vector<TRect> steps{{40, 30, 930, 430}};
+        QCOMPARE(CheckStepArea(Picture(), steps, 430), QString());
+        QCOMPARE(CheckRectangle(Picture(), steps[0], clSkyBlue), QString());
+        QCOMPARE(CheckAxesAndGuides(Picture(), 40), QString());
+        QVERIFY(QTest::qWaitForWindowActive(Form2->Window()));
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->Widget());
+    }
+
+    void staircaseIsTheListedOne_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<std::vector<TRect>>("steps");
+        QTest::newRow("1") << 1 << true << 1 << std::vector<TRect>{{40, 30, 930, 430}};
+        QTest::newRow("2") << 2 << true << 1
+                           << std::vector<TRect>{{40, 230, 485, 430}, {485, 30, 930, 430}};
+        QTest::newRow("3") << 3 << true << 1
+                           << std::vector<TRect>{
+                                  {40, 296, 336, 430}, {336, 163, 633, 430}, {633, 30, 930, 430}};
+        QTest::newRow("4") << 4 << true << 1
+                           << std::vector<TRect>{{40, 330, 262, 430},
+                                                 {262, 230, 485, 430},
+                                                 {485, 130, 707, 430},
+                                                 {707, 30, 930, 430}};
+        QTest::newRow("6: third top is 229, not 230")
+            << 6 << true << 1
+            << std::vector<TRect>{{40, 363, 188, 430},  {188, 296, 336, 430}, {336, 229, 485, 430},
+                                  {485, 163, 633, 430}, {633, 96, 781, 430},  {781, 30, 930, 430}};
+        QTest::newRow("7") << 7 << true << 1
+                           << std::vector<TRect>{{40, 372, 167, 430},  {167, 315, 294, 430},
+                                                 {294, 258, 421, 430}, {421, 201, 548, 430},
+                                                 {548, 144, 675, 430}, {675, 87, 802, 430},
+                                                 {802, 30, 930, 430}};
+        QTest::newRow("14: seventh step")
+            << 14 << false << 7 << std::vector<TRect>{{421, 229, 484, 430}};
+        QTest::newRow("200: first steps")
+            << 200 << false << 1
+            << std::vector<TRect>{{40, 428, 44, 430}, {44, 426, 48, 430}, {48, 424, 53, 430}};
+        QTest::newRow("200: last steps")
+            << 200 << false << 199 << std::vector<TRect>{{921, 32, 925, 430}, {925, 30, 930, 430}};
+    }
+    void staircaseIsTheListedOne() {
+        QFETCH(int, n);
+        QFETCH(bool, complete);
+        QFETCH(std::vector<TRect>, steps);
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(n);
+        QCOMPARE(Unit2::n, n);
+        QCOMPARE(Caption(Form2->Label1), QString::number(n));
+        for (const TRect& step : steps) {
+            QCOMPARE(CheckRectangle(Picture(), step, clSkyBlue), QString());
+        }
+        if (complete) {
+            QCOMPARE(CheckStepArea(Picture(), steps, 430, Letters()), QString());
+            QCOMPARE(CheckAxesAndGuides(Picture(), steps.back().Left, -1, -1, Letters()),
+                     QString());
+        }
+    }
+
+    void eighthOfFourteenStepsStartsAtColumn484() {
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(14);
+        QCOMPARE(Picture().At(483, 300), ToPixel(clBlack)); // the seventh's right outline
+        QCOMPARE(Picture().At(484, 300), ToPixel(clBlack)); // the eighth's left outline
+        QCOMPARE(Picture().At(485, 300), ToPixel(clSkyBlue));
+    }
+
+    void trackClickMovesByOneAndRedrawsOnce() {
+        QVERIFY(Start());
+        int changes = 0;
+        const TNotifyEvent original = Form2->ScrollBar1->OnChange;
+        Form2->ScrollBar1->OnChange = [&](TObject* sender) {
+            ++changes;
+            original(sender);
+        };
+        QScrollBar* bar = Form2->ScrollBar1->Bar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+        QCOMPARE(changes, 1);
+        QCOMPARE(Form2->ScrollBar1->Position(), 2);
+        QCOMPARE(Caption(Form2->Label1), QString("2"));
+        QCOMPARE(
+            CheckStepArea(Picture(), {{40, 230, 485, 430}, {485, 30, 930, 430}}, 430, Letters()),
+            QString());
+    }
+
+    void scrollBarEndsAndMiddle() {
+        QVERIFY(Start());
+        Form2->ScrollBar1->Widget()->setFocus();
+        UserKey(Form2, Qt::Key_End);
+        QCOMPARE(Caption(Form2->Label1), QString("200"));
+        QCOMPARE(Unit2::n, 200);
+        QCOMPARE(CheckRectangle(Picture(), {925, 30, 930, 430}, clSkyBlue), QString());
+        Form2->ScrollBar1->SetPosition(37);
+        QCOMPARE(Caption(Form2->Label1), QString("37"));
+        QCOMPARE(Unit2::n, 37);
+        UserKey(Form2, Qt::Key_Home);
+        QCOMPARE(Caption(Form2->Label1), QString("1"));
+        QCOMPARE(CheckStepArea(Picture(), {{40, 30, 930, 430}}, 430), QString());
+    }
+
+    void oneStepFormulaIsRedOnSkyBlueWithADot() {
+        QVERIFY(Start());
+        UserClick(Form2->Button1);
+        QCOMPARE(CheckTextBox(Picture(), TextBox(410, 130, 38, "s ="), clSkyBlue), QString());
+        QCOMPARE(CheckTextBox(Picture(), TextBox(460, 130, 38, "v"), clSkyBlue), QString());
+        QCOMPARE(CheckTextBox(Picture(), TextBox(485, 130, 38, "t"), clSkyBlue), QString());
+        for (int y = 147; y < 150; ++y) {
+            for (int x = 479; x < 482; ++x) {
+                QCOMPARE(Picture().At(x, y), ToPixel(clRed));
+            }
+        }
+        QCOMPARE(Picture().At(600, 300), ToPixel(clSkyBlue)); // the step elsewhere
+    }
+
+    void manyStepFormulaIsHalfVMaxT_data() {
+        QTest::addColumn<int>("n");
+        QTest::newRow("2: partly on the last step") << 2;
+        QTest::newRow("4") << 4;
+        QTest::newRow("200") << 200;
+    }
+    void manyStepFormulaIsHalfVMaxT() {
+        QFETCH(int, n);
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(n);
+        UserClick(Form2->Button1);
+        for (const TRect& box : {TextBox(410, 130, 30, "s ="), TextBox(450, 115, 30, "1"),
+                                 TextBox(450, 145, 30, "2"), TextBox(470, 130, 30, "v"),
+                                 TextBox(495, 130, 30, "t"), TextBox(478, 150, 12, "max")}) {
+            QCOMPARE(CheckTextBox(Picture(), box, clCream), QString());
+        }
+        for (int x = 448; x < 461; ++x) { // the fraction bar, two pixels thick
+            QCOMPARE(Picture().At(x, 143), ToPixel(clRed));
+            QCOMPARE(Picture().At(x, 144), ToPixel(clRed));
+        }
+        QCOMPARE(Picture().At(488, 147), ToPixel(clRed)); // the dot
+    }
+
+    void secondFormulaClickChangesNothing() {
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(9);
+        UserClick(Form2->Button1);
+        const Raster once = Picture();
+        UserClick(Form2->Button1);
+        QVERIFY(Picture() == once);
+    }
+
+    void oneScrollStepRemovesTheFormula() {
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(6);
+        const Raster six = Picture();
+        Form2->ScrollBar1->SetPosition(5);
+        UserClick(Form2->Button1);
+        Form2->ScrollBar1->Widget()->setFocus();
+        UserKey(Form2, Qt::Key_Right);
+        QCOMPARE(Unit2::n, 6);
+        QVERIFY(Picture() == six);
+    }
+
+    void activationRunsOnlyAtStart() {
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(37);
+        UserClick(Form2->Button1);
+        const Raster withFormula = Picture();
+        Form2->Window()->activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(Caption(Form2->Label1), QString("37"));
+        QVERIFY(Picture() == withFormula);
+    }
+
+    void keysRightAfterStartClickKonecAndEndTheProgram_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+        QTest::newRow("Enter") << static_cast<int>(Qt::Key_Enter);
+        QTest::newRow("Space") << static_cast<int>(Qt::Key_Space);
+    }
+    void keysRightAfterStartClickKonecAndEndTheProgram() {
+        QFETCH(int, key);
+        Later([key] { UserKey(Form2, static_cast<Qt::Key>(key)); });
+        Application->Run();
+        QVERIFY(Application->Terminated());
+        QCOMPARE(Unit2::n, 1);
+    }
+
+    void escapeDoesNotEndTheProgram() {
+        Later([] {
+            UserKey(Form2, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY(!Application->Terminated());
+            QVERIFY(Form2->Visible());
+            Form2->Window()->close();
+        });
+        Application->Run();
+        QVERIFY(Application->Terminated());
+    }
+
+    void konecEndsTheProgram() {
+        Later([] { UserClick(Form2->BitBtn1); });
+        Application->Run();
+        QVERIFY(Application->Terminated());
+    }
+
+    void closingTheMainWindowEndsTheProgram() {
+        Later([] { Form2->Window()->close(); });
+        Application->Run();
+        QVERIFY(Application->Terminated());
+    }
+};
+
+int main(int argc, char** argv) {
+    MainWindowTest tests;
+    return RunTests(&tests, argc, argv);
+}
+
+#include "main_window_test.moc"
