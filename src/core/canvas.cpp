@@ -10,12 +10,11 @@
 namespace velmora {
 namespace {
 
-// Whether the pixel centre (px, py) lies inside the ellipse inscribed in the
-// box (x1, y1)-(x2, y2) grown by `grow` half-pixels on every side. Works in
-// half-pixel units so that the test is exact.
-bool InsideEllipse(int px, int py, int x1, int y1, int x2, int y2, int grow) {
-    const std::int64_t a = static_cast<std::int64_t>(x2 - x1) + grow; // twice the x radius
-    const std::int64_t b = static_cast<std::int64_t>(y2 - y1) + grow;
+// Whether the centre of pixel (px, py) lies inside the ellipse inscribed in
+// the box (x1, y1)-(x2, y2). Works in half pixels so that the test is exact.
+bool InsideEllipse(int px, int py, int x1, int y1, int x2, int y2) {
+    const std::int64_t a = static_cast<std::int64_t>(x2) - x1; // twice the x radius
+    const std::int64_t b = static_cast<std::int64_t>(y2) - y1;
     if (a <= 0 || b <= 0) {
         return false;
     }
@@ -32,6 +31,20 @@ void TCanvas::Changed() {
     if (OnChange) {
         OnChange();
     }
+}
+
+void TCanvas::Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text) {
+    if (!OnDraw) {
+        return;
+    }
+    DrawCommand command{kind, rect, Pen, Brush, Font, text};
+    if (kind == DrawCommand::Kind::Text) {
+        const FontMetrics metrics = face_.Metrics(Font.Height);
+        command.textWidth = face_.TextWidth(Font.Height, text);
+        command.ascent = metrics.ascent;
+        command.cellHeight = metrics.cellHeight;
+    }
+    OnDraw(command);
 }
 
 void TCanvas::FillSpan(int left, int right, int y, Pixel pixel) {
@@ -83,6 +96,7 @@ void TCanvas::StrokeLine(int x0, int y0, int x1, int y1) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
+    Record(DrawCommand::Kind::FillRect, rect);
     const Pixel pixel = ToPixel(Brush.Color);
     for (int y = rect.Top; y < rect.Bottom; ++y) {
         FillSpan(rect.Left, rect.Right, y, pixel);
@@ -95,12 +109,14 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
+    Record(DrawCommand::Kind::Line, {penPos_.X, penPos_.Y, x, y});
     StrokeLine(penPos_.X, penPos_.Y, x, y);
     penPos_ = {x, y};
     Changed();
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Record(DrawCommand::Kind::Rectangle, {x1, y1, x2, y2});
     if (x2 < x1) {
         std::swap(x1, x2);
     }
@@ -129,32 +145,44 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Record(DrawCommand::Kind::Ellipse, {x1, y1, x2, y2});
     if (x2 < x1) {
         std::swap(x1, x2);
     }
     if (y2 < y1) {
         std::swap(y1, y2);
     }
-    // The pen band lies between the box's inscribed ellipse grown by
-    // (Width - 1) / 2 pixels and shrunk by (Width + 1) / 2 pixels.
-    const int width = std::max(Pen.Width, 1);
-    const int outerGrow = width - 1;
-    const int innerGrow = -(width + 1);
-    const int reach = (width + 1) / 2;
+    // The ellipse is the set of pixels whose centres lie inside the one
+    // inscribed in the box; those of them next to the outside are its
+    // outline, which the pen strokes as it strokes a line's points.
+    auto inside = [&](int x, int y) {
+        return x >= x1 && x < x2 && y >= y1 && y < y2 && InsideEllipse(x, y, x1, y1, x2, y2);
+    };
     const Pixel ink = ToPixel(Pen.Color);
     const Pixel fill = ToPixel(Brush.Color);
-    for (int y = y1 - reach; y < y2 + reach; ++y) {
-        for (int x = x1 - reach; x < x2 + reach; ++x) {
-            if (!raster_.Contains(x, y) || !InsideEllipse(x, y, x1, y1, x2, y2, outerGrow)) {
-                continue;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            if (inside(x, y) && !edge && raster_.Contains(x, y)) {
+                raster_.At(x, y) = fill;
             }
-            raster_.At(x, y) = InsideEllipse(x, y, x1, y1, x2, y2, innerGrow) ? fill : ink;
+        }
+    }
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            if (inside(x, y) && edge) {
+                Stamp(x, y, ink);
+            }
         }
     }
     Changed();
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
+    Record(DrawCommand::Kind::Text, {x, y, x, y}, text);
     const int width = face_.TextWidth(Font.Height, text);
     const FontMetrics metrics = face_.Metrics(Font.Height);
     const Pixel box = ToPixel(Brush.Color);

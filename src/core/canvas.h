@@ -58,6 +58,21 @@ struct TFont {
 inline constexpr int kDashOn = 18;
 inline constexpr int kDashOff = 6;
 
+// One drawing operation with the state it was drawn with, for those who
+// record the picture as shapes (a vector file, say).
+struct DrawCommand {
+    enum class Kind { FillRect, Line, Rectangle, Ellipse, Text };
+    Kind kind = Kind::FillRect;
+    TRect rect; // Line: from (Left, Top) to (Right, Bottom)
+    TPen pen;
+    TBrush brush;
+    TFont font;
+    std::string_view text; // Text only; valid during the call
+    int textWidth = 0;     // Text only
+    int ascent = 0;        // Text only
+    int cellHeight = 0;    // Text only
+};
+
 class TCanvas {
 public:
     // The canvas draws into `raster`, which must outlive it, and writes text
@@ -70,6 +85,8 @@ public:
 
     // Called after every operation that changes pixels.
     std::function<void()> OnChange;
+    // Called with every drawing operation, before it draws.
+    std::function<void(const DrawCommand&)> OnDraw;
 
     TPoint PenPos() const { return penPos_; }
 
@@ -87,6 +104,7 @@ public:
 
 private:
     void Changed();
+    void Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text = {});
     void FillSpan(int left, int right, int y, Pixel pixel);
     void Stamp(int x, int y, Pixel pixel);
     void StrokeLine(int x0, int y0, int x1, int y1);

@@ -27,6 +27,10 @@ struct PixelRuleCase {
     std::vector<Paint> expected;
 };
 
+void PrintTo(const PixelRuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 Raster Expected(const std::vector<Paint>& paints) {
     Raster raster(kWidth, kHeight, kBackground);
     for (const Paint& p : paints) {

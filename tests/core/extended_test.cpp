@@ -23,6 +23,10 @@ struct FloorCase {
     std::int32_t floor;
 };
 
+void PrintTo(const FloorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ExtendedFloor : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(ExtendedFloor, RoundsTowardsMinusInfinity) {

@@ -90,6 +90,10 @@ struct ListedSteps {
     std::vector<TRect> steps;
 };
 
+void PrintTo(const ListedSteps& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ListedStaircase : public ::testing::TestWithParam<ListedSteps> {};
 
 TEST_P(ListedStaircase, MatchesTheListedRectangles) {

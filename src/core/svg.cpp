@@ -1,0 +1,171 @@
+#include "svg.h"
+
+#include "text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+std::string Hex(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF,
+                  (rgb >> 16) & 0xFF);
+    return text;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string result;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        case '"':
+            result += "&quot;";
+            break;
+        case '\'':
+            result += "&apos;";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+void Box(std::string& out, int left, int top, int width, int height, TColor color) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    out += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
+           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" +
+           Hex(color) + "\"/>\n";
+}
+
+// A line as the canvas draws it: from its start up to, not including, its
+// end, each point a square of the pen's width; dashes counted from the start.
+void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, const TBrush& brush) {
+    const int width = std::max(pen.Width, 1);
+    const int offset = width / 2;
+    if (x0 != x1 && y0 != y1) { // not needed by the pictures: an approximate stroke
+        out += "<line x1=\"" + std::to_string(x0 + 0.5) + "\" y1=\"" + std::to_string(y0 + 0.5) +
+               "\" x2=\"" + std::to_string(x1 + 0.5) + "\" y2=\"" + std::to_string(y1 + 0.5) +
+               "\" stroke=\"" + Hex(pen.Color) + "\" stroke-width=\"" + std::to_string(width) +
+               "\"/>\n";
+        return;
+    }
+    const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
+    const int dx = x1 > x0 ? 1 : (x1 < x0 ? -1 : 0);
+    const int dy = y1 > y0 ? 1 : (y1 < y0 ? -1 : 0);
+    // Runs of points of one colour, each drawn as one box.
+    int start = 0;
+    while (start < length) {
+        auto colorAt = [&](int k) {
+            return pen.Style == psSolid || k % (kDashOn + kDashOff) < kDashOn ? pen.Color
+                                                                              : brush.Color;
+        };
+        const TColor color = colorAt(start);
+        int end = start + 1;
+        while (end < length && colorAt(end) == color) {
+            ++end;
+        }
+        const int ax = x0 + dx * start;
+        const int ay = y0 + dy * start;
+        const int bx = x0 + dx * (end - 1);
+        const int by = y0 + dy * (end - 1);
+        Box(out, std::min(ax, bx) - offset, std::min(ay, by) - offset, std::abs(bx - ax) + width,
+            std::abs(by - ay) + width, color);
+        start = end;
+    }
+}
+
+} // namespace
+
+void SvgRecorder::Add(const DrawCommand& command) {
+    commands_.push_back({command, std::string(command.text)});
+    commands_.back().command.text = {};
+}
+
+std::string SvgRecorder::Document(int width, int height, int scale) const {
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < commands_.size(); ++k) {
+        const DrawCommand& c = commands_[k].command;
+        if (c.kind == DrawCommand::Kind::FillRect && c.rect.Left <= 0 && c.rect.Top <= 0 &&
+            c.rect.Right >= width && c.rect.Bottom >= height) {
+            first = k;
+        }
+    }
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                      std::to_string(width * scale) + "\" height=\"" +
+                      std::to_string(height * scale) + "\" viewBox=\"0 0 " + std::to_string(width) +
+                      " " + std::to_string(height) + "\" shape-rendering=\"crispEdges\">\n";
+    for (std::size_t k = first; k < commands_.size(); ++k) {
+        const DrawCommand& c = commands_[k].command;
+        const TRect& r = c.rect;
+        switch (c.kind) {
+        case DrawCommand::Kind::FillRect:
+            out += "<g class=\"fill\">\n";
+            Box(out, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, c.brush.Color);
+            out += "</g>\n";
+            break;
+        case DrawCommand::Kind::Line:
+            out += "<g class=\"line\">\n";
+            Line(out, r.Left, r.Top, r.Right, r.Bottom, c.pen, c.brush);
+            out += "</g>\n";
+            break;
+        case DrawCommand::Kind::Rectangle: {
+            const int left = std::min(r.Left, r.Right);
+            const int right = std::max(r.Left, r.Right) - 1;
+            const int top = std::min(r.Top, r.Bottom);
+            const int bottom = std::max(r.Top, r.Bottom) - 1;
+            out += "<g class=\"rectangle\">\n";
+            Box(out, left + 1, top + 1, right - left - 1, bottom - top - 1, c.brush.Color);
+            if (right == left || bottom == top) {
+                Box(out, left, top, right - left + 1, bottom - top + 1, c.pen.Color);
+            } else {
+                Line(out, left, top, right, top, c.pen, c.brush);
+                Line(out, right, top, right, bottom, c.pen, c.brush);
+                Line(out, right, bottom, left, bottom, c.pen, c.brush);
+                Line(out, left, bottom, left, top, c.pen, c.brush);
+            }
+            out += "</g>\n";
+            break;
+        }
+        case DrawCommand::Kind::Ellipse:
+            out += "<ellipse class=\"ellipse\" cx=\"" + std::to_string((r.Left + r.Right) / 2.0) +
+                   "\" cy=\"" + std::to_string((r.Top + r.Bottom) / 2.0) + "\" rx=\"" +
+                   std::to_string(std::abs(r.Right - r.Left) / 2.0) + "\" ry=\"" +
+                   std::to_string(std::abs(r.Bottom - r.Top) / 2.0) + "\" fill=\"" +
+                   Hex(c.brush.Color) + "\" stroke=\"" + Hex(c.pen.Color) + "\" stroke-width=\"" +
+                   std::to_string(std::max(c.pen.Width, 1)) + "\"/>\n";
+            break;
+        case DrawCommand::Kind::Text:
+            out += "<g class=\"text\">\n";
+            Box(out, r.Left, r.Top, c.textWidth, c.cellHeight, c.brush.Color);
+            out += "<text x=\"" + std::to_string(r.Left) + "\" y=\"" +
+                   std::to_string(r.Top + c.ascent) +
+                   "\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\" "
+                   "font-size=\"" +
+                   std::to_string(EmbeddedFace().EmPixels(c.font.Height)) + "\" fill=\"" +
+                   Hex(c.font.Color) + "\" xml:space=\"preserve\">" + Escaped(commands_[k].text) +
+                   "</text>\n</g>\n";
+            break;
+        }
+    }
+    out += "</svg>\n";
+    return out;
+}
+
+} // namespace velmora

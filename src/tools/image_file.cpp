@@ -1,0 +1,109 @@
+#include "image_file.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+Raster Enlarged(const Raster& picture, int scale) {
+    Raster result(picture.Width() * scale, picture.Height() * scale, 0);
+    for (int y = 0; y < result.Height(); ++y) {
+        for (int x = 0; x < result.Width(); ++x) {
+            result.At(x, y) = picture.At(x / scale, y / scale);
+        }
+    }
+    return result;
+}
+
+std::string EncodePng(const Raster& picture) {
+    const QImage view(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(),
+                      picture.Height(), static_cast<qsizetype>(picture.BytesPerLine()),
+                      QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    view.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+std::string EncodePpm(const Raster& picture) {
+    std::string bytes = "P6\n" + std::to_string(picture.Width()) + " " +
+                        std::to_string(picture.Height()) + "\n255\n";
+    bytes.reserve(bytes.size() + static_cast<std::size_t>(picture.Width()) * picture.Height() * 3);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Pixel p = picture.At(x, y);
+            bytes += static_cast<char>((p >> 16) & 0xFF);
+            bytes += static_cast<char>((p >> 8) & 0xFF);
+            bytes += static_cast<char>(p & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = folder + (folder.ends_with('/') ? "" : "/") + "." + name + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    int saved = 0;
+    auto failed = [&saved] {
+        saved = errno;
+        return false;
+    };
+    // A new file gets the usual permissions rather than mkstemp's 0600.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = WriteAll(fd, bytes) || failed();
+    ok = ok && (::fsync(fd) == 0 || failed());
+    ok = ok && (::fchmod(fd, 0666 & ~mask) == 0 || failed());
+    if (::close(fd) != 0 && ok) {
+        ok = failed();
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = failed();
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        error = std::strerror(saved);
+    }
+    return ok;
+}
+
+bool WriteStandardOutput(const std::string& bytes, std::string& error) {
+    if (!WriteAll(STDOUT_FILENO, bytes)) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace velmora

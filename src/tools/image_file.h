@@ -1,0 +1,23 @@
+// Pictures as files: PNG, binary PPM, and writing a file whole or not at all.
+#pragma once
+
+#include <raster.h>
+#include <string>
+
+namespace velmora {
+
+// `picture` enlarged `scale` times, each pixel a scale x scale square.
+Raster Enlarged(const Raster& picture, int scale);
+
+std::string EncodePng(const Raster& picture);
+std::string EncodePpm(const Raster& picture);
+
+// Writes `bytes` to a new file beside `path` and renames it to `path`, so
+// that `path` holds either the whole picture or what it held before. On
+// failure returns false with `error` set to the reason.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+// Writes `bytes` to standard output.
+bool WriteStandardOutput(const std::string& bytes, std::string& error);
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#include "render.h"
+
+#include <Unit2.h>
+#include <Unit3.h>
+
+namespace velmora {
+namespace {
+
+template <typename Form>
+const Raster& Drive(Form* form, const RenderOptions& options, SvgRecorder* recorder) {
+    if (recorder != nullptr) {
+        form->Image1->Canvas()->OnDraw = [recorder](const DrawCommand& c) { recorder->Add(c); };
+    }
+    form->FormActivate(form);
+    form->ScrollBar1->SetPosition(options.steps);
+    if (options.formula) {
+        form->Button1->Click();
+    }
+    form->Image1->Canvas()->OnDraw = nullptr;
+    return *form->Image1->Picture();
+}
+
+} // namespace
+
+const Raster& RenderWindow(const RenderOptions& options, SvgRecorder* recorder) {
+    if (options.window == RenderOptions::Window::Second) {
+        return Drive(Unit3::Form3, options, recorder);
+    }
+    return Drive(Unit2::Form2, options, recorder);
+}
+
+} // namespace velmora

@@ -1,0 +1,100 @@
+#include "render_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace velmora {
+
+const char* const kRenderUsage =
+    "Usage: velmora-render [--window main|second] [--steps N] [--formula] [--scale K] -o FILE\n"
+    "Draws a picture of Velmora's window as the program shows it, without a display.\n"
+    "\n"
+    "  --window main|second  the main window (motion from rest, the default) or the\n"
+    "                        second window (non-zero initial velocity)\n"
+    "  --steps N             the number of steps, 1 to 200 (default 1)\n"
+    "  --formula             write the distance formula into the picture\n"
+    "  --scale K             enlarge a PNG or PPM K times, 1 to 8 (default 1)\n"
+    "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - writes PNG to standard output\n"
+    "  --help, --version\n"
+    "\n"
+    "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n";
+
+namespace {
+
+bool ParseInt(const std::string& text, int low, int high, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && rest == end && value >= low && value <= high;
+}
+
+bool EndsWith(std::string text, const std::string& suffix) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text.size() > suffix.size() && text.ends_with(suffix);
+}
+
+} // namespace
+
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    RenderOptions& o = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& arg = args[k];
+        const bool takesValue = arg == "--window" || arg == "--steps" || arg == "--scale" ||
+                                arg == "-o" || arg == "--output";
+        if (takesValue && k + 1 >= args.size()) {
+            return fail(arg + " needs a value");
+        }
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--formula") {
+            o.formula = true;
+        } else if (arg == "--window") {
+            const std::string& value = args[++k];
+            if (value == "main") {
+                o.window = RenderOptions::Window::Main;
+            } else if (value == "second") {
+                o.window = RenderOptions::Window::Second;
+            } else {
+                return fail("--window takes main or second, not '" + value + "'");
+            }
+        } else if (arg == "--steps") {
+            if (!ParseInt(args[++k], 1, 200, o.steps)) {
+                return fail("--steps takes a whole number from 1 to 200, not '" + args[k] + "'");
+            }
+        } else if (arg == "--scale") {
+            if (!ParseInt(args[++k], 1, 8, o.scale)) {
+                return fail("--scale takes a whole number from 1 to 8, not '" + args[k] + "'");
+            }
+        } else if (arg == "-o" || arg == "--output") {
+            o.output = args[++k];
+        } else {
+            return fail("unknown argument '" + arg + "'");
+        }
+    }
+    if (o.help || o.version) {
+        return parsed;
+    }
+    if (o.output.empty()) {
+        return fail("-o FILE is required");
+    }
+    if (o.output == "-" || EndsWith(o.output, ".png")) {
+        o.type = FileType::Png;
+    } else if (EndsWith(o.output, ".ppm")) {
+        o.type = FileType::Ppm;
+    } else if (EndsWith(o.output, ".svg")) {
+        o.type = FileType::Svg;
+    } else {
+        return fail("cannot tell the file type of '" + o.output + "': use .png, .ppm or .svg");
+    }
+    return parsed;
+}
+
+} // namespace velmora

@@ -1,0 +1,33 @@
+// The command line of velmora-render.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum class FileType { Png, Ppm, Svg };
+
+struct RenderOptions {
+    enum class Window { Main, Second };
+    Window window = Window::Main;
+    int steps = 1;
+    bool formula = false;
+    int scale = 1;
+    std::string output; // "-" is standard output, as PNG
+    FileType type = FileType::Png;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    RenderOptions options;
+    std::string error; // not empty: a usage error, one line
+};
+
+// Parses the arguments after the program name.
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
+
+extern const char* const kRenderUsage;
+
+} // namespace velmora

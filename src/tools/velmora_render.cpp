@@ -1,0 +1,91 @@
+// velmora-render: a picture of Velmora's window as a PNG, PPM or SVG file.
+#include "image_file.h"
+#include "render.h"
+#include "render_options.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <Unit2.h>
+#include <Unit3.h>
+#include <application.h>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The tool shows nothing, so Qt's notes about the session are noise; only
+// what ends it is said.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "velmora-render: %s\n", qPrintable(message));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace velmora;
+    const ParsedOptions parsed =
+        ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr,
+                     "velmora-render: %s\nUsage: velmora-render [--window main|second] "
+                     "[--steps N] [--formula] [--scale K] -o FILE (see --help)\n",
+                     parsed.error.c_str());
+        return 2;
+    }
+    const RenderOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(kRenderUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("velmora-render %s\n", VELMORA_VERSION);
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen")); // no display needed, nothing shown
+    if (qEnvironmentVariableIsEmpty("VELMORA_DEBUG")) {
+        qInstallMessageHandler(QuietMessages);
+    }
+    try {
+        int qtArgc = 1;
+        TApplication application(qtArgc, argv);
+        Application->Initialize();
+        Application->SetTitle("Velmora");
+        bool failed = false;
+        Application->OnException = [&failed](const std::string& message) {
+            std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
+            failed = true;
+        };
+        Application->CreateForm(Unit2::Form2);
+        Application->CreateForm(Unit3::Form3);
+        SvgRecorder recorder;
+        const bool svg = options.type == FileType::Svg;
+        const Raster& picture = RenderWindow(options, svg ? &recorder : nullptr);
+        if (failed) {
+            return 1;
+        }
+        const std::string bytes =
+            svg ? recorder.Document(picture.Width(), picture.Height(), options.scale)
+            : options.type == FileType::Ppm
+                ? EncodePpm(options.scale == 1 ? picture : Enlarged(picture, options.scale))
+                : EncodePng(options.scale == 1 ? picture : Enlarged(picture, options.scale));
+        std::string error;
+        const bool written = options.output == "-"
+                                 ? WriteStandardOutput(bytes, error)
+                                 : WriteFileAtomically(options.output, bytes, error);
+        if (!written) {
+            std::fprintf(stderr, "velmora-render: cannot write %s: %s\n", options.output.c_str(),
+                         error.c_str());
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velmora-render: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
