@@ -23,6 +23,18 @@ bool InsideEllipse(int px, int py, int x1, int y1, int x2, int y2) {
     return dx * dx * b * b + dy * dy * a * a <= a * a * b * b;
 }
 
+// Fills `count` pixels; the staircase's steps are mostly a few pixels wide,
+// where a plain loop beats the set-up of a vectorised fill.
+inline void Fill(Pixel* pixels, int count, Pixel pixel) {
+    if (count < 16) {
+        for (int k = 0; k < count; ++k) {
+            pixels[k] = pixel;
+        }
+    } else {
+        std::fill_n(pixels, count, pixel);
+    }
+}
+
 } // namespace
 
 TCanvas::TCanvas(Raster& raster, const FontFace& face) : raster_(raster), face_(face) {}
@@ -53,8 +65,8 @@ void TCanvas::FillSpan(int left, int right, int y, Pixel pixel) {
     }
     left = std::max(left, 0);
     right = std::min(right, raster_.Width());
-    for (int x = left; x < right; ++x) {
-        raster_.At(x, y) = pixel;
+    if (left < right) {
+        Fill(raster_.Row(y) + left, right - left, pixel);
     }
 }
 
@@ -68,15 +80,43 @@ void TCanvas::Stamp(int x, int y, Pixel pixel) {
     }
 }
 
-// Bresenham's line from (x0, y0) towards (x1, y1), leaving out the end point.
-// A dash pattern starts at (x0, y0) whatever the direction.
+// A line from (x0, y0) towards (x1, y1), leaving out the end point. A dash
+// pattern starts at (x0, y0) whatever the direction.
 void TCanvas::StrokeLine(int x0, int y0, int x1, int y1) {
     const Pixel ink = ToPixel(Pen.Color);
     const Pixel gap = ToPixel(Brush.Color);
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
+    if (x0 == x1 || y0 == y1) {
+        // Axis-aligned, as nearly every line is: runs of one colour, each
+        // painted as one box of the pen's width.
+        const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
+        const int width = std::max(Pen.Width, 1);
+        const int offset = width / 2;
+        const bool solid = Pen.Style == psSolid;
+        for (int start = 0; start < length;) {
+            const int phase = start % (kDashOn + kDashOff);
+            const bool on = solid || phase < kDashOn;
+            const int runEnd = solid ? length
+                               : on  ? start + kDashOn - phase
+                                     : start + kDashOn + kDashOff - phase;
+            const int end = std::min(length, runEnd);
+            const int ax = x0 + (y0 == y1 ? sx * start : 0);
+            const int ay = y0 + (x0 == x1 ? sy * start : 0);
+            const int bx = x0 + (y0 == y1 ? sx * (end - 1) : 0);
+            const int by = y0 + (x0 == x1 ? sy * (end - 1) : 0);
+            const int left = std::min(ax, bx) - offset;
+            const int right = std::max(ax, bx) - offset + width;
+            for (int y = std::min(ay, by) - offset; y < std::max(ay, by) - offset + width; ++y) {
+                FillSpan(left, right, y, on ? ink : gap);
+            }
+            start = end;
+        }
+        return;
+    }
+    // Bresenham's algorithm for the rest.
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
     int error = dx + dy;
     int x = x0;
     int y = y0;
@@ -125,20 +165,53 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
     if (x2 - x1 >= 1 && y2 - y1 >= 1) {
         const Pixel fill = ToPixel(Brush.Color);
-        for (int y = y1 + 1; y < y2 - 1; ++y) {
-            FillSpan(x1 + 1, x2 - 1, y, fill);
-        }
-        // The outline runs round the box's last column and row; each side
-        // leaves out its end point, which the next side starts from.
-        const int right = x2 - 1;
-        const int bottom = y2 - 1;
-        if (right == x1 || bottom == y1) {
-            StrokeLine(x1, y1, right + (bottom == y1 ? 1 : 0), bottom + (bottom == y1 ? 0 : 1));
+        if (Pen.Style == psSolid && Pen.Width <= 1) {
+            // The common case in one pass: each row is outline, or outline
+            // columns around the fill; the same pixels as the general path.
+            const Pixel ink = ToPixel(Pen.Color);
+            const int width = raster_.Width();
+            const int left = std::max(x1, 0);
+            const int right = std::min(x2, width);
+            const int innerLeft = std::max(x1 + 1, 0);
+            const int innerRight = std::min(x2 - 1, width);
+            const bool leftEdge = x1 >= 0 && x1 < width;
+            const bool rightEdge = x2 - 1 >= 0 && x2 - 1 < width;
+            const int top = std::max(y1, 0);
+            const int bottom = std::min(y2, raster_.Height());
+            if (left < right) {
+                for (int y = top; y < bottom; ++y) {
+                    Pixel* row = raster_.Row(y);
+                    if (y == y1 || y == y2 - 1) {
+                        Fill(row + left, right - left, ink);
+                        continue;
+                    }
+                    if (leftEdge) {
+                        row[x1] = ink;
+                    }
+                    if (innerLeft < innerRight) {
+                        Fill(row + innerLeft, innerRight - innerLeft, fill);
+                    }
+                    if (rightEdge) {
+                        row[x2 - 1] = ink;
+                    }
+                }
+            }
         } else {
-            StrokeLine(x1, y1, right, y1);
-            StrokeLine(right, y1, right, bottom);
-            StrokeLine(right, bottom, x1, bottom);
-            StrokeLine(x1, bottom, x1, y1);
+            for (int y = y1 + 1; y < y2 - 1; ++y) {
+                FillSpan(x1 + 1, x2 - 1, y, fill);
+            }
+            // The outline runs round the box's last column and row; each side
+            // leaves out its end point, which the next side starts from.
+            const int right = x2 - 1;
+            const int bottom = y2 - 1;
+            if (right == x1 || bottom == y1) {
+                StrokeLine(x1, y1, right + (bottom == y1 ? 1 : 0), bottom + (bottom == y1 ? 0 : 1));
+            } else {
+                StrokeLine(x1, y1, right, y1);
+                StrokeLine(right, y1, right, bottom);
+                StrokeLine(right, bottom, x1, bottom);
+                StrokeLine(x1, bottom, x1, y1);
+            }
         }
     }
     Changed();

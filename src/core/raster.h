@@ -20,6 +20,9 @@ public:
     Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
     Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
 
+    // Precondition: 0 <= y < Height().
+    Pixel* Row(int y) { return pixels_.data() + Index(0, y); }
+
     const Pixel* Data() const { return pixels_.data(); }
     std::size_t BytesPerLine() const { return static_cast<std::size_t>(width_) * sizeof(Pixel); }
 

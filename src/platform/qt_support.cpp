@@ -14,9 +14,10 @@ QString& EmbeddedFamily() {
 }
 
 bool AddFont(std::span<const unsigned char> data) {
-    // Qt keeps its own copy of the bytes.
-    const QByteArray bytes(reinterpret_cast<const char*>(data.data()),
-                           static_cast<qsizetype>(data.size()));
+    // The bytes live in the program image for its whole run, so Qt may use
+    // them where they are instead of keeping a copy on the heap.
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                                     static_cast<qsizetype>(data.size()));
     const int id = QFontDatabase::addApplicationFontFromData(bytes);
     if (id < 0) {
         return false;

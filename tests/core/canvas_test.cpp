@@ -186,6 +186,25 @@ std::vector<PixelRuleCase> Cases() {
              c.Rectangle(8, 6, 2, 2);
          },
          {{{2, 2, 8, 6}, clBlack}, {{3, 3, 7, 5}, clSkyBlue}}},
+        {"dashed_rectangle_starts_its_pattern_on_each_side",
+         [](TCanvas& c) {
+             c.Pen.Style = psDash;
+             c.Pen.Color = clNavy;
+             c.Brush.Color = clCream;
+             c.Rectangle(0, 0, 30, 4);
+         },
+         {{{0, 0, 30, 4}, clNavy},
+          {{1, 1, 29, 3}, clCream},
+          {{18, 0, 24, 1}, clCream},  // top, left to right from column 0
+          {{6, 3, 12, 4}, clCream}}}, // bottom, right to left from column 29
+        {"wide_pen_rectangle_straddles_its_outline",
+         [](TCanvas& c) {
+             c.Pen.Width = 2;
+             c.Pen.Color = clRed;
+             c.Brush.Color = clSkyBlue;
+             c.Rectangle(4, 4, 10, 9);
+         },
+         {{{3, 3, 10, 9}, clRed}, {{5, 5, 8, 7}, clSkyBlue}}},
         {"move_to_draws_nothing", [](TCanvas& c) { c.MoveTo(5, 5); }, {}},
     };
 }
