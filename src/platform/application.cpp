@@ -28,10 +28,13 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg) {
         const char* display = std::getenv("DISPLAY");
+        const std::string which = display != nullptr && *display != '\0'
+                                      ? std::string("DISPLAY=") + display
+                                      : std::string("DISPLAY is not set");
         std::fprintf(stderr,
-                     "%s: cannot open a display (DISPLAY=%s): run it in a desktop session; "
+                     "%s: cannot open a display (%s): run it in a desktop session; "
                      "velmora-render makes pictures without one\n",
-                     programName, display != nullptr ? display : "");
+                     programName, which.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }

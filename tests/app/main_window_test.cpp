@@ -3,6 +3,7 @@
 #include "picture_check.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <string>
 #include <text.h>
@@ -41,6 +42,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(".")); } // a Qt warning fails
+
     void beforeStartNothingIsDrawn() {
         QCOMPARE(Caption(Form2->Label1), QString("Label1"));
         QVERIFY(Form2->Image1->Picture() == nullptr);

@@ -4,6 +4,7 @@
 #include "picture_check.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <string>
 #include <text.h>
 #include <vector>
@@ -52,6 +53,8 @@ class SecondWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(".")); } // a Qt warning fails
+
     void caseButtonResetsTheMainWindowThenOpensTheSecondOverIt() {
         QVERIFY(Start());
         const Raster oneStep = *Form2->Image1->Picture();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -43,6 +44,8 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(".")); } // a Qt warning fails
+
     void definitionBuildsTheControlsIntoTheirFields() {
         TTestForm form;
         QVERIFY(form.Image1 && form.Label1 && form.BitBtn1 && form.Button1 && form.ScrollBar1 &&
@@ -387,6 +390,8 @@ private slots:
         Application->SetTitle("Velmora");
         TTestForm form;
         form.button2Action = [] { throw std::runtime_error("Division by zero"); };
+        // The offscreen platform cannot size a message box to its hints.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
         QString text;
         QString title;
         int icon = -1;
