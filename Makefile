@@ -8,7 +8,9 @@ SANITIZE_FUZZ_EVENTS ?= 20000
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize bench format clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test test-sanitize bench install package format clean
 
 all: build
 
@@ -47,6 +49,14 @@ bench: deps
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/velmora_bench
 	bench/startup $(BENCH_BUILD)
+
+# Installs into PREFIX (DESTDIR is honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     }
     try {
         TApplication application(argc, argv);
+        Application->SetApplicationId(VELMORA_APP_ID);
         Application->Initialize();
         if (argc > 1) { // what the toolkit did not take as its own
             std::fprintf(stderr,

@@ -28,9 +28,10 @@ double SideDistance(Point p, Point a, Point b, bool& within) {
 }
 
 // Colours each pixel by `paint` (0 for outside), then outlines the shape:
-// a shape pixel next to the outside or the border becomes `outline`.
+// a shape pixel within `thickness` pixels of the outside or the border
+// becomes `outline`.
 Pictogram Draw(int size, const std::function<std::uint32_t(Point)>& paint, std::uint32_t outline,
-               bool outlineOnly) {
+               bool outlineOnly, int thickness = 1) {
     Pictogram picture{size, size,
                       std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size)};
     std::vector<std::uint32_t> inside(picture.argb.size());
@@ -48,7 +49,9 @@ Pictogram Draw(int size, const std::function<std::uint32_t(Point)>& paint, std::
             std::uint32_t& pixel = picture.argb[static_cast<std::size_t>(y * size + x)];
             if (!in(x, y)) {
                 pixel = kTransparent;
-            } else if (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1)) {
+            } else if (!in(x - thickness, y) || !in(x + thickness, y) || !in(x, y - thickness) ||
+                       !in(x, y + thickness) || !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) ||
+                       !in(x, y + 1)) {
                 pixel = outline;
             } else {
                 pixel = outlineOnly ? kTransparent : inside[static_cast<std::size_t>(y * size + x)];
@@ -60,21 +63,22 @@ Pictogram Draw(int size, const std::function<std::uint32_t(Point)>& paint, std::
 
 } // namespace
 
-Pictogram MainIcon() {
-    constexpr Point apex{16.0, 3.5};
-    constexpr Point leftFoot{4.0, 30.0};
-    constexpr Point rightFoot{28.0, 30.0};
-    constexpr double half = 4.6; // half the leg's thickness
-    constexpr std::array<std::uint32_t, 3> left{0xFF0000FF, 0xFFFF0000, 0xFFFFFF00};
-    constexpr std::array<std::uint32_t, 3> right{0xFF000080, 0xFF800000, 0xFF808000};
+Pictogram MainIcon(int size) {
+    const double scale = size / 32.0; // the geometry is given on the 32-pixel grid
+    const Point apex{16.0 * scale, 3.5 * scale};
+    const Point leftFoot{4.0 * scale, 30.0 * scale};
+    const Point rightFoot{28.0 * scale, 30.0 * scale};
+    const double half = 4.6 * scale; // half the leg's thickness
+    const std::array<std::uint32_t, 3> left{0xFF0000FF, 0xFFFF0000, 0xFFFFFF00};
+    const std::array<std::uint32_t, 3> right{0xFF000080, 0xFF800000, 0xFF808000};
     auto stripe = [&](double d, const std::array<std::uint32_t, 3>& colours) {
         const int band = std::clamp(static_cast<int>((d + half) / (2 * half / 3)), 0, 2);
         return colours[static_cast<std::size_t>(band)];
     };
     return Draw(
-        32,
+        size,
         [&](Point p) -> std::uint32_t {
-            if (p.y > 30.0) {
+            if (p.y > 30.0 * scale) {
                 return kTransparent;
             }
             bool inLeft = false;
@@ -91,7 +95,7 @@ Pictogram MainIcon() {
             }
             return kTransparent;
         },
-        kBlack, false);
+        kBlack, false, std::max(1, static_cast<int>(scale + 0.5)));
 }
 
 Pictogram AbortGlyph(bool enabled) {

@@ -18,10 +18,11 @@ struct Pictogram {
     }
 };
 
-// 32 x 32 in the 16-colour palette: a thick inverted V with a black outline,
-// its left leg striped blue, red and yellow, its right leg navy, maroon and
-// olive; transparent around it.
-Pictogram MainIcon();
+// `size` x `size` (32 by design) in the 16-colour palette: a thick inverted
+// V with a black outline, its left leg striped blue, red and yellow, its
+// right leg navy, maroon and olive; transparent around it. Other sizes are
+// drawn anew from the same geometry, so they stay sharp.
+Pictogram MainIcon(int size = 32);
 
 // 18 x 18: a red X (enabled) or a grey outline X (disabled).
 Pictogram AbortGlyph(bool enabled);

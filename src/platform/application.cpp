@@ -96,7 +96,17 @@ void TApplication::Initialize() {
     }
     FontSpec windowFont;
     QApplication::setFont(ToQFont(windowFont));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(MainIcon()))));
+    QIcon icon;
+    for (int size : {16, 32, 48, 256}) {
+        icon.addPixmap(QPixmap::fromImage(ToQImage(MainIcon(size))));
+    }
+    QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetApplicationId(const std::string& id) {
+    const QString name = QString::fromStdString(id);
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName(name);
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -38,6 +38,11 @@ public:
     // fonts and the icon. Throws StartupError.
     void Initialize();
 
+    // The reverse-DNS id that desktops match the windows with (their window
+    // class) to the program's desktop entry. Set it before Initialize: the
+    // toolkit names its windows' class as it connects to the display.
+    void SetApplicationId(const std::string& id);
+
     std::string Title() const { return title_; }
     void SetTitle(const std::string& title);
 
