@@ -377,36 +377,30 @@ private:
 
     static QString Caption(TLabel* label) { return static_cast<QLabel*>(label->Widget())->text(); }
 
+    // The picture drawn from scratch on a hidden window of the same class,
+    // with the module's step count set to `n` for the moment.
+    template <typename Form>
+    static std::uint64_t DrawnFromScratch(Form& form, std::int32_t& moduleN, int n, bool formula) {
+        const std::int32_t saved = moduleN;
+        moduleN = n;
+        form.kresba();
+        form.kresba2();
+        if (formula) {
+            form.Button1Click(nullptr);
+        }
+        moduleN = saved;
+        return Hash(*form.Image1->Picture());
+    }
+
     std::uint64_t Expected(int window, int n, bool formula) {
         const auto key = std::make_tuple(window, n, formula);
         const auto found = expected_.find(key);
         if (found != expected_.end()) {
             return found->second;
         }
-        // Drawn from scratch on a hidden window of the same class, with the
-        // step count it reads set for the moment.
-        std::uint64_t hash = 0;
-        if (window == 0) {
-            const std::int32_t saved = Unit2::n;
-            Unit2::n = n;
-            reference2_->kresba();
-            reference2_->kresba2();
-            if (formula) {
-                reference2_->Button1Click(nullptr);
-            }
-            Unit2::n = saved;
-            hash = Hash(*reference2_->Image1->Picture());
-        } else {
-            const std::int32_t saved = Unit3::n;
-            Unit3::n = n;
-            reference3_->kresba();
-            reference3_->kresba2();
-            if (formula) {
-                reference3_->Button1Click(nullptr);
-            }
-            Unit3::n = saved;
-            hash = Hash(*reference3_->Image1->Picture());
-        }
+        const std::uint64_t hash = window == 0
+                                       ? DrawnFromScratch(*reference2_, Unit2::n, n, formula)
+                                       : DrawnFromScratch(*reference3_, Unit3::n, n, formula);
         expected_.emplace(key, hash);
         return hash;
     }
