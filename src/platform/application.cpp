@@ -97,7 +97,7 @@ void TApplication::Initialize() {
     FontSpec windowFont;
     QApplication::setFont(ToQFont(windowFont));
     QIcon icon;
-    for (int size : {16, 32, 48, 256}) {
+    for (int size : {16, 32, 48}) { // the theme's 256-pixel icon is drawn at build time
         icon.addPixmap(QPixmap::fromImage(ToQImage(MainIcon(size))));
     }
     QApplication::setWindowIcon(icon);

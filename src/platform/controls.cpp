@@ -67,6 +67,10 @@ TControl::TControl(TForm& owner, QWidget* widget)
     widget_->setFocusPolicy(Qt::NoFocus);
 }
 
+void TControl::Loaded() {
+    ApplyFont();
+}
+
 int TControl::Width() const {
     return widget_->width();
 }
@@ -112,11 +116,9 @@ bool TControl::SetProperty(const std::string& name, const DefinitionValue& value
     } else if (name == "ParentFont") {
         if (AsBool(value)) {
             font_ = owner_.Font();
-            ApplyFont();
         }
-        return true;
+        return true; // the font is applied once the definition is loaded
     } else if (font_.SetProperty(name, value)) {
-        ApplyFont();
         return true;
     } else {
         return false;
@@ -131,7 +133,6 @@ TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(owner.Window())) {
     label_ = static_cast<QLabel*>(widget_);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ApplyFont();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -146,7 +147,7 @@ void TLabel::ApplyFont() {
 }
 
 void TLabel::Fit() {
-    if (autoSize_) {
+    if (autoSize_ && !owner_.Loading()) {
         const QSize size = label_->sizeHint();
         width_ = size.width();
         height_ = size.height();
@@ -177,7 +178,6 @@ TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(owner.Window())
     button_->setFocusPolicy(Qt::StrongFocus);
     button_->setDefault(false);
     QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
-    ApplyFont();
 }
 
 void TButton::SetCaption(const std::string& caption) {

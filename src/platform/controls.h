@@ -33,6 +33,10 @@ public:
     // ParentFont and Font.*.
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
 
+    // Called once the whole definition is applied: resolves the font (and a
+    // label's size) once rather than after each of its properties.
+    void Loaded();
+
 protected:
     // `widget` is a child of the owner's window, which owns it.
     TControl(TForm& owner, QWidget* widget);

@@ -215,6 +215,10 @@ void TForm::Load(std::string_view resource, std::string_view text) {
                                       child.className);
         }
     }
+    loading_ = false;
+    for (const auto& control : controls_) {
+        control->Loaded();
+    }
     // Tab order: the controls that have one, chained in its order.
     std::vector<TControl*> tabbed;
     for (const auto& control : controls_) {
@@ -229,7 +233,6 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     for (std::size_t k = 1; k < tabbed.size(); ++k) {
         QWidget::setTabOrder(tabbed[k - 1]->Widget(), tabbed[k]->Widget());
     }
-    loading_ = false;
 }
 
 void TForm::FocusFirstControl() {
