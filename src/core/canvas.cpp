@@ -179,18 +179,22 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
             const int top = std::max(y1, 0);
             const int bottom = std::min(y2, raster_.Height());
             if (left < right) {
-                for (int y = top; y < bottom; ++y) {
-                    Pixel* row = raster_.Row(y);
-                    if (y == y1 || y == y2 - 1) {
-                        Fill(row + left, right - left, ink);
-                        continue;
-                    }
+                if (y1 >= top && y1 < bottom) {
+                    Fill(raster_.Row(y1) + left, right - left, ink);
+                }
+                if (y2 - 1 > y1 && y2 - 1 >= top && y2 - 1 < bottom) {
+                    Fill(raster_.Row(y2 - 1) + left, right - left, ink);
+                }
+                // The rows between are all alike: outline, fill, outline.
+                const int middleTop = std::max(y1 + 1, top);
+                const int middleBottom = std::min(y2 - 1, bottom);
+                const int innerCount = std::max(innerRight - innerLeft, 0);
+                Pixel* row = middleTop < middleBottom ? raster_.Row(middleTop) : nullptr;
+                for (int y = middleTop; y < middleBottom; ++y, row += width) {
                     if (leftEdge) {
                         row[x1] = ink;
                     }
-                    if (innerLeft < innerRight) {
-                        Fill(row + innerLeft, innerRight - innerLeft, fill);
-                    }
+                    Fill(row + innerLeft, innerCount, fill);
                     if (rightEdge) {
                         row[x2 - 1] = ink;
                     }
