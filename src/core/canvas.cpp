@@ -45,18 +45,12 @@ void TCanvas::Changed() {
     }
 }
 
-void TCanvas::Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text) {
-    if (!OnDraw) {
-        return;
+void TCanvas::Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text,
+                     int textWidth, FontMetrics metrics) {
+    if (OnDraw) {
+        OnDraw(DrawCommand{kind, rect, Pen, Brush, Font, text, textWidth, metrics.ascent,
+                           metrics.cellHeight});
     }
-    DrawCommand command{kind, rect, Pen, Brush, Font, text};
-    if (kind == DrawCommand::Kind::Text) {
-        const FontMetrics metrics = face_.Metrics(Font.Height);
-        command.textWidth = face_.TextWidth(Font.Height, text);
-        command.ascent = metrics.ascent;
-        command.cellHeight = metrics.cellHeight;
-    }
-    OnDraw(command);
 }
 
 void TCanvas::FillSpan(int left, int right, int y, Pixel pixel) {
@@ -85,36 +79,17 @@ void TCanvas::Stamp(int x, int y, Pixel pixel) {
 void TCanvas::StrokeLine(int x0, int y0, int x1, int y1) {
     const Pixel ink = ToPixel(Pen.Color);
     const Pixel gap = ToPixel(Brush.Color);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    if (x0 == x1 || y0 == y1) {
-        // Axis-aligned, as nearly every line is: runs of one colour, each
-        // painted as one box of the pen's width.
-        const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
-        const int width = std::max(Pen.Width, 1);
-        const int offset = width / 2;
-        const bool solid = Pen.Style == psSolid;
-        for (int start = 0; start < length;) {
-            const int phase = start % (kDashOn + kDashOff);
-            const bool on = solid || phase < kDashOn;
-            const int runEnd = solid ? length
-                               : on  ? start + kDashOn - phase
-                                     : start + kDashOn + kDashOff - phase;
-            const int end = std::min(length, runEnd);
-            const int ax = x0 + (y0 == y1 ? sx * start : 0);
-            const int ay = y0 + (x0 == x1 ? sy * start : 0);
-            const int bx = x0 + (y0 == y1 ? sx * (end - 1) : 0);
-            const int by = y0 + (x0 == x1 ? sy * (end - 1) : 0);
-            const int left = std::min(ax, bx) - offset;
-            const int right = std::max(ax, bx) - offset + width;
-            for (int y = std::min(ay, by) - offset; y < std::max(ay, by) - offset + width; ++y) {
-                FillSpan(left, right, y, on ? ink : gap);
+    if (x0 == x1 || y0 == y1) { // as nearly every line is: runs of one colour
+        ForEachLineRun(x0, y0, x1, y1, Pen, [&](const LineRun& run) {
+            for (int y = run.box.Top; y < run.box.Bottom; ++y) {
+                FillSpan(run.box.Left, run.box.Right, y, run.ink ? ink : gap);
             }
-            start = end;
-        }
+        });
         return;
     }
     // Bresenham's algorithm for the rest.
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     int error = dx + dy;
@@ -259,9 +234,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-    Record(DrawCommand::Kind::Text, {x, y, x, y}, text);
     const int width = face_.TextWidth(Font.Height, text);
     const FontMetrics metrics = face_.Metrics(Font.Height);
+    Record(DrawCommand::Kind::Text, {x, y, x, y}, text, width, metrics);
     const Pixel box = ToPixel(Brush.Color);
     for (int row = y; row < y + metrics.cellHeight; ++row) {
         FillSpan(x, x + width, row, box);

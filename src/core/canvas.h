@@ -11,13 +11,14 @@
 
 #include "colors.h"
 #include "raster.h"
+#include "text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
 namespace velmora {
-
-class FontFace;
 
 struct TPoint {
     int X = 0;
@@ -57,6 +58,44 @@ struct TFont {
 // Dash pattern of psDash: on and off run lengths in pixels along the line.
 inline constexpr int kDashOn = 18;
 inline constexpr int kDashOff = 6;
+
+// A box of one colour that an axis-aligned line paints: the pen's colour
+// (`ink`) or, in a gap of a dash pattern, the brush's.
+struct LineRun {
+    TRect box;
+    bool ink = true;
+};
+
+// Visits the runs of the axis-aligned line of `pen` from (x0, y0) towards
+// (x1, y1): its points up to, not including, the end, each a square of the
+// pen's width with its top left Width / 2 up and left of the point, and the
+// dash pattern counted from (x0, y0) whatever the direction.
+// Precondition: x0 == x1 || y0 == y1.
+template <typename Visit>
+void ForEachLineRun(int x0, int y0, int x1, int y1, const TPen& pen, Visit visit) {
+    const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
+    const int sx = x1 > x0 ? 1 : (x1 < x0 ? -1 : 0);
+    const int sy = y1 > y0 ? 1 : (y1 < y0 ? -1 : 0);
+    const int width = std::max(pen.Width, 1);
+    const int offset = width / 2;
+    const bool solid = pen.Style == psSolid;
+    for (int start = 0; start < length;) {
+        const int phase = start % (kDashOn + kDashOff);
+        const bool on = solid || phase < kDashOn;
+        const int runEnd = solid ? length
+                           : on  ? start + kDashOn - phase
+                                 : start + kDashOn + kDashOff - phase;
+        const int end = std::min(runEnd, length);
+        const int ax = x0 + sx * start;
+        const int ay = y0 + sy * start;
+        const int bx = x0 + sx * (end - 1);
+        const int by = y0 + sy * (end - 1);
+        visit(LineRun{{std::min(ax, bx) - offset, std::min(ay, by) - offset,
+                       std::max(ax, bx) - offset + width, std::max(ay, by) - offset + width},
+                      on});
+        start = end;
+    }
+}
 
 // One drawing operation with the state it was drawn with, for those who
 // record the picture as shapes (a vector file, say).
@@ -104,7 +143,9 @@ public:
 
 private:
     void Changed();
-    void Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text = {});
+    // Hands the operation to OnDraw, if set. Text passes its measurements.
+    void Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text = {},
+                int textWidth = 0, FontMetrics metrics = {});
     void FillSpan(int left, int right, int y, Pixel pixel);
     void Stamp(int x, int y, Pixel pixel);
     void StrokeLine(int x0, int y0, int x1, int y1);

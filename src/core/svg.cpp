@@ -53,11 +53,9 @@ void Box(std::string& out, int left, int top, int width, int height, TColor colo
            Hex(color) + "\"/>\n";
 }
 
-// A line as the canvas draws it: from its start up to, not including, its
-// end, each point a square of the pen's width; dashes counted from the start.
+// A line as the canvas draws it, one box per run of one colour.
 void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, const TBrush& brush) {
     const int width = std::max(pen.Width, 1);
-    const int offset = width / 2;
     if (x0 != x1 && y0 != y1) { // not needed by the pictures: an approximate stroke
         out += "<line x1=\"" + std::to_string(x0 + 0.5) + "\" y1=\"" + std::to_string(y0 + 0.5) +
                "\" x2=\"" + std::to_string(x1 + 0.5) + "\" y2=\"" + std::to_string(y1 + 0.5) +
@@ -65,29 +63,10 @@ void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, con
                "\"/>\n";
         return;
     }
-    const int length = std::abs(x1 - x0) + std::abs(y1 - y0);
-    const int dx = x1 > x0 ? 1 : (x1 < x0 ? -1 : 0);
-    const int dy = y1 > y0 ? 1 : (y1 < y0 ? -1 : 0);
-    // Runs of points of one colour, each drawn as one box.
-    int start = 0;
-    while (start < length) {
-        auto colorAt = [&](int k) {
-            return pen.Style == psSolid || k % (kDashOn + kDashOff) < kDashOn ? pen.Color
-                                                                              : brush.Color;
-        };
-        const TColor color = colorAt(start);
-        int end = start + 1;
-        while (end < length && colorAt(end) == color) {
-            ++end;
-        }
-        const int ax = x0 + dx * start;
-        const int ay = y0 + dy * start;
-        const int bx = x0 + dx * (end - 1);
-        const int by = y0 + dy * (end - 1);
-        Box(out, std::min(ax, bx) - offset, std::min(ay, by) - offset, std::abs(bx - ax) + width,
-            std::abs(by - ay) + width, color);
-        start = end;
-    }
+    ForEachLineRun(x0, y0, x1, y1, pen, [&](const LineRun& run) {
+        Box(out, run.box.Left, run.box.Top, run.box.Right - run.box.Left,
+            run.box.Bottom - run.box.Top, run.ink ? pen.Color : brush.Color);
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Drives the program's real windows in-process, as a user would.
 #pragma once
 
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -15,6 +16,11 @@ namespace velmora::testing {
 // back to it (inside a modal showing, if one is running by then).
 inline void Later(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
+}
+
+// The text a label shows.
+inline QString Caption(TLabel* label) {
+    return static_cast<QLabel*>(label->Widget())->text();
 }
 
 // Runs `checks` inside the modal showing of `form` that is about to start.

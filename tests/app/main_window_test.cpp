@@ -2,11 +2,9 @@
 #include "app_fixture.h"
 #include "picture_check.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <string>
-#include <text.h>
 #include <vector>
 
 using namespace velmora;
@@ -19,15 +17,6 @@ namespace {
 
 const Raster& Picture() {
     return *Form2->Image1->Picture();
-}
-
-QString Caption(TLabel* label) {
-    return static_cast<QLabel*>(label->Widget())->text();
-}
-
-// The box TextOut paints for `text` at (x, y) with font `height`.
-TRect TextBox(int x, int y, int height, const char* text) {
-    return {x, y, x + EmbeddedFace().TextWidth(height, text), y + height};
 }
 
 // The letters' boxes may reach into the graph: "max" is wider than the 22

@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <canvas.h>
 #include <raster.h>
+#include <text.h>
 #include <vector>
 
 namespace velmora::testing {
 
 inline QString Where(int x, int y) {
     return QStringLiteral("(%1, %2)").arg(x).arg(y);
+}
+
+// The box TextOut paints for `text` at (x, y) with font `height`.
+inline TRect TextBox(int x, int y, int height, const char* text) {
+    return {x, y, x + EmbeddedFace().TextWidth(height, text), y + height};
 }
 
 inline bool InAny(const std::vector<TRect>& boxes, int x, int y) {

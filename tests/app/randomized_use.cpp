@@ -17,7 +17,6 @@
 #include "app_fixture.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
@@ -374,8 +373,6 @@ private:
             break;
         }
     }
-
-    static QString Caption(TLabel* label) { return static_cast<QLabel*>(label->Widget())->text(); }
 
     // The picture drawn from scratch on a hidden window of the same class,
     // with the module's step count set to `n` for the moment.

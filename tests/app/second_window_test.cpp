@@ -3,10 +3,8 @@
 #include "app_fixture.h"
 #include "picture_check.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <string>
-#include <text.h>
 #include <vector>
 
 using namespace velmora;
@@ -20,14 +18,6 @@ namespace {
 
 const Raster& Picture() {
     return *Form3->Image1->Picture();
-}
-
-QString Caption(TLabel* label) {
-    return static_cast<QLabel*>(label->Widget())->text();
-}
-
-TRect TextBox(int x, int y, int height, const char* text) {
-    return {x, y, x + EmbeddedFace().TextWidth(height, text), y + height};
 }
 
 // The base rectangle (40, 329)-(931, 431): outline on the axes, on row 329
