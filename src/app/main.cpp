@@ -29,14 +29,15 @@ int main(int argc, char** argv) {
     }
     try {
         TApplication application(argc, argv);
-        Application->SetApplicationId(VELMORA_APP_ID);
-        Application->Initialize();
-        if (argc > 1) { // what the toolkit did not take as its own
+        // The answer to a wrong argument must not depend on the display.
+        if (const auto unexpected = Application->UnexpectedArgument()) {
             std::fprintf(stderr,
                          "velmora: unexpected argument '%s' (velmora takes none; see --help)\n",
-                         argv[1]);
+                         unexpected->c_str());
             return 2;
         }
+        Application->SetApplicationId(VELMORA_APP_ID);
+        Application->Initialize();
         Application->SetTitle("Velmora");
         Application->CreateForm(Unit2::Form2);
         Application->CreateForm(Unit3::Form3);

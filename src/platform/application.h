@@ -5,12 +5,11 @@
 #include "component.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QApplication;
 
 namespace velmora {
 
@@ -26,6 +25,9 @@ public:
 // not empty and its last character sorts after ".".
 std::string ExceptionMessage(std::string_view text);
 
+// The file name the program was started by, for one-line messages.
+std::string ProgramNameOf(int argc, char** argv);
+
 class TApplication {
 public:
     // Sets the global Application; there is one at a time.
@@ -33,6 +35,10 @@ public:
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
+
+    // The first command-line argument that neither the program nor the
+    // toolkit takes, if any; asks nothing of the display, so call it first.
+    std::optional<std::string> UnexpectedArgument() const;
 
     // Starts the toolkit: a display (or the offscreen platform), the embedded
     // fonts and the icon. Throws StartupError.
@@ -82,12 +88,24 @@ public:
     void EnterModal(TForm* form);
     void LeaveModal(TForm* form);
 
+    // The program's file name, for one-line messages.
+    const std::string& ProgramName() const { return programName_; }
+
+    struct Native;
+
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
+    // The backend's half.
+    void ApplyTitle();
+    // Ends the event loop once the current event is done.
+    void PostQuit();
+    void ShowMessageBox(const std::string& message);
+
     int& argc_;
     char** argv_;
-    std::unique_ptr<QApplication> qt_;
+    std::string programName_;
+    std::unique_ptr<Native> native_;
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> modal_;
     TForm* mainForm_ = nullptr;

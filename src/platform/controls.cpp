@@ -2,92 +2,18 @@
 
 #include "application.h"
 #include "form.h"
-#include "image_widget.h"
-#include "qt_support.h"
 
-#include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
-#include <QScrollBar>
+#include <algorithm>
+#include <pictograms.h>
 #include <text.h>
+#include <tuple>
 
 namespace velmora {
-namespace {
-
-QString ToQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A horizontal scroll bar whose keys move the way they point: Left and Up
-// towards Min, Right and Down towards Max, Page Up and Page Down by a page,
-// Home and End to the ends. (Qt's own scroll bar inverts the arrow keys.)
-class ScrollBarWidget : public QScrollBar {
-public:
-    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            triggerAction(SliderSingleStepSub);
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            triggerAction(SliderSingleStepAdd);
-            break;
-        case Qt::Key_PageUp:
-            triggerAction(SliderPageStepSub);
-            break;
-        case Qt::Key_PageDown:
-            triggerAction(SliderPageStepAdd);
-            break;
-        case Qt::Key_Home:
-            triggerAction(SliderToMinimum);
-            break;
-        case Qt::Key_End:
-            triggerAction(SliderToMaximum);
-            break;
-        default:
-            event->ignore();
-            return;
-        }
-        event->accept();
-    }
-};
-
-} // namespace
 
 // --- TControl ---
 
-TControl::TControl(TForm& owner, QWidget* widget)
-    : owner_(owner), widget_(widget), font_(owner.Font()) {
-    widget_->setFocusPolicy(Qt::NoFocus);
-}
-
 void TControl::Loaded() {
     ApplyFont();
-}
-
-int TControl::Width() const {
-    return widget_->width();
-}
-int TControl::Height() const {
-    return widget_->height();
-}
-
-void TControl::ApplyGeometry() {
-    widget_->setGeometry(left_, top_, width_, height_);
-}
-
-void TControl::ApplyFont() {
-    widget_->setFont(ToQFont(font_));
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font_.Color));
-    widget_->setPalette(palette);
 }
 
 bool TControl::SetProperty(const std::string& name, const DefinitionValue& value) {
@@ -108,10 +34,10 @@ bool TControl::SetProperty(const std::string& name, const DefinitionValue& value
         }
         return true;
     } else if (name == "Visible") {
-        widget_->setVisible(AsBool(value));
+        ApplyVisible(AsBool(value));
         return true;
     } else if (name == "Enabled") {
-        widget_->setEnabled(AsBool(value));
+        ApplyEnabled(AsBool(value));
         return true;
     } else if (name == "ParentFont") {
         if (AsBool(value)) {
@@ -129,15 +55,9 @@ bool TControl::SetProperty(const std::string& name, const DefinitionValue& value
 
 // --- TLabel ---
 
-TLabel::TLabel(TForm& owner) : TControl(owner, new QLabel(owner.Window())) {
-    label_ = static_cast<QLabel*>(widget_);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    label_->setText(ToQString(caption));
+    ApplyText(caption);
     Fit();
 }
 
@@ -148,9 +68,7 @@ void TLabel::ApplyFont() {
 
 void TLabel::Fit() {
     if (autoSize_ && !owner_.Loading()) {
-        const QSize size = label_->sizeHint();
-        width_ = size.width();
-        height_ = size.height();
+        std::tie(width_, height_) = TextExtent();
         ApplyGeometry();
     }
 }
@@ -171,19 +89,10 @@ bool TLabel::SetProperty(const std::string& name, const DefinitionValue& value) 
 
 // --- TButton ---
 
-TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(owner.Window())) {
-    button_ = static_cast<QPushButton*>(widget_);
-    // Enter clicks the focused button, as Space does; neither default nor cancel.
-    button_->setAutoDefault(true);
-    button_->setFocusPolicy(Qt::StrongFocus);
-    button_->setDefault(false);
-    QObject::connect(button_, &QPushButton::clicked, [this] { Click(); });
-}
-
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
     captionSet_ = true;
-    button_->setText(ToQString(caption));
+    ApplyText(caption);
 }
 
 void TButton::Click() {
@@ -217,18 +126,16 @@ TBitBtn::TBitBtn(TForm& owner) : TButton(owner) {}
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     if (kind != bkAbort) {
-        button_->setIcon(QIcon());
+        ApplyGlyph(nullptr, nullptr);
         return;
     }
-    QIcon glyph;
-    glyph.addPixmap(QPixmap::fromImage(ToQImage(AbortGlyph(true))), QIcon::Normal);
-    glyph.addPixmap(QPixmap::fromImage(ToQImage(AbortGlyph(false))), QIcon::Disabled);
-    button_->setIcon(glyph);
-    button_->setIconSize(QSize(18, 18));
+    static const Pictogram normal = AbortGlyph(true);
+    static const Pictogram disabled = AbortGlyph(false);
+    ApplyGlyph(&normal, &disabled);
     ModalResult = 3; // abort
     if (!captionSet_) {
-        button_->setText(QStringLiteral("Abort"));
         caption_ = "Abort";
+        ApplyText(caption_);
     }
 }
 
@@ -255,38 +162,24 @@ bool TBitBtn::SetProperty(const std::string& name, const DefinitionValue& value)
 
 // --- TScrollBar ---
 
-TScrollBar::TScrollBar(TForm& owner) : TControl(owner, new ScrollBarWidget(owner.Window())) {
-    bar_ = static_cast<QScrollBar*>(widget_);
-    bar_->setRange(0, 100);
-    bar_->setSingleStep(1);
-    bar_->setPageStep(1);
-    bar_->setTracking(true); // every position the thumb passes reports a change
-    bar_->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(bar_, &QScrollBar::valueChanged, [this] {
-        if (!owner_.Loading()) {
-            Fire(OnChange, this);
-        }
-    });
-}
-
-int TScrollBar::Min() const {
-    return bar_->minimum();
-}
-int TScrollBar::Max() const {
-    return bar_->maximum();
-}
-int TScrollBar::Position() const {
-    return bar_->value();
-}
 void TScrollBar::SetPosition(int position) {
-    bar_->setValue(position);
+    position = std::clamp(position, min_, std::max(min_, max_));
+    if (position == position_) {
+        return;
+    }
+    position_ = position;
+    ApplyRange();
+    if (!owner_.Loading()) {
+        Fire(OnChange, this);
+    }
 }
 
 bool TScrollBar::SetProperty(const std::string& name, const DefinitionValue& value) {
-    if (name == "Min") {
-        bar_->setMinimum(AsInt(value));
-    } else if (name == "Max") {
-        bar_->setMaximum(AsInt(value));
+    if (name == "Min" || name == "Max") {
+        (name == "Min" ? min_ : max_) = AsInt(value);
+        // A new range clamps the position, as the native control does.
+        position_ = std::clamp(position_, min_, std::max(min_, max_));
+        ApplyRange();
     } else if (name == "Position") {
         SetPosition(AsInt(value));
     } else if (name == "PageSize") {
@@ -295,9 +188,11 @@ bool TScrollBar::SetProperty(const std::string& name, const DefinitionValue& val
             throw PropertyValueError("PageSize must not be negative");
         }
     } else if (name == "SmallChange") {
-        bar_->setSingleStep(AsInt(value));
+        smallChange_ = AsInt(value);
+        ApplyRange();
     } else if (name == "LargeChange") {
-        bar_->setPageStep(AsInt(value));
+        largeChange_ = AsInt(value);
+        ApplyRange();
     } else if (name == "Kind") {
         if (AsIdentifier(value) != "sbHorizontal") {
             throw PropertyValueError("only horizontal scroll bars are supported");
@@ -318,21 +213,17 @@ bool TScrollBar::SetEvent(const std::string& name, TNotifyEvent handler) {
 
 // --- TImage ---
 
-TImage::TImage(TForm& owner) : TControl(owner, new ImageWidget(owner.Window())) {
-    view_ = static_cast<ImageWidget*>(widget_);
-}
-
 TImage::~TImage() {
-    view_->SetRaster(nullptr);
+    ApplyPicture(nullptr);
 }
 
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
         raster_ = std::make_unique<Raster>(width_, height_, ToPixel(clWhite));
         canvas_ = std::make_unique<TCanvas>(*raster_, EmbeddedFace());
-        // Repainting happens after the handler returns; update() only asks.
-        canvas_->OnChange = [this] { view_->update(); };
-        view_->SetRaster(raster_.get());
+        // Repainting happens after the handler returns; this only asks.
+        canvas_->OnChange = [this] { PictureChanged(); };
+        ApplyPicture(raster_.get());
     }
     return canvas_.get();
 }

@@ -1,5 +1,6 @@
 // The standard controls a form definition can create: TLabel, TButton,
-// TBitBtn, TScrollBar and TImage, each over a Qt widget.
+// TBitBtn, TScrollBar and TImage. Each keeps its state here and mirrors it
+// into the backend's native control.
 #pragma once
 
 #include "component.h"
@@ -7,27 +8,24 @@
 #include <canvas.h>
 #include <memory>
 #include <string>
-
-class QLabel;
-class QPushButton;
-class QScrollBar;
-class QWidget;
+#include <utility>
 
 namespace velmora {
 
 class TForm;
-class ImageWidget;
+struct Pictogram;
 
 class TControl : public TComponent {
 public:
+    ~TControl() override;
+
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const;
-    int Height() const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     int TabOrder() const { return tabOrder_; }
     const FontSpec& Font() const { return font_; }
     TForm& Owner() const { return owner_; }
-    QWidget* Widget() const { return widget_; }
 
     // Left, Top, Width, Height, TabOrder, TabStop, Visible, Enabled,
     // ParentFont and Font.*.
@@ -37,20 +35,35 @@ public:
     // label's size) once rather than after each of its properties.
     void Loaded();
 
+    // The backend's control behind this one.
+    struct Native;
+    Native& GetNative() const { return *native_; }
+
+    // Backend: takes the keyboard focus; whether Tab can reach the control.
+    void SetFocus();
+    void SetFocusable(bool focusable);
+
 protected:
-    // `widget` is a child of the owner's window, which owns it.
-    TControl(TForm& owner, QWidget* widget);
+    // Backend: the constructors of the classes below make their native
+    // control, a child of the owner's window.
+    TControl(TForm& owner, std::unique_ptr<Native> native);
+
     virtual void ApplyFont();
     void ApplyGeometry();
+    void ApplyText(const std::string& text); // a label's or button's caption
 
     TForm& owner_;
-    QWidget* widget_;
+    std::unique_ptr<Native> native_;
     FontSpec font_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
     int tabOrder_ = -1;
+
+private:
+    void ApplyVisible(bool visible);
+    void ApplyEnabled(bool enabled);
 };
 
 // A text that sizes itself to its caption, keeping its left and top edges.
@@ -69,7 +82,9 @@ protected:
 
 private:
     void Fit();
-    QLabel* label_;
+    // Backend: width and height of the caption in the label's font.
+    std::pair<int, int> TextExtent() const;
+
     std::string caption_;
     bool autoSize_ = true;
 };
@@ -92,7 +107,6 @@ public:
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;
 
 protected:
-    QPushButton* button_;
     std::string caption_;
     bool captionSet_ = false;
 };
@@ -113,6 +127,9 @@ public:
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
 
 private:
+    // Backend: the glyphs of the normal and the disabled state; null for none.
+    void ApplyGlyph(const Pictogram* normal, const Pictogram* disabled);
+
     TBitBtnKind kind_ = bkCustom;
     int numGlyphs_ = 1;
 };
@@ -124,19 +141,27 @@ public:
 
     TNotifyEvent OnChange;
 
-    int Min() const;
-    int Max() const;
-    int Position() const;
-    // Clamps to Min..Max; OnChange runs only if the position changes.
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    int SmallChange() const { return smallChange_; }
+    int LargeChange() const { return largeChange_; }
+    // Clamps to Min..Max; OnChange runs only if the position changes. The
+    // backend calls it with every position the user moves to.
     void SetPosition(int position);
 
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;
 
-    QScrollBar* Bar() const { return bar_; }
-
 private:
-    QScrollBar* bar_;
+    // Backend: shows Min, Max, Position and the step sizes.
+    void ApplyRange();
+
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    int smallChange_ = 1;
+    int largeChange_ = 1;
 };
 
 // A picture control holding a canvas. The canvas and its raster are made at
@@ -152,7 +177,11 @@ public:
     const Raster* Picture() const { return raster_.get(); }
 
 private:
-    ImageWidget* view_;
+    // Backend: the raster to show (null: none), and a request to show it
+    // anew once the current event is done.
+    void ApplyPicture(const Raster* raster);
+    void PictureChanged();
+
     std::unique_ptr<Raster> raster_;
     std::unique_ptr<TCanvas> canvas_;
 };

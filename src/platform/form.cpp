@@ -2,100 +2,32 @@
 
 #include "application.h"
 #include "controls.h"
-#include "qt_support.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
 namespace velmora {
 
-// The top-level window of a form: its caption's close button, Alt+F4 and the
-// window menu's close all go through TForm::Close.
-class FormWindow : public QWidget {
-public:
-    explicit FormWindow(TForm& form) : form_(form) {
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        setAutoFillBackground(true);
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        Application->Guard([this] { form_.Close(); });
-    }
-
-private:
-    TForm& form_;
-};
-
-namespace {
-
-// Raises and activates a window; the offscreen platform stacks no windows and
-// warns on raise(), so there it is only activated.
-void BringToFront(QWidget* window) {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        window->raise();
-    }
-    window->activateWindow();
-}
-
-} // namespace
-
-TForm::TForm() : window_(std::make_unique<FormWindow>(*this)) {
-    ApplyFont();
-}
-
-TForm::~TForm() {
-    controls_.clear(); // before the window that owns their widgets
-}
-
-QWidget* TForm::Window() const {
-    return window_.get();
-}
-int TForm::ClientWidth() const {
-    return window_->width();
-}
-int TForm::ClientHeight() const {
-    return window_->height();
-}
-bool TForm::Visible() const {
-    return window_->isVisible();
-}
-
-void TForm::ApplyFont() {
-    window_->setFont(ToQFont(font_));
-}
-
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
-    if (modalLoop_ != nullptr && result != mrNone) {
-        modalLoop_->exit();
+    if (modal_ && result != mrNone) {
+        EndModalLoop();
     }
 }
 
 bool TForm::SetProperty(const std::string& name, const DefinitionValue& value) {
-    if (name == "Left") {
-        left_ = AsInt(value);
-        window_->move(left_, top_);
-    } else if (name == "Top") {
-        top_ = AsInt(value);
-        window_->move(left_, top_);
-    } else if (name == "ClientWidth") {
-        window_->setFixedWidth(AsInt(value));
-    } else if (name == "ClientHeight") {
-        window_->setFixedHeight(AsInt(value));
+    if (name == "Left" || name == "Top" || name == "ClientWidth" || name == "ClientHeight") {
+        const int number = AsInt(value);
+        (name == "Left"          ? left_
+         : name == "Top"         ? top_
+         : name == "ClientWidth" ? clientWidth_
+                                 : clientHeight_) = number;
+        ApplyPlacement();
     } else if (name == "Caption") {
         caption_ = AsText(value);
-        window_->setWindowTitle(QString::fromStdString(caption_));
+        ApplyCaption();
     } else if (name == "Color") {
-        QPalette palette = window_->palette();
-        palette.setColor(QPalette::Window, ToQColor(AsColor(value)));
-        window_->setPalette(palette);
+        ApplyColor(AsColor(value));
     } else if (name == "BorderStyle") {
         if (AsIdentifier(value) != "bsSingle") {
             throw PropertyValueError("only bsSingle is supported");
@@ -225,18 +157,16 @@ void TForm::Load(std::string_view resource, std::string_view text) {
         if (control->TabOrder() >= 0) {
             tabbed.push_back(control.get());
         } else {
-            control->Widget()->setFocusPolicy(Qt::NoFocus);
+            control->SetFocusable(false);
         }
     }
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (std::size_t k = 1; k < tabbed.size(); ++k) {
-        QWidget::setTabOrder(tabbed[k - 1]->Widget(), tabbed[k]->Widget());
-    }
+    ApplyTabOrder(tabbed);
 }
 
 void TForm::FocusFirstControl() {
-    const TControl* first = nullptr;
+    TControl* first = nullptr;
     for (const auto& control : controls_) {
         if (control->TabOrder() >= 0 &&
             (first == nullptr || control->TabOrder() < first->TabOrder())) {
@@ -244,31 +174,16 @@ void TForm::FocusFirstControl() {
         }
     }
     if (first != nullptr) {
-        first->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+        first->SetFocus();
     }
-}
-
-void TForm::Place() {
-    const TForm* main = Application->MainForm();
-    if (position_ != poMainFormCenter || main == nullptr || main == this) {
-        window_->move(left_, top_);
-        return;
-    }
-    // Both outer frames are the client plus the same decorations.
-    const QRect mainFrame = main->Window()->frameGeometry();
-    const QSize decorations = mainFrame.size() - main->Window()->size();
-    const QSize ownFrame = window_->size() + decorations;
-    const int x = (mainFrame.width() - ownFrame.width()) / 2 + mainFrame.left();
-    const int y = (mainFrame.height() - ownFrame.height()) / 2 + mainFrame.top();
-    window_->move(std::max(x, 0), std::max(y, 0));
 }
 
 void TForm::ShowAndActivate() {
     if (!shownBefore_) {
         Place();
     }
-    window_->show();
-    BringToFront(window_.get());
+    ShowWindow();
+    BringToFront();
     if (!shownBefore_) {
         FocusFirstControl();
         shownBefore_ = true;
@@ -276,32 +191,27 @@ void TForm::ShowAndActivate() {
     Fire(OnActivate, this);
 }
 
-void TForm::Hide() {
-    window_->hide();
-}
-
 int TForm::ShowModal() {
     if (Modal() || Visible()) {
         throw std::logic_error("Cannot make a visible window modal");
     }
-    window_->setWindowModality(Qt::ApplicationModal);
+    SetModality(true);
     ShowAndActivate();
     modalResult_ = mrNone;
-    QEventLoop loop;
-    modalLoop_ = &loop;
+    modal_ = true;
     Application->EnterModal(this);
     if (!Application->Terminated()) {
-        loop.exec();
+        RunModalLoop();
     }
     Application->LeaveModal(this);
-    modalLoop_ = nullptr;
+    modal_ = false;
     if (modalResult_ == mrNone) { // the application is terminating
         modalResult_ = mrCancel;
     }
-    window_->hide();
-    window_->setWindowModality(Qt::NonModal);
+    Hide();
+    SetModality(false);
     if (TForm* main = Application->MainForm(); main != nullptr && main != this) {
-        BringToFront(main->Window());
+        main->BringToFront();
     }
     return modalResult_;
 }

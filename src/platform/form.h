@@ -12,13 +12,9 @@
 #include <string_view>
 #include <vector>
 
-class QEventLoop;
-class QWidget;
-
 namespace velmora {
 
 class TControl;
-class FormWindow;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 enum TPosition { poDesigned, poMainFormCenter };
@@ -31,15 +27,14 @@ public:
 
     TNotifyEvent OnActivate;
 
-    QWidget* Window() const;
     const FontSpec& Font() const { return font_; }
     std::string Caption() const { return caption_; }
-    int ClientWidth() const;
-    int ClientHeight() const;
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
     TPosition Position() const { return position_; }
     bool Loading() const { return loading_; }
     bool Visible() const;
-    bool Modal() const { return modalLoop_ != nullptr; }
+    bool Modal() const { return modal_; }
 
     int ModalResult() const { return modalResult_; }
     // A non-zero result ends a modal showing once the current event is done.
@@ -60,6 +55,10 @@ public:
 
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+
+    // The backend's window behind the form.
+    struct Native;
+    Native& GetNative() const { return *native_; }
 
 protected:
     TForm();
@@ -87,13 +86,27 @@ protected:
     void Load(std::string_view resource, std::string_view text);
 
 private:
-    friend class FormWindow;
-    void Place();
     void FocusFirstControl();
-    void ApplyFont();
     TControl* Create(const std::string& className);
 
-    std::unique_ptr<FormWindow> window_;
+    // The backend's half, defined beside its Native.
+    void ApplyFont();
+    void ApplyPlacement(); // Left, Top and the client size
+    void ApplyCaption();
+    void ApplyColor(TColor color);
+    void ApplyTabOrder(const std::vector<TControl*>& tabbed);
+    // Moves the window where it first appears: designed, or centred on the
+    // main form.
+    void Place();
+    void ShowWindow();
+    void BringToFront();
+    // Whether input reaches this form only.
+    void SetModality(bool modal);
+    // Handles events until EndModalLoop.
+    void RunModalLoop();
+    void EndModalLoop();
+
+    std::unique_ptr<Native> native_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::map<std::string, std::function<bool(TControl*)>> fields_;
     std::map<std::string, TNotifyEvent> methods_;
@@ -102,10 +115,12 @@ private:
     TPosition position_ = poDesigned;
     int left_ = 0;
     int top_ = 0;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
     int modalResult_ = mrNone;
     bool loading_ = false;
     bool shownBefore_ = false;
-    QEventLoop* modalLoop_ = nullptr;
+    bool modal_ = false;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include <Unit3.h>
 #include <application.h>
 #include <functional>
+#include <qt_native.h>
 
 namespace velmora::testing {
 
@@ -20,7 +21,7 @@ inline void Later(std::function<void()> action) {
 
 // The text a label shows.
 inline QString Caption(TLabel* label) {
-    return static_cast<QLabel*>(label->Widget())->text();
+    return static_cast<QLabel*>(QtWidget(*label))->text();
 }
 
 // Runs `checks` inside the modal showing of `form` that is about to start.
@@ -46,19 +47,19 @@ inline void InsideModal(TForm* form, std::function<void()> checks) {
 // A mouse click as the window system delivers it: blocked while another
 // window is modal.
 inline void UserClick(TControl* control) {
-    QWindow* window = control->Owner().Window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, {}, control->Widget()->geometry().center());
+    QWindow* window = QtWindow(control->Owner())->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QtWidget(*control)->geometry().center());
 }
 
 inline void UserKey(TForm* form, Qt::Key key) {
-    QTest::keyClick(form->Window()->windowHandle(), key);
+    QTest::keyClick(QtWindow(*form)->windowHandle(), key);
 }
 
 // The start of the program's event loop: the main window shown and
 // activated, as TApplication::Run does before it handles events.
 inline bool Start() {
     Unit2::Form2->ShowAndActivate();
-    return QTest::qWaitForWindowExposed(Unit2::Form2->Window());
+    return QTest::qWaitForWindowExposed(QtWindow(*Unit2::Form2));
 }
 
 // The same start-up as main(): the application, then both windows.

@@ -42,9 +42,9 @@ private slots:
 
     void startShowsOneStepTheCounterAndFocusOnKonec() {
         QVERIFY(Start());
-        QCOMPARE(Form2->Window()->windowTitle(), QString("Velmora"));
-        QCOMPARE(Form2->Window()->frameGeometry().topLeft(), QPoint(29, 116));
-        QCOMPARE(Form2->Window()->size(), QSize(971, 529));
+        QCOMPARE(QtWindow(*Form2)->windowTitle(), QString("Velmora"));
+        QCOMPARE(QtWindow(*Form2)->frameGeometry().topLeft(), QPoint(29, 116));
+        QCOMPARE(QtWindow(*Form2)->size(), QSize(971, 529));
         QCOMPARE(Caption(Form2->Label2), QString("Orvendal 2008"));
         QCOMPARE(Caption(Form2->Label1), QString("1"));
         QCOMPARE(Form2->ScrollBar1->Position(), 1);
@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(CheckStepArea(Picture(), steps, 430), QString());
         QCOMPARE(CheckRectangle(Picture(), steps[0], clSkyBlue), QString());
         QCOMPARE(CheckAxesAndGuides(Picture(), 40), QString());
-        QVERIFY(QTest::qWaitForWindowActive(Form2->Window()));
-        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->Widget());
+        QVERIFY(QTest::qWaitForWindowActive(QtWindow(*Form2)));
+        QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*Form2->BitBtn1));
     }
 
     void staircaseIsTheListedOne_data() {
@@ -126,7 +126,7 @@ private slots:
             ++changes;
             original(sender);
         };
-        QScrollBar* bar = Form2->ScrollBar1->Bar();
+        QScrollBar* bar = QtScrollBar(*Form2->ScrollBar1);
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
         QCOMPARE(changes, 1);
         QCOMPARE(Form2->ScrollBar1->Position(), 2);
@@ -138,7 +138,7 @@ private slots:
 
     void scrollBarEndsAndMiddle() {
         QVERIFY(Start());
-        Form2->ScrollBar1->Widget()->setFocus();
+        QtWidget(*Form2->ScrollBar1)->setFocus();
         UserKey(Form2, Qt::Key_End);
         QCOMPARE(Caption(Form2->Label1), QString("200"));
         QCOMPARE(Unit2::n, 200);
@@ -203,7 +203,7 @@ private slots:
         const Raster six = Picture();
         Form2->ScrollBar1->SetPosition(5);
         UserClick(Form2->Button1);
-        Form2->ScrollBar1->Widget()->setFocus();
+        QtWidget(*Form2->ScrollBar1)->setFocus();
         UserKey(Form2, Qt::Key_Right);
         QCOMPARE(Unit2::n, 6);
         QVERIFY(Picture() == six);
@@ -214,7 +214,7 @@ private slots:
         Form2->ScrollBar1->SetPosition(37);
         UserClick(Form2->Button1);
         const Raster withFormula = Picture();
-        Form2->Window()->activateWindow();
+        QtWindow(*Form2)->activateWindow();
         QCoreApplication::processEvents();
         QCOMPARE(Caption(Form2->Label1), QString("37"));
         QVERIFY(Picture() == withFormula);
@@ -240,7 +240,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(!Application->Terminated());
             QVERIFY(Form2->Visible());
-            Form2->Window()->close();
+            QtWindow(*Form2)->close();
         });
         Application->Run();
         QVERIFY(Application->Terminated());
@@ -253,7 +253,7 @@ private slots:
     }
 
     void closingTheMainWindowEndsTheProgram() {
-        Later([] { Form2->Window()->close(); });
+        Later([] { QtWindow(*Form2)->close(); });
         Application->Run();
         QVERIFY(Application->Terminated());
     }

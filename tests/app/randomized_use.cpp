@@ -260,7 +260,7 @@ private:
             return;
         }
         finished_ = true;
-        Form2->BitBtn1->Widget()->setFocus();
+        QtWidget(*Form2->BitBtn1)->setFocus();
         UserKey(Form2, Qt::Key_Return);
         if (!Application->Terminated()) {
             Fail(current_, "Enter on Konec did not end the program");
@@ -290,14 +290,14 @@ private:
 
     // A point on the scroll bar, in its window's coordinates.
     static QPoint OnBar(TScrollBar* bar, int x) {
-        return bar->Widget()->geometry().topLeft() + QPoint(x, bar->Widget()->height() / 2);
+        return QtWidget(*bar)->geometry().topLeft() + QPoint(x, QtWidget(*bar)->height() / 2);
     }
 
     void Apply(const Event& e) {
         TForm* form = Active();
-        QWindow* window = form->Window()->windowHandle();
+        QWindow* window = QtWindow(*form)->windowHandle();
         TScrollBar* bar = ActiveBar();
-        QScrollBar* widget = bar->Bar();
+        QScrollBar* widget = QtScrollBar(*bar);
         const bool modal = Form3->Modal();
         switch (e.kind) {
         case Kind::ArrowLeft:
@@ -330,9 +330,9 @@ private:
             const Qt::Key key = kKeys[e.a];
             const bool clicks =
                 key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-            QWidget* focus = form->Window()->focusWidget(); // where the key goes
+            QWidget* focus = QtWindow(*form)->focusWidget(); // where the key goes
             const bool onKonec =
-                focus == Form2->BitBtn1->Widget() || focus == Form3->BitBtn1->Widget();
+                focus == QtWidget(*Form2->BitBtn1) || focus == QtWidget(*Form3->BitBtn1);
             if (clicks && onKonec) {
                 break; // ending the program is the run's last event, not a random one
             }
@@ -356,7 +356,7 @@ private:
                 if (e.a == 0) {
                     UserClick(Form3->BitBtn2);
                 } else {
-                    Form3->Window()->close();
+                    QtWindow(*Form3)->close();
                 }
             }
             break;

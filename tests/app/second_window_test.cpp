@@ -54,14 +54,14 @@ private slots:
         InsideModal(Form3, [&] {
             QVERIFY(Form3->Visible());
             QVERIFY(Form3->Modal());
-            QCOMPARE(Form3->Window()->frameGeometry().topLeft(),
-                     Form2->Window()->frameGeometry().topLeft());
+            QCOMPARE(QtWindow(*Form3)->frameGeometry().topLeft(),
+                     QtWindow(*Form2)->frameGeometry().topLeft());
             QCOMPARE(Caption(Form2->Label1), QString("1"));
             QVERIFY(*Form2->Image1->Picture() == oneStep);
             QCOMPARE(Caption(Form3->Label1), QString("1"));
             QCOMPARE(Unit3::n, 1);
             QVERIFY(IsOneStepPicture());
-            QTRY_COMPARE(QApplication::focusWidget(), Form3->BitBtn2->Widget());
+            QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*Form3->BitBtn2));
             checked = true;
             UserClick(Form3->BitBtn2); // "Nulová počáteční rychlost"
         });
@@ -138,7 +138,7 @@ private slots:
         };
         InsideModal(Form3, [] {
             Form3->ScrollBar1->SetPosition(50);
-            Form3->Window()->move(300, 150); // the user moves it
+            QtWindow(*Form3)->move(300, 150); // the user moves it
             UserClick(Form3->BitBtn2);
         });
         UserClick(Form2->BitBtn2);
@@ -149,9 +149,9 @@ private slots:
             QCOMPARE(Caption(Form3->Label1), QString("1"));
             QCOMPARE(Form3->ScrollBar1->Position(), 1);
             QVERIFY(IsOneStepPicture());
-            QCOMPARE(Form3->Window()->frameGeometry().topLeft(), QPoint(300, 150));
+            QCOMPARE(QtWindow(*Form3)->frameGeometry().topLeft(), QPoint(300, 150));
             checked = true;
-            Form3->Window()->close(); // the caption's close button
+            QtWindow(*Form3)->close(); // the caption's close button
         });
         UserClick(Form2->BitBtn2);
         QVERIFY(checked);

@@ -42,31 +42,65 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each row: variables set besides none at all, and what the one line
+    // must name of what was tried and why it failed.
     void withoutADisplayOneLineAndStatusOne_data() {
-        QTest::addColumn<QString>("display");
-        QTest::newRow("DISPLAY unset") << QString();
-        QTest::newRow("DISPLAY names no server") << ":31999";
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("DISPLAY unset")
+            << QStringList{} << QStringList{"DISPLAY is not set", "WAYLAND_DISPLAY is not set"};
+        QTest::newRow("DISPLAY names no server")
+            << QStringList{"DISPLAY=:31999"} << QStringList{"DISPLAY=:31999", "qt.qpa.xcb"};
+        QTest::newRow("only a Wayland session")
+            << QStringList{"WAYLAND_DISPLAY=velmora-none"}
+            << QStringList{"DISPLAY is not set", "WAYLAND_DISPLAY=velmora-none"};
+        QTest::newRow("unknown platform")
+            << QStringList{"QT_QPA_PLATFORM=bogus"}
+            << QStringList{"QT_QPA_PLATFORM=bogus", "platform plugin \"bogus\""};
     }
     void withoutADisplayOneLineAndStatusOne() {
-        QFETCH(QString, display);
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, named);
         QProcessEnvironment environment = WithoutDisplay();
-        if (!display.isEmpty()) {
-            environment.insert("DISPLAY", display);
+        for (const QString& variable : variables) {
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
         }
         const Result result = Start({}, environment);
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err.count('\n'), 1);
         QVERIFY2(result.err.startsWith("velmora: cannot open a display"), qPrintable(result.err));
         QVERIFY(result.err.contains("velmora-render"));
+        for (const QString& name : named) {
+            QVERIFY2(result.err.contains(name), qPrintable(name + " missing in " + result.err));
+        }
     }
 
+    // The same answer with a display and without one: arguments are checked
+    // before the display is opened. Qt's own options stay the toolkit's.
+    void anArgumentIsRefusedWithStatusTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("option, display") << QStringList{"--steps", "5"} << true << "--steps";
+        QTest::newRow("option, no display") << QStringList{"--bogus"} << false << "--bogus";
+        QTest::newRow("word, no display") << QStringList{"picture.png"} << false << "picture.png";
+        QTest::newRow("after a Qt option")
+            << QStringList{"-platform", "offscreen", "--bogus"} << false << "--bogus";
+        QTest::newRow("Qt option without its value")
+            << QStringList{"-platform"} << false << "-platform";
+    }
     void anArgumentIsRefusedWithStatusTwo() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        const Result result = Start({"--steps", "5"}, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(QString, refused);
+        QProcessEnvironment environment = WithoutDisplay();
+        if (display) {
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        }
+        const Result result = Start(arguments, environment);
         QCOMPARE(result.status, 2);
-        QVERIFY2(result.err.contains("velmora: unexpected argument '--steps'"),
-                 qPrintable(result.err));
+        QCOMPARE(result.err, "velmora: unexpected argument '" + refused +
+                                 "' (velmora takes none; see --help)\n");
     }
 
     void helpAndVersionNeedNoDisplay() {

@@ -53,12 +53,12 @@ private slots:
         QCOMPARE(form.Caption(), std::string("Zkouška"));
         QCOMPARE(form.ClientWidth(), 400);
         QCOMPARE(form.ClientHeight(), 240);
-        QCOMPARE(form.Window()->palette().color(QPalette::Window), QColor(255, 251, 240));
+        QCOMPARE(QtWindow(form)->palette().color(QPalette::Window), QColor(255, 251, 240));
         QCOMPARE(form.ScrollBar1->Min(), 1);
         QCOMPARE(form.ScrollBar1->Max(), 200);
         QCOMPARE(form.ScrollBar1->Position(), 1);
         QCOMPARE(form.changes, 0); // loading reports no change
-        QCOMPARE(form.Button1->Widget()->geometry(), QRect(90, 200, 75, 25));
+        QCOMPARE(QtWidget(*form.Button1)->geometry(), QRect(90, 200, 75, 25));
         QVERIFY(form.Label1->Font().Bold);
         QCOMPARE(form.Label1->Font().Color, clBlue);
         QVERIFY(!form.Visible());
@@ -124,7 +124,7 @@ private slots:
         form.ShowAndActivate();
         QCOMPARE(form.activations, 1);
         QVERIFY(form.Visible());
-        form.Window()->activateWindow();
+        QtWindow(form)->activateWindow();
         QCoreApplication::processEvents();
         QCOMPARE(form.activations, 1); // focus alone does not activate
     }
@@ -132,33 +132,33 @@ private slots:
     void firstControlInTabOrderHasTheFocusAndTabWraps() {
         TTestForm form;
         form.ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowActive(form.Window()));
-        QTRY_COMPARE(QApplication::focusWidget(), form.BitBtn1->Widget());
+        QVERIFY(QTest::qWaitForWindowActive(QtWindow(form)));
+        QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*form.BitBtn1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.Button1->Widget());
+        QCOMPARE(QApplication::focusWidget(), QtWidget(*form.Button1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.ScrollBar1->Widget());
+        QCOMPARE(QApplication::focusWidget(), QtWidget(*form.ScrollBar1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.Button2->Widget());
+        QCOMPARE(QApplication::focusWidget(), QtWidget(*form.Button2));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.BitBtn1->Widget());
+        QCOMPARE(QApplication::focusWidget(), QtWidget(*form.BitBtn1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form.Button2->Widget());
+        QCOMPARE(QApplication::focusWidget(), QtWidget(*form.Button2));
     }
 
     void enterAndSpaceClickTheFocusedButtonAndEscDoesNothing() {
         TTestForm form;
         form.ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowActive(form.Window()));
-        QTRY_COMPARE(QApplication::focusWidget(), form.BitBtn1->Widget());
-        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(QtWindow(form)));
+        QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*form.BitBtn1));
+        QTest::keyClick(QtWidget(*form.BitBtn1), Qt::Key_Return);
         QCOMPARE(form.bitBtnClicks, 1);
-        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Enter);
+        QTest::keyClick(QtWidget(*form.BitBtn1), Qt::Key_Enter);
         QCOMPARE(form.bitBtnClicks, 2);
-        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Space);
+        QTest::keyClick(QtWidget(*form.BitBtn1), Qt::Key_Space);
         QCOMPARE(form.bitBtnClicks, 3);
-        QTest::keyClick(form.BitBtn1->Widget(), Qt::Key_Escape);
-        QTest::keyClick(form.Window(), Qt::Key_Escape);
+        QTest::keyClick(QtWidget(*form.BitBtn1), Qt::Key_Escape);
+        QTest::keyClick(QtWindow(form), Qt::Key_Escape);
         QCOMPARE(form.bitBtnClicks, 3);
         QVERIFY(form.Visible());
         QCOMPARE(form.button1Clicks, 0);
@@ -168,7 +168,7 @@ private slots:
         TTestForm form;
         QCOMPARE(form.BitBtn1->ModalResult, 3);
         QCOMPARE(form.BitBtn1->Caption(), std::string("Konec"));
-        auto* button = static_cast<QPushButton*>(form.BitBtn1->Widget());
+        auto* button = static_cast<QPushButton*>(QtWidget(*form.BitBtn1));
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->iconSize(), QSize(18, 18));
         QVERIFY(!button->isDefault());
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(form.Label1->Width() > narrow);
         QCOMPARE(form.Label1->Left(), 300);
         QCOMPARE(form.Label1->Top(), 200);
-        QCOMPARE(static_cast<QLabel*>(form.Label1->Widget())->text(), QString("200"));
+        QCOMPARE(static_cast<QLabel*>(QtWidget(*form.Label1))->text(), QString("200"));
     }
 
     void scrollBarClampsAndReportsOnlyChanges_data() {
@@ -207,8 +207,8 @@ private slots:
     void scrollBarMovesByOneForArrowsTrackAndKeys() {
         TTestForm form;
         form.ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
-        QScrollBar* bar = form.ScrollBar1->Bar();
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(form)));
+        QScrollBar* bar = QtScrollBar(*form.ScrollBar1);
         QTest::mouseClick(bar, Qt::LeftButton, {}, ArrowPoint(bar, true));
         QCOMPARE(form.ScrollBar1->Position(), 2);
         QCOMPARE(form.changes, 1);
@@ -239,8 +239,8 @@ private slots:
     void thumbDragReportsEveryNewValue() {
         TTestForm form;
         form.ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
-        QScrollBar* bar = form.ScrollBar1->Bar();
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(form)));
+        QScrollBar* bar = QtScrollBar(*form.ScrollBar1);
         QSignalSpy spy(bar, &QScrollBar::valueChanged);
         bar->setSliderDown(true);
         for (int value = 2; value <= 20; ++value) {
@@ -265,7 +265,7 @@ private slots:
         canvas->Brush.Color = clCream;
         canvas->FillRect({0, 0, 200, 100});
         QCOMPARE(picture->At(0, 0), ToPixel(clCream));
-        QCOMPARE(form.Image1->Widget()->geometry(), QRect(0, 24, 200, 100));
+        QCOMPARE(QtWidget(*form.Image1)->geometry(), QRect(0, 24, 200, 100));
     }
 
     void imageWidgetShowsTheRasterOneToOne() {
@@ -277,8 +277,8 @@ private slots:
         canvas->MoveTo(10, 5);
         canvas->LineTo(11, 5);
         form.ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(form.Window()));
-        const QImage shot = form.Image1->Widget()->grab().toImage();
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(form)));
+        const QImage shot = QtWidget(*form.Image1)->grab().toImage();
         QCOMPARE(shot.size(), QSize(200, 100));
         QCOMPARE(shot.pixelColor(10, 5), QColor(255, 0, 0));
         QCOMPARE(shot.pixelColor(11, 5), QColor(166, 202, 240));
@@ -286,7 +286,7 @@ private slots:
 
     void clickCopiesTheModalResultBeforeOnClick() {
         TTestForm form;
-        QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+        QTest::mouseClick(QtWidget(*form.Button1), Qt::LeftButton);
         QCOMPARE(form.button1Clicks, 1);
         QCOMPARE(form.modalResultSeenByClick, 1);
         QCOMPARE(form.ModalResult(), 1);
@@ -299,7 +299,7 @@ private slots:
         int seenVisible = 0;
         Later([&] {
             seenVisible = dialog.Visible() && dialog.Modal() ? 1 : 0;
-            QTest::mouseClick(dialog.Button1->Widget(), Qt::LeftButton);
+            QTest::mouseClick(QtWidget(*dialog.Button1), Qt::LeftButton);
         });
         const int result = dialog.ShowModal();
         QCOMPARE(seenVisible, 1);
@@ -314,11 +314,11 @@ private slots:
         TTestForm* main = nullptr;
         Application->CreateForm(main);
         main->ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(main->Window()));
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(*main)));
         TTestForm dialog;
         // Input as the window system delivers it, not sent to the widget directly.
-        QWindow* window = main->Window()->windowHandle();
-        const QPoint button = main->Button1->Widget()->geometry().center();
+        QWindow* window = QtWindow(*main)->windowHandle();
+        const QPoint button = QtWidget(*main->Button1)->geometry().center();
         Later([&] {
             QTest::mouseClick(window, Qt::LeftButton, {}, button);
             QTest::keyClick(window, Qt::Key_Space);
@@ -333,7 +333,7 @@ private slots:
 
     void closeButtonOfAModalFormCancels() {
         TTestForm dialog;
-        Later([&] { dialog.Window()->close(); });
+        Later([&] { QtWindow(dialog)->close(); });
         QCOMPARE(dialog.ShowModal(), static_cast<int>(mrCancel));
         QVERIFY(!dialog.Visible());
     }
@@ -342,19 +342,19 @@ private slots:
         TTestForm* main = nullptr;
         Application->CreateForm(main);
         main->ShowAndActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(main->Window()));
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(*main)));
         TTestForm dialog(Edited("Position = poDesigned", "Position = poMainFormCenter"));
         QPoint first;
         Later([&] {
-            first = dialog.Window()->frameGeometry().topLeft();
-            dialog.Window()->move(300, 200);
+            first = QtWindow(dialog)->frameGeometry().topLeft();
+            QtWindow(dialog)->move(300, 200);
             dialog.Close();
         });
         dialog.ShowModal();
-        QCOMPARE(first, main->Window()->frameGeometry().topLeft()); // same size: exactly over it
+        QCOMPARE(first, QtWindow(*main)->frameGeometry().topLeft()); // same size: exactly over it
         QPoint second;
         Later([&] {
-            second = dialog.Window()->frameGeometry().topLeft();
+            second = QtWindow(dialog)->frameGeometry().topLeft();
             dialog.Close();
         });
         dialog.ShowModal();
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(text, QString("Division by zero."));
         QCOMPARE(title, QString("Velmora"));
         QCOMPARE(icon, static_cast<int>(QMessageBox::Critical));
-        QTest::mouseClick(form.Button1->Widget(), Qt::LeftButton);
+        QTest::mouseClick(QtWidget(*form.Button1), Qt::LeftButton);
         QCOMPARE(form.button1Clicks, 1);
     }
 
@@ -422,8 +422,8 @@ private slots:
         int activationsWhenLoopRan = -1;
         Later([&] {
             activationsWhenLoopRan = main->activations;
-            main->Window()->activateWindow();
-            main->Window()->close(); // the caption's close button
+            QtWindow(*main)->activateWindow();
+            QtWindow(*main)->close(); // the caption's close button
         });
         Application->Run();
         QCOMPARE(activationsWhenLoopRan, 1);
@@ -439,8 +439,8 @@ private slots:
         int modalResult = -1;
         main->button2Action = [&] { modalResult = dialog->ShowModal(); };
         dialog->button2Action = [] { Application->Terminate(); };
-        Later([&] { QTest::mouseClick(dialog->Button2->Widget(), Qt::LeftButton); });
-        Later([&] { QTest::mouseClick(main->Button2->Widget(), Qt::LeftButton); });
+        Later([&] { QTest::mouseClick(QtWidget(*dialog->Button2), Qt::LeftButton); });
+        Later([&] { QTest::mouseClick(QtWidget(*main->Button2), Qt::LeftButton); });
         Application->Run();
         QCOMPARE(modalResult, static_cast<int>(mrCancel));
         QVERIFY(Application->Terminated());

@@ -5,6 +5,7 @@
 #include <controls.h>
 #include <form.h>
 #include <functional>
+#include <qt_native.h>
 #include <string_view>
 
 namespace velmora {

@@ -1,0 +1,110 @@
+// Forms on Qt: a top-level QWidget per form and a nested event loop for a
+// modal showing.
+#include "application.h"
+#include "qt_native.h"
+#include "qt_support.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace velmora {
+
+TForm::Native::Native(TForm& owner) : form(owner) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+}
+
+void TForm::Native::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Application->Guard([this] { form.Close(); });
+}
+
+TForm::TForm() : native_(std::make_unique<Native>(*this)) {
+    ApplyFont();
+}
+
+TForm::~TForm() {
+    controls_.clear(); // before the window that owns their widgets
+}
+
+bool TForm::Visible() const {
+    return native_->isVisible();
+}
+
+void TForm::ApplyFont() {
+    native_->setFont(ToQFont(font_));
+}
+
+void TForm::ApplyPlacement() {
+    native_->move(left_, top_);
+    native_->setFixedSize(clientWidth_, clientHeight_);
+}
+
+void TForm::ApplyCaption() {
+    native_->setWindowTitle(QString::fromStdString(caption_));
+}
+
+void TForm::ApplyColor(TColor color) {
+    QPalette palette = native_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    native_->setPalette(palette);
+}
+
+void TForm::ApplyTabOrder(const std::vector<TControl*>& tabbed) {
+    for (std::size_t k = 1; k < tabbed.size(); ++k) {
+        QWidget::setTabOrder(QtWidget(*tabbed[k - 1]), QtWidget(*tabbed[k]));
+    }
+}
+
+void TForm::Place() {
+    const TForm* main = Application->MainForm();
+    if (position_ != poMainFormCenter || main == nullptr || main == this) {
+        native_->move(left_, top_);
+        return;
+    }
+    // Both outer frames are the client plus the same decorations.
+    const QRect mainFrame = QtWindow(*main)->frameGeometry();
+    const QSize decorations = mainFrame.size() - QtWindow(*main)->size();
+    const QSize ownFrame = native_->size() + decorations;
+    const int x = (mainFrame.width() - ownFrame.width()) / 2 + mainFrame.left();
+    const int y = (mainFrame.height() - ownFrame.height()) / 2 + mainFrame.top();
+    native_->move(std::max(x, 0), std::max(y, 0));
+}
+
+void TForm::ShowWindow() {
+    native_->show();
+}
+
+// The offscreen platform stacks no windows and warns on raise(), so there the
+// window is only activated.
+void TForm::BringToFront() {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        native_->raise();
+    }
+    native_->activateWindow();
+}
+
+void TForm::Hide() {
+    native_->hide();
+}
+
+void TForm::SetModality(bool modal) {
+    native_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
+void TForm::RunModalLoop() {
+    QEventLoop loop;
+    native_->modalLoop = &loop;
+    loop.exec();
+    native_->modalLoop = nullptr;
+}
+
+void TForm::EndModalLoop() {
+    if (native_->modalLoop != nullptr) {
+        native_->modalLoop->exit();
+    }
+}
+
+} // namespace velmora
