@@ -12,6 +12,11 @@ namespace velmora {
 
 // --- TControl ---
 
+void TControl::SetName(const std::string& name) {
+    Name = name;
+    ApplyName();
+}
+
 void TControl::Loaded() {
     ApplyFont();
 }

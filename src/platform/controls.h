@@ -31,6 +31,9 @@ public:
     // ParentFont and Font.*.
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
 
+    // Sets the name the definition gives.
+    void SetName(const std::string& name);
+
     // Called once the whole definition is applied: resolves the font (and a
     // label's size) once rather than after each of its properties.
     void Loaded();
@@ -49,6 +52,7 @@ protected:
     TControl(TForm& owner, std::unique_ptr<Native> native);
 
     virtual void ApplyFont();
+    void ApplyName();
     void ApplyGeometry();
     void ApplyText(const std::string& text); // a label's or button's caption
 

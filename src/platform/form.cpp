@@ -125,6 +125,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     }
     loading_ = true;
     Name = root.name;
+    ApplyName();
     Apply(*this, root, resource, methods_);
     for (const ObjectDefinition& child : root.children) {
         const std::string line = where + std::to_string(child.line) + ": ";
@@ -136,7 +137,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
             throw FormDefinitionError(line + "unknown class " + child.className + " of " +
                                       child.name);
         }
-        control->Name = child.name;
+        control->SetName(child.name);
         Apply(*control, child, resource, methods_);
         const auto field = fields_.find(child.name);
         if (field == fields_.end()) {

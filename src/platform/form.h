@@ -90,6 +90,7 @@ private:
     TControl* Create(const std::string& className);
 
     // The backend's half, defined beside its Native.
+    void ApplyName();
     void ApplyFont();
     void ApplyPlacement(); // Left, Top and the client size
     void ApplyCaption();

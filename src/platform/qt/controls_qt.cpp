@@ -78,6 +78,10 @@ TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
 
 TControl::~TControl() = default;
 
+void TControl::ApplyName() {
+    native_->widget->setObjectName(QString::fromStdString(Name));
+}
+
 void TControl::ApplyGeometry() {
     native_->widget->setGeometry(left_, top_, width_, height_);
 }

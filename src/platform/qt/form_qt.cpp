@@ -33,6 +33,10 @@ bool TForm::Visible() const {
     return native_->isVisible();
 }
 
+void TForm::ApplyName() {
+    native_->setObjectName(QString::fromStdString(Name));
+}
+
 void TForm::ApplyFont() {
     native_->setFont(ToQFont(font_));
 }

@@ -1,0 +1,48 @@
+# The browser build: the program as script and WebAssembly in one file, the
+# page's own script, and the embedded font's faces cut down to the characters
+# the page can show, all inlined into velmora.html.
+# Debian's Python, which has Debian's fontTools (and brotli for WOFF2).
+find_program(VELMORA_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+execute_process(COMMAND "${VELMORA_PYTHON}" -c "import fontTools.subset, brotli"
+                RESULT_VARIABLE fonttools_missing OUTPUT_QUIET ERROR_QUIET)
+if(fonttools_missing)
+    message(FATAL_ERROR "the page's fonts need fontTools and brotli for ${VELMORA_PYTHON}: "
+                        "run scripts/install-deps web")
+endif()
+
+function(velmora_web_page target)
+    set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
+    # The page's modal showing keeps the program's stack with Asyncify; the
+    # only import that waits is the modal wait.
+    target_link_options(${target} PRIVATE
+        -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT
+        -sSINGLE_FILE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
+        -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=[]
+        --closure=0)
+    set(faces)
+    set(face_options)
+    foreach(face Regular Bold)
+        set(subset "${CMAKE_CURRENT_BINARY_DIR}/LiberationSans-${face}.woff2")
+        add_custom_command(
+            OUTPUT "${subset}"
+            COMMAND "${VELMORA_PYTHON}" -m fontTools.subset "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf"
+                    --unicodes=U+0020-007E,U+00A0-017F --flavor=woff2 --no-hinting
+                    --desubroutinize --layout-features= --name-IDs=*
+                    "--output-file=${subset}"
+            DEPENDS "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf"
+            VERBATIM)
+        list(APPEND faces "${subset}")
+        string(TOLOWER "--${face}" option)
+        list(APPEND face_options ${option} "${subset}")
+    endforeach()
+    add_custom_command(
+        OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
+        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py"
+                --shell "${page_dir}/shell.html" --page-script "${page_dir}/page.js"
+                --program "$<TARGET_FILE:${target}>" ${face_options}
+                -o "${PROJECT_BINARY_DIR}/velmora.html"
+        DEPENDS ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
+                "${page_dir}/page.js" ${faces}
+        VERBATIM)
+    add_custom_target(velmora_page ALL DEPENDS "${PROJECT_BINARY_DIR}/velmora.html")
+endfunction()

@@ -1,0 +1,49 @@
+// The page side of the browser backend: every call from C++ into the page,
+// in one place. The page's own half is page/page.js (window.VelmoraPage).
+#pragma once
+
+#include <cstdint>
+
+namespace velmora::page {
+
+enum ControlKind { kLabel = 0, kButton = 1, kScrollBar = 2, kImage = 3 };
+
+void Start(const char* title);
+void SetTitle(const char* title);
+void ShowError(const char* title, const char* message);
+void End();
+
+void CreateForm(int form);
+void FormName(int form, const char* name);
+void FormCaption(int form, const char* caption);
+void FormColor(int form, std::uint32_t rgb);
+void FormFont(int form, double pixels, bool bold, std::uint32_t rgb);
+void FormPlacement(int form, int left, int top, int clientWidth, int clientHeight);
+void CenterOn(int form, int main);
+void TabOrder(int form, const int* controls, int count);
+void ShowForm(int form);
+void HideForm(int form);
+void BringToFront(int form);
+void Modality(int form, bool modal);
+// Resolves when EndModal(form) is called; the program's stack waits meanwhile.
+void WaitModal(int form);
+void EndModal(int form);
+
+void CreateControl(int form, int control, ControlKind kind);
+void ControlName(int control, const char* name);
+void Geometry(int control, int left, int top, int width, int height);
+void Font(int control, double pixels, bool bold, std::uint32_t rgb);
+void Text(int control, const char* utf8);
+// Width and height of the control's text, as a label shows it.
+void TextExtent(int control, int* width, int* height);
+void Visible(int control, bool visible);
+void Enabled(int control, bool enabled);
+void Focusable(int control, bool focusable);
+void Focus(int control);
+void Glyph(int control, const std::uint32_t* normal, const std::uint32_t* disabled, int width,
+           int height);
+void Range(int control, int min, int max, int position, int smallChange, int largeChange);
+void Picture(int control, int width, int height);
+void PictureChanged(int control);
+
+} // namespace velmora::page

@@ -1,0 +1,406 @@
+// The page's half of the browser backend: windows and controls as elements,
+// and what the user does with them handed to the program's exported
+// functions (velmora_click, velmora_scroll, velmora_close).
+"use strict";
+
+const VelmoraPage = (() => {
+  const forms = new Map();    // id -> {element, client, tabOrder, lastFocus, resolveModal}
+  const controls = new Map(); // id -> {element, kind, form, ...}
+  const desktop = () => document.getElementById("desktop");
+  let top = 10;
+  let pictureCount = 0;
+  let flushQueued = false;
+  const dirty = new Set();
+
+  const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
+  const fontOf = (pixels, bold) =>
+    `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;
+  const call = (name, ...args) => Module["_" + name](...args);
+
+  // --- the application ---
+
+  function start(title) {
+    document.title = title;
+  }
+
+  function error(title, message) {
+    const box = document.getElementById("error");
+    box.querySelector("[data-part=title]").textContent = title;
+    box.querySelector("[data-part=message]").textContent = message;
+    box.showModal();
+  }
+
+  function end() {
+    setTimeout(() => {
+      for (const form of forms.values()) form.element.style.display = "none";
+      document.getElementById("ended").hidden = false;
+      document.documentElement.dataset.state = "ended";
+      document.querySelector("[data-velmora=restart]").focus();
+    });
+  }
+
+  // --- windows ---
+
+  function createForm(id) {
+    const element = document.createElement("div");
+    element.className = "window";
+    element.style.display = "none";
+    element.innerHTML =
+      '<div class="titlebar"><span class="caption"></span>' +
+      '<button class="close" tabindex="-1" aria-label="Zavřít">×</button></div>' +
+      '<div class="client"></div>';
+    const form = { element, client: element.querySelector(".client"), tabOrder: [] };
+    forms.set(id, form);
+    element.querySelector(".close").addEventListener("click", () => call("velmora_close", id));
+    element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
+    dragByTitle(element);
+    desktop().appendChild(element);
+  }
+
+  function dragByTitle(element) {
+    const bar = element.querySelector(".titlebar");
+    bar.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || event.target.closest(".close")) return;
+      const startX = event.clientX - element.offsetLeft;
+      const startY = event.clientY - element.offsetTop;
+      bar.setPointerCapture(event.pointerId);
+      const move = (e) => {
+        element.style.left = Math.max(0, e.clientX - startX) + "px";
+        element.style.top = Math.max(0, e.clientY - startY) + "px";
+      };
+      const up = () => {
+        bar.removeEventListener("pointermove", move);
+        bar.removeEventListener("pointerup", up);
+      };
+      bar.addEventListener("pointermove", move);
+      bar.addEventListener("pointerup", up);
+    });
+  }
+
+  const formName = (id, name) => { forms.get(id).element.dataset.form = name; };
+  const formCaption = (id, caption) => {
+    forms.get(id).element.querySelector(".caption").textContent = caption;
+  };
+  const formColor = (id, rgb) => { forms.get(id).client.style.background = css(rgb); };
+  const formFont = (id, pixels, bold, rgb) => {
+    const client = forms.get(id).client;
+    client.style.font = fontOf(pixels, bold);
+    client.style.color = css(rgb);
+  };
+
+  function formPlacement(id, left, top, width, height) {
+    const form = forms.get(id);
+    form.element.style.left = left + "px";
+    form.element.style.top = top + "px";
+    form.client.style.width = width + "px";
+    form.client.style.height = height + "px";
+  }
+
+  // Both frames are the client plus the same decorations, so centring the
+  // outer frames is centring the clients.
+  function centerOn(id, mainId) {
+    const own = forms.get(id);
+    const main = forms.get(mainId);
+    const x = Math.trunc((main.client.offsetWidth - own.client.offsetWidth) / 2) +
+              main.element.offsetLeft;
+    const y = Math.trunc((main.client.offsetHeight - own.client.offsetHeight) / 2) +
+              main.element.offsetTop;
+    own.element.style.left = Math.max(0, x) + "px";
+    own.element.style.top = Math.max(0, y) + "px";
+  }
+
+  function tabOrder(id, ids) {
+    forms.get(id).tabOrder = ids;
+  }
+
+  function showForm(id) {
+    forms.get(id).element.style.display = "";
+  }
+
+  function hideForm(id) {
+    forms.get(id).element.style.display = "none";
+  }
+
+  function bringToFront(id) {
+    const form = forms.get(id);
+    form.element.style.zIndex = ++top;
+    if (form.lastFocus && form.element.contains(form.lastFocus)) form.lastFocus.focus();
+  }
+
+  // A modal window: every other window takes no input meanwhile.
+  function modality(id, modal) {
+    for (const [other, form] of forms) {
+      if (other !== id) form.element.inert = modal;
+    }
+  }
+
+  const waitModal = (id) => new Promise((resolve) => { forms.get(id).resolveModal = resolve; });
+
+  function endModal(id) {
+    const form = forms.get(id);
+    if (form.resolveModal) {
+      const resolve = form.resolveModal;
+      form.resolveModal = null;
+      resolve();
+    }
+  }
+
+  // The window that takes the keyboard: the modal one if any, else the main.
+  function activeForm() {
+    let best = null;
+    for (const form of forms.values()) {
+      if (form.element.style.display === "none" || form.element.inert) continue;
+      if (!best || Number(form.element.style.zIndex) > Number(best.element.style.zIndex)) {
+        best = form;
+      }
+    }
+    return best;
+  }
+
+  // Tab and Shift+Tab cycle through the window's controls in tab order.
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
+    const form = activeForm();
+    if (!form) return;
+    const order = form.tabOrder.map((id) => controls.get(id).element)
+      .filter((element) => element.tabIndex >= 0 && element.style.display !== "none");
+    if (order.length === 0) return;
+    event.preventDefault();
+    const at = order.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    const next = at < 0 ? (event.shiftKey ? order.length - 1 : 0)
+                        : (at + step + order.length) % order.length;
+    order[next].focus();
+  });
+
+  // --- controls ---
+
+  function createControl(formId, id, kind) {
+    let element;
+    const control = { kind, form: formId };
+    if (kind === 0) {
+      element = document.createElement("div");
+      element.className = "label";
+    } else if (kind === 1) {
+      element = document.createElement("button");
+      element.type = "button";
+      element.className = "button";
+      element.innerHTML = '<span class="glyph"></span><span class="text"></span>';
+      element.addEventListener("click", () => call("velmora_click", id));
+    } else if (kind === 2) {
+      element = createScrollBar(id, control);
+    } else {
+      element = document.createElement("canvas");
+      element.className = "image";
+    }
+    element.tabIndex = -1;
+    control.element = element;
+    controls.set(id, control);
+    forms.get(formId).client.appendChild(element);
+  }
+
+  const controlName = (id, name) => { controls.get(id).element.dataset.name = name; };
+
+  function geometry(id, left, top, width, height) {
+    const control = controls.get(id);
+    const style = control.element.style;
+    style.left = left + "px";
+    style.top = top + "px";
+    style.width = width + "px";
+    style.height = height + "px";
+    if (control.kind === 2) layoutScrollBar(control);
+  }
+
+  function font(id, pixels, bold, rgb) {
+    const style = controls.get(id).element.style;
+    style.font = fontOf(pixels, bold);
+    style.color = css(rgb);
+  }
+
+  function text(id, value) {
+    const element = controls.get(id).element;
+    (element.querySelector(".text") || element).textContent = value;
+  }
+
+  // The size a label takes for its text: the advance width and the font's
+  // line height, measured in the control's own font.
+  const measure = document.createElement("canvas").getContext("2d");
+  function textExtent(id) {
+    const element = controls.get(id).element;
+    measure.font = element.style.font;
+    const metrics = measure.measureText(element.textContent);
+    return [Math.ceil(metrics.width),
+            Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent)];
+  }
+
+  const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
+  const enabled = (id, on) => {
+    const element = controls.get(id).element;
+    if ("disabled" in element) element.disabled = !on;
+    element.classList.toggle("disabled", !on);
+  };
+  const focusable = (id, on) => { controls.get(id).element.tabIndex = on ? 0 : -1; };
+  const focus = (id) => controls.get(id).element.focus();
+
+  // A glyph from 0xAARRGGBB pixels; the disabled one shows when the button is.
+  function glyph(id, normal, disabled, width, height) {
+    const holder = controls.get(id).element.querySelector(".glyph");
+    holder.replaceChildren();
+    if (!normal) return;
+    for (const [pixels, state] of [[normal, "normal"], [disabled, "disabled"]]) {
+      const canvas = document.createElement("canvas");
+      canvas.width = width;
+      canvas.height = height;
+      canvas.className = state;
+      const context = canvas.getContext("2d");
+      const image = context.createImageData(width, height);
+      for (let k = 0; k < pixels.length; ++k) {
+        const argb = pixels[k];
+        image.data.set([(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, argb >>> 24], k * 4);
+      }
+      context.putImageData(image, 0, 0);
+      holder.appendChild(canvas);
+    }
+  }
+
+  // --- the scroll bar: two arrows, the track and the thumb ---
+
+  const ARROW = 17;
+  const THUMB = 17;
+
+  function createScrollBar(id, control) {
+    const element = document.createElement("div");
+    element.className = "scrollbar";
+    element.innerHTML =
+      '<div data-part="left" class="arrow left"></div><div data-part="track" class="track">' +
+      '<div data-part="thumb" class="thumb"></div></div>' +
+      '<div data-part="right" class="arrow right"></div>';
+    Object.assign(control, { min: 0, max: 100, position: 0, small: 1, large: 1 });
+    const go = (position) => {
+      position = Math.min(Math.max(position, control.min), control.max);
+      if (position !== control.position) call("velmora_scroll", id, position);
+    };
+    // Arrows and the track repeat while held, as a desktop scroll bar does.
+    const repeat = (event, step) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      element.focus();
+      if (!step()) return;
+      let timer = setTimeout(function again() {
+        if (step()) timer = setTimeout(again, 50);
+      }, 400);
+      const stop = () => {
+        clearTimeout(timer);
+        window.removeEventListener("pointerup", stop);
+      };
+      window.addEventListener("pointerup", stop);
+    };
+    element.querySelector(".left").addEventListener("pointerdown", (event) =>
+      repeat(event, () => (go(control.position - control.small), true)));
+    element.querySelector(".right").addEventListener("pointerdown", (event) =>
+      repeat(event, () => (go(control.position + control.small), true)));
+    const track = element.querySelector(".track");
+    const thumb = element.querySelector(".thumb");
+    track.addEventListener("pointerdown", (event) => {
+      if (event.target === thumb) return;
+      const x = event.clientX;
+      repeat(event, () => {
+        const box = thumb.getBoundingClientRect();
+        if (x < box.left) go(control.position - control.large);
+        else if (x >= box.right) go(control.position + control.large);
+        else return false; // the thumb has reached the pointer
+        return true;
+      });
+    });
+    thumb.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      element.focus();
+      thumb.setPointerCapture(event.pointerId);
+      const grab = event.clientX - thumb.getBoundingClientRect().left;
+      const move = (e) => {
+        const span = track.clientWidth - THUMB;
+        const offset = e.clientX - grab - track.getBoundingClientRect().left;
+        go(control.min + Math.round((offset / span) * (control.max - control.min)));
+      };
+      const up = () => {
+        thumb.removeEventListener("pointermove", move);
+        thumb.removeEventListener("pointerup", up);
+      };
+      thumb.addEventListener("pointermove", move);
+      thumb.addEventListener("pointerup", up);
+    });
+    element.addEventListener("keydown", (event) => {
+      const moves = {
+        ArrowLeft: -control.small, ArrowUp: -control.small,
+        ArrowRight: control.small, ArrowDown: control.small,
+        PageUp: -control.large, PageDown: control.large,
+      };
+      if (event.key in moves) go(control.position + moves[event.key]);
+      else if (event.key === "Home") go(control.min);
+      else if (event.key === "End") go(control.max);
+      else return;
+      event.preventDefault();
+    });
+    return element;
+  }
+
+  function layoutScrollBar(control) {
+    const track = control.element.querySelector(".track");
+    const thumb = control.element.querySelector(".thumb");
+    const span = parseInt(control.element.style.width || "0", 10) - 2 * ARROW - THUMB;
+    const range = control.max - control.min;
+    const at = range > 0 ? Math.round(((control.position - control.min) * span) / range) : 0;
+    track.style.width = Math.max(0, span + THUMB) + "px";
+    thumb.style.left = Math.max(0, at) + "px";
+  }
+
+  function range(id, min, max, position, small, large) {
+    const control = controls.get(id);
+    Object.assign(control, { min, max, position, small, large });
+    control.element.setAttribute("aria-valuemin", min);
+    control.element.setAttribute("aria-valuemax", max);
+    control.element.setAttribute("aria-valuenow", position);
+    layoutScrollBar(control);
+  }
+
+  // --- pictures: the program's raster, one to one ---
+
+  function picture(id, width, height) {
+    const canvas = controls.get(id).element;
+    canvas.width = width;
+    canvas.height = height;
+  }
+
+  // Shown once the current event is done, as a window repaints.
+  function pictureChanged(id) {
+    dirty.add(id);
+    if (flushQueued) return;
+    flushQueued = true;
+    queueMicrotask(() => {
+      flushQueued = false;
+      for (const each of dirty) {
+        const canvas = controls.get(each).element;
+        const address = call("velmora_picture_rgba", each);
+        if (!address) continue;
+        const size = canvas.width * canvas.height * 4;
+        const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, address, size);
+        canvas.getContext("2d").putImageData(new ImageData(pixels, canvas.width), 0, 0);
+      }
+      dirty.clear();
+      performance.mark("velmora-picture");
+      if (pictureCount++ === 0) {
+        performance.mark("velmora-first-picture");
+        document.documentElement.dataset.state = "running";
+      }
+    });
+  }
+
+  return {
+    start, title: (value) => { document.title = value; }, error, end,
+    createForm, formName, formCaption, formColor, formFont, formPlacement, centerOn, tabOrder,
+    showForm, hideForm, bringToFront, modality, waitModal, endModal,
+    createControl, controlName, geometry, font, text, textExtent, visible, enabled, focusable,
+    focus, glyph, range, picture, pictureChanged,
+  };
+})();
