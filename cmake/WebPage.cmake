@@ -1,5 +1,5 @@
-# The browser build: the program as script and WebAssembly in one file, the
-# page's own script, and the embedded font's faces cut down to the characters
+# The browser build: the program's script and its WebAssembly, the page's own
+# script, and the embedded font's faces cut down to the characters
 # the page can show, all inlined into velmora.html.
 # Debian's Python, which has Debian's fontTools (and brotli for WOFF2).
 find_program(VELMORA_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
@@ -13,10 +13,11 @@ endif()
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
     # The page's modal showing keeps the program's stack with Asyncify; the
-    # only import that waits is the modal wait.
+    # only import that waits is the modal wait, reached through handlers
+    # bound by name, so indirect calls must be able to wait too.
     target_link_options(${target} PRIVATE
-        -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT
-        -sSINGLE_FILE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
+        -sASYNCIFY
+        -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
         -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=[]
         --closure=0)
     set(faces)
@@ -39,7 +40,8 @@ function(velmora_web_page target)
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py"
                 --shell "${page_dir}/shell.html" --page-script "${page_dir}/page.js"
-                --program "$<TARGET_FILE:${target}>" ${face_options}
+                --program "$<TARGET_FILE:${target}>"
+                --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options}
                 -o "${PROJECT_BINARY_DIR}/velmora.html"
         DEPENDS ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
                 "${page_dir}/page.js" ${faces}

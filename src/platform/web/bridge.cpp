@@ -3,7 +3,9 @@
 #include <emscripten/emscripten.h>
 
 // Each function hands its arguments to window.VelmoraPage; strings are read
-// from the program's memory there.
+// from the program's memory there. The bodies are JavaScript, which
+// clang-format would break, and the preprocessor spaces apart "=>".
+// clang-format off
 
 EM_JS(void, velmora_page_start, (const char* title), { VelmoraPage.start(UTF8ToString(title)); });
 EM_JS(void, velmora_page_title, (const char* title), { VelmoraPage.title(UTF8ToString(title)); });
@@ -58,8 +60,9 @@ EM_JS(void, velmora_page_focusable, (int control, int focusable),
 EM_JS(void, velmora_page_focus, (int control), { VelmoraPage.focus(control); });
 EM_JS(void, velmora_page_glyph,
       (int control, const unsigned* normal, const unsigned* disabled, int width, int height), {
-          const pixels = (address) =
-              > address ? HEAPU32.slice(address >> 2, (address >> 2) + width * height) : null;
+          function pixels(address) {
+        return address ? HEAPU32.slice(address >> 2, (address >> 2) + width * height) : null;
+    }
           VelmoraPage.glyph(control, pixels(normal), pixels(disabled), width, height);
       });
 EM_JS(void, velmora_page_range,
@@ -68,6 +71,7 @@ EM_JS(void, velmora_page_range,
 EM_JS(void, velmora_page_picture, (int control, int width, int height),
       { VelmoraPage.picture(control, width, height); });
 EM_JS(void, velmora_page_picture_changed, (int control), { VelmoraPage.pictureChanged(control); });
+// clang-format on
 
 namespace velmora::page {
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes velmora.html: the hand-written shell with the page's script, the
-program (script and WebAssembly in one file) and the two font faces inlined,
-so that the one file runs offline and fetches nothing."""
+program's script, its WebAssembly (handed over as Module.wasmBinary, so that
+nothing is fetched, not even a data: address) and the two font faces
+inlined, so that the one file runs offline."""
 
 import argparse
 import base64
@@ -25,6 +26,7 @@ def main():
     parser.add_argument("--shell", required=True)
     parser.add_argument("--page-script", required=True)
     parser.add_argument("--program", required=True)
+    parser.add_argument("--wasm", required=True)
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
     parser.add_argument("-o", "--output", required=True)
@@ -38,6 +40,7 @@ def main():
     parts = {
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
+        "@WASM@": read_base64(options.wasm),
         "@PAGE_JS@": read_text(options.page_script),
         "@PROGRAM_JS@": program,
     }

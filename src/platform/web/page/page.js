@@ -94,17 +94,16 @@ const VelmoraPage = (() => {
     form.element.style.top = top + "px";
     form.client.style.width = width + "px";
     form.client.style.height = height + "px";
+    Object.assign(form, { width, height });
   }
 
   // Both frames are the client plus the same decorations, so centring the
-  // outer frames is centring the clients.
+  // outer frames is centring the clients (as designed: the form may be hidden).
   function centerOn(id, mainId) {
     const own = forms.get(id);
     const main = forms.get(mainId);
-    const x = Math.trunc((main.client.offsetWidth - own.client.offsetWidth) / 2) +
-              main.element.offsetLeft;
-    const y = Math.trunc((main.client.offsetHeight - own.client.offsetHeight) / 2) +
-              main.element.offsetTop;
+    const x = Math.trunc((main.width - own.width) / 2) + main.element.offsetLeft;
+    const y = Math.trunc((main.height - own.height) / 2) + main.element.offsetTop;
     own.element.style.left = Math.max(0, x) + "px";
     own.element.style.top = Math.max(0, y) + "px";
   }
