@@ -318,8 +318,10 @@ const VelmoraPage = (() => {
       thumb.setPointerCapture(event.pointerId);
       const grab = event.clientX - thumb.getBoundingClientRect().left;
       const move = (e) => {
-        const span = track.clientWidth - THUMB;
-        const offset = e.clientX - grab - track.getBoundingClientRect().left;
+        const box = track.getBoundingClientRect(); // in the page's (zoomed) pixels
+        const scale = box.width / track.clientWidth;
+        const span = (track.clientWidth - THUMB) * scale;
+        const offset = e.clientX - grab - box.left;
         go(control.min + Math.round((offset / span) * (control.max - control.min)));
       };
       const up = () => {
@@ -394,6 +396,17 @@ const VelmoraPage = (() => {
       }
     });
   }
+
+  // On a high-density screen the windows are enlarged by a whole factor,
+  // the device pixel ratio rounded, so that each pixel of a picture is a
+  // square of device pixels: never blurred, never uneven.
+  function fitToScreen() {
+    const ratio = window.devicePixelRatio || 1;
+    desktop().style.zoom = Math.max(1, Math.round(ratio)) / ratio;
+    matchMedia(`(resolution: ${ratio}dppx)`)
+      .addEventListener("change", fitToScreen, { once: true });
+  }
+  fitToScreen();
 
   return {
     start, title: (value) => { document.title = value; }, error, end,
