@@ -5,11 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t written = 0;
@@ -24,6 +27,62 @@ bool WriteAll(int fd, const std::string& bytes) {
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Writes `bytes` to a new file beside `path` and renames it to `path`.
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temporary = folder + (folder.ends_with('/') ? "" : "/") + "." + name + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    int saved = 0;
+    auto failed = [&saved] {
+        saved = errno;
+        return false;
+    };
+    // A new file gets the usual permissions rather than mkstemp's 0600.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = WriteAll(fd, bytes) || failed();
+    ok = ok && (::fsync(fd) == 0 || failed());
+    ok = ok && (::fchmod(fd, 0666 & ~mask) == 0 || failed());
+    if (::close(fd) != 0 && ok) {
+        ok = failed();
+    }
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = failed();
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        error = std::strerror(saved);
+    }
+    return ok;
+}
+
+// Where a new file at `path` comes to be: at the end of its chain of dangling
+// symbolic links, each relative target taken from its own link's folder.
+fs::path EndOfLinks(fs::path path, std::error_code& code) {
+    constexpr int kMostLinks = 40; // as many as the kernel follows
+    for (int links = 0; links <= kMostLinks; ++links) {
+        const fs::file_status status = fs::symlink_status(path, code);
+        if (!fs::is_symlink(status)) {
+            if (status.type() == fs::file_type::not_found) {
+                code.clear(); // the name the new file takes
+            }
+            return path;
+        }
+        path = path.parent_path() / fs::read_symlink(path, code);
+        if (code) {
+            return path;
+        }
+    }
+    code = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
 }
 
 } // namespace
@@ -64,38 +123,21 @@ std::string EncodePpm(const Raster& picture) {
     return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-    const auto slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + (folder.ends_with('/') ? "" : "/") + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
+bool WriteOutputFile(const std::string& path, const std::string& bytes, std::string& error) {
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (fs::is_directory(status)) {
+        error = std::strerror(EISDIR);
         return false;
     }
-    int saved = 0;
-    auto failed = [&saved] {
-        saved = errno;
+    // The picture goes beside the file the links end at, so that the rename
+    // replaces that file and leaves the links as they are.
+    const fs::path target = fs::exists(status) ? fs::canonical(path, code) : EndOfLinks(path, code);
+    if (code) {
+        error = code.message();
         return false;
-    };
-    // A new file gets the usual permissions rather than mkstemp's 0600.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = WriteAll(fd, bytes) || failed();
-    ok = ok && (::fsync(fd) == 0 || failed());
-    ok = ok && (::fchmod(fd, 0666 & ~mask) == 0 || failed());
-    if (::close(fd) != 0 && ok) {
-        ok = failed();
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = failed();
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        error = std::strerror(saved);
-    }
-    return ok;
+    return ReplaceFile(target.string(), bytes, error);
 }
 
 bool WriteStandardOutput(const std::string& bytes, std::string& error) {

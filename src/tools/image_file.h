@@ -12,10 +12,11 @@ Raster Enlarged(const Raster& picture, int scale);
 std::string EncodePng(const Raster& picture);
 std::string EncodePpm(const Raster& picture);
 
-// Writes `bytes` to a new file beside `path` and renames it to `path`, so
-// that `path` holds either the whole picture or what it held before. On
-// failure returns false with `error` set to the reason.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+// Writes `bytes` to `path`, following its symbolic links. A regular file, old
+// or new, is written beside its final name and renamed to it, so that it holds
+// either the whole picture or what it held before. On failure returns false
+// with `error` set to the reason.
+bool WriteOutputFile(const std::string& path, const std::string& bytes, std::string& error);
 
 // Writes `bytes` to standard output.
 bool WriteStandardOutput(const std::string& bytes, std::string& error);

@@ -75,9 +75,8 @@ int main(int argc, char** argv) {
                 ? EncodePpm(options.scale == 1 ? picture : Enlarged(picture, options.scale))
                 : EncodePng(options.scale == 1 ? picture : Enlarged(picture, options.scale));
         std::string error;
-        const bool written = options.output == "-"
-                                 ? WriteStandardOutput(bytes, error)
-                                 : WriteFileAtomically(options.output, bytes, error);
+        const bool written = options.output == "-" ? WriteStandardOutput(bytes, error)
+                                                   : WriteOutputFile(options.output, bytes, error);
         if (!written) {
             std::fprintf(stderr, "velmora-render: cannot write %s: %s\n", options.output.c_str(),
                          error.c_str());

@@ -3,18 +3,24 @@
 #include "../app/app_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <string>
 
 using namespace velmora;
 using namespace velmora::testing;
+namespace fs = std::filesystem;
 
 namespace {
+
+// Where the picture is to be found after velmora-render has written it.
+enum class Arrives { InNewFile, InOldFile };
 
 struct Result {
     int status = -1;
@@ -61,7 +67,27 @@ QStringList Files(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// Every name below `dir`, links and pipes included, as paths relative to it.
+QStringList Entries(const QTemporaryDir& dir) {
+    QStringList entries;
+    QDirIterator names(dir.path(),
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (names.hasNext()) {
+        entries << QDir(dir.path()).relativeFilePath(names.next());
+    }
+    entries.sort();
+    return entries;
+}
+
+// The picture in `bytes`, PNG or PPM, in one pixel format for comparing.
+QImage Decoded(const QByteArray& bytes) {
+    return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Arrives)
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -103,6 +129,10 @@ private slots:
                                           << "Not a directory";
         QTest::newRow("target is a folder") << "folder.svg"
                                             << "Is a directory";
+        QTest::newRow("link to a folder") << "linked.svg"
+                                          << "Is a directory";
+        QTest::newRow("link to itself") << "loop.png"
+                                        << "Too many levels of symbolic links";
     }
     void unwritableFileIsNamedAndLeavesNothing() {
         QFETCH(QString, relative);
@@ -112,14 +142,18 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         QVERIFY(QDir(dir.path()).mkdir("folder.svg"));
-        const QStringList before = Files(dir);
+        fs::create_symlink("folder.svg", dir.filePath("linked.svg").toStdString());
+        fs::create_symlink("loop.png", dir.filePath("loop.png").toStdString());
+        const QStringList before = Entries(dir);
         const QString path = dir.filePath(relative);
         const Result result = Render({"-o", path});
         QCOMPARE(result.status, 1);
         QVERIFY2(result.err.startsWith("velmora-render: cannot write " + path + ": " + reason),
                  qPrintable(result.err));
         QCOMPARE(result.err.count('\n'), 1);
-        QCOMPARE(Files(dir), before);
+        QCOMPARE(Entries(dir), before);
+        QVERIFY(fs::is_symlink(fs::symlink_status(dir.filePath("linked.svg").toStdString())));
+        QVERIFY(fs::is_symlink(fs::symlink_status(dir.filePath("loop.png").toStdString())));
     }
 
     void anExistingFileIsReplacedWhole() {
@@ -133,6 +167,70 @@ private slots:
         QImage image(path);
         QCOMPARE(image.size(), QSize(969, 465));
         QCOMPARE(Files(dir), QStringList{"steps.png"});
+    }
+
+    void linksAndPipesStayWhileThePictureGoesThrough_data() {
+        QTest::addColumn<QStringList>("links"); // "name -> target", made in this order
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<Arrives>("arrives");
+        const QStringList link{"link.png -> real/pic.png"};
+        const QStringList chain{"first.png -> second.png", "second.png -> real/pic.png"};
+        QTest::newRow("link to a new file") << link << "link.png"
+                                            << "real/pic.png" << Arrives::InNewFile;
+        QTest::newRow("link to an existing file") << link << "link.png"
+                                                  << "real/pic.png" << Arrives::InOldFile;
+        QTest::newRow("chain of two links to a new file") << chain << "first.png"
+                                                          << "real/pic.png" << Arrives::InNewFile;
+        QTest::newRow("chain of two links to an existing file")
+            << chain << "first.png"
+            << "real/pic.png" << Arrives::InOldFile;
+        QTest::newRow("link into another folder")
+            << QStringList{"here/link.png -> ../there/pic.png"} << "here/link.png"
+            << "there/pic.png" << Arrives::InNewFile;
+        QTest::newRow("chain across folders, each target from its own link's folder")
+            << QStringList{"here/first.png -> ../there/second.png", "there/second.png -> pic.png"}
+            << "here/first.png"
+            << "there/pic.png" << Arrives::InNewFile;
+    }
+    void linksAndPipesStayWhileThePictureGoesThrough() {
+        QFETCH(QStringList, links);
+        QFETCH(QString, output);
+        QFETCH(QString, picture);
+        QFETCH(Arrives, arrives);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        for (const QString& link : links) {
+            const QStringList ends = link.split(" -> ");
+            QVERIFY(root.mkpath(QFileInfo(ends[0]).path()));
+            fs::create_symlink(ends[1].toStdString(), dir.filePath(ends[0]).toStdString());
+        }
+        QVERIFY(root.mkpath(QFileInfo(picture).path()));
+        if (arrives == Arrives::InOldFile) {
+            QFile old(dir.filePath(picture));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old contents");
+        }
+        QStringList expected = Entries(dir);
+        if (arrives == Arrives::InNewFile) {
+            expected << picture;
+            expected.sort();
+        }
+
+        const Result result = Render({"--steps", "5", "-o", dir.filePath(output)});
+        QCOMPARE(result.status, 0);
+        QFile written(dir.filePath(picture));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QImage arrived = Decoded(written.readAll());
+        QCOMPARE(arrived.size(), QSize(969, 465));
+        QVERIFY(arrived == Decoded(Render({"--steps", "5", "-o", "-"}).out));
+        for (const QString& link : links) {
+            const QStringList ends = link.split(" -> ");
+            const fs::path name = dir.filePath(ends[0]).toStdString();
+            QVERIFY2(fs::is_symlink(fs::symlink_status(name)), qPrintable(ends[0]));
+            QCOMPARE(QString::fromStdString(fs::read_symlink(name).string()), ends[1]);
+        }
+        QCOMPARE(Entries(dir), expected); // no file left beside the target or the links
     }
 
     void filesHoldThePixelsOfTheRealWindows() {
