@@ -64,6 +64,26 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string&
     return ok;
 }
 
+// A pipe or a device takes the bytes where it is: a file renamed over it
+// would cut off whoever reads it, or replace /dev/stdout itself.
+bool WriteInPlace(const std::string& path, const std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    int saved = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) {
+        error = std::strerror(saved);
+    }
+    return ok;
+}
+
 // Where a new file at `path` comes to be: at the end of its chain of dangling
 // symbolic links, each relative target taken from its own link's folder.
 fs::path EndOfLinks(fs::path path, std::error_code& code) {
@@ -129,6 +149,9 @@ bool WriteOutputFile(const std::string& path, const std::string& bytes, std::str
     if (fs::is_directory(status)) {
         error = std::strerror(EISDIR);
         return false;
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return WriteInPlace(path, bytes, error);
     }
     // The picture goes beside the file the links end at, so that the rename
     // replaces that file and leaves the links as they are.

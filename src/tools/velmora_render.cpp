@@ -9,6 +9,7 @@
 #include <Unit2.h>
 #include <Unit3.h>
 #include <application.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -29,6 +30,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv) {
     using namespace velmora;
+    // A reader that has gone away is a write error to report, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
     const ParsedOptions parsed =
         ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {

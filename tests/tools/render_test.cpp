@@ -1,7 +1,9 @@
-// velmora-render: its files hold the pixels the real windows show, and bad
-// input or an unwritable file leaves nothing behind.
+// velmora-render: its files hold the pixels the real windows show, links and
+// pipes are written through rather than replaced, and bad input or an
+// unwritable file leaves nothing behind.
 #include "../app/app_fixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,8 +12,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <fcntl.h>
 #include <filesystem>
+#include <poll.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -20,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Where the picture is to be found after velmora-render has written it.
-enum class Arrives { InNewFile, InOldFile };
+enum class Arrives { InNewFile, InOldFile, ThroughNamedPipe, OnStandardOutput };
 
 struct Result {
     int status = -1;
@@ -28,17 +34,67 @@ struct Result {
     QString err;
 };
 
-Result Render(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VELMORA_RENDER_PATH), arguments);
+// How `process` ends and what it says; status -1 if it does not start or end
+// in time.
+Result Finished(QProcess& process) {
     Result result;
-    if (!process.waitForFinished(30000)) {
+    const bool ended = process.state() == QProcess::NotRunning
+                           ? process.error() != QProcess::FailedToStart
+                           : process.waitForFinished(30000);
+    if (!ended) {
         process.kill();
         return result;
     }
     result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
     result.out = process.readAllStandardOutput();
     result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// Runs velmora-render; `standardOutput`, if given, is the descriptor it gets
+// as its standard output.
+Result Render(const QStringList& arguments, int standardOutput = -1) {
+    QProcess process;
+    if (standardOutput >= 0) {
+        process.setChildProcessModifier(
+            [standardOutput] { ::dup2(standardOutput, STDOUT_FILENO); });
+    }
+    process.start(QStringLiteral(VELMORA_RENDER_PATH), arguments);
+    return Finished(process);
+}
+
+// Runs velmora-render while reading the named pipe `fifo`; `out` is what the
+// reader got.
+Result RenderReadingPipe(const QStringList& arguments, const QString& fifo) {
+    // Opened without waiting for a writer, so that a writer that never comes
+    // fails the test instead of hanging it.
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    QProcess process;
+    process.start(QStringLiteral(VELMORA_RENDER_PATH), arguments);
+    QByteArray received;
+    const QDeadlineTimer deadline(30000);
+    for (bool ended = false;;) {
+        char buffer[65536];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            received.append(buffer, n);
+            continue;
+        }
+        if (ended || deadline.hasExpired()) { // ended before that read: all is read
+            break;
+        }
+        pollfd readable{fd, POLLIN, 0};
+        ::poll(&readable, 1, 10);
+        // Once the writer has let go, only its end is left to wait for.
+        process.waitForFinished((readable.revents & POLLHUP) != 0 ? 30000 : 0);
+        ended = process.state() == QProcess::NotRunning;
+    }
+    ::close(fd);
+    Result result = Finished(process);
+    result.out = received;
     return result;
 }
 
@@ -65,6 +121,36 @@ Raster ReadPpm(const QString& path) {
 
 QStringList Files(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Makes the symbolic links "name -> target" below `dir`, in order.
+bool MakeLinks(const QTemporaryDir& dir, const QStringList& links) {
+    for (const QString& link : links) {
+        const QStringList ends = link.split(" -> ");
+        if (!QDir(dir.path()).mkpath(QFileInfo(ends[0]).path())) {
+            return false;
+        }
+        std::error_code code;
+        fs::create_symlink(ends[1].toStdString(), dir.filePath(ends[0]).toStdString(), code);
+        if (code) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether each of `links` below `dir` is still a link to its own target.
+bool LinksAsMade(const QTemporaryDir& dir, const QStringList& links) {
+    for (const QString& link : links) {
+        const QStringList ends = link.split(" -> ");
+        const fs::path name = dir.filePath(ends[0]).toStdString();
+        std::error_code code;
+        if (!fs::is_symlink(fs::symlink_status(name, code)) ||
+            fs::read_symlink(name, code).string() != ends[1].toStdString()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Every name below `dir`, links and pipes included, as paths relative to it.
@@ -142,8 +228,8 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         QVERIFY(QDir(dir.path()).mkdir("folder.svg"));
-        fs::create_symlink("folder.svg", dir.filePath("linked.svg").toStdString());
-        fs::create_symlink("loop.png", dir.filePath("loop.png").toStdString());
+        const QStringList links{"linked.svg -> folder.svg", "loop.png -> loop.png"};
+        QVERIFY(MakeLinks(dir, links));
         const QStringList before = Entries(dir);
         const QString path = dir.filePath(relative);
         const Result result = Render({"-o", path});
@@ -152,8 +238,7 @@ private slots:
                  qPrintable(result.err));
         QCOMPARE(result.err.count('\n'), 1);
         QCOMPARE(Entries(dir), before);
-        QVERIFY(fs::is_symlink(fs::symlink_status(dir.filePath("linked.svg").toStdString())));
-        QVERIFY(fs::is_symlink(fs::symlink_status(dir.filePath("loop.png").toStdString())));
+        QVERIFY(LinksAsMade(dir, links));
     }
 
     void anExistingFileIsReplacedWhole() {
@@ -192,6 +277,16 @@ private slots:
             << QStringList{"here/first.png -> ../there/second.png", "there/second.png -> pic.png"}
             << "here/first.png"
             << "there/pic.png" << Arrives::InNewFile;
+        QTest::newRow("named pipe with a reader") << QStringList{} << "pipe.ppm"
+                                                  << "pipe.ppm" << Arrives::ThroughNamedPipe;
+        QTest::newRow("link to a named pipe with a reader")
+            << QStringList{"link.ppm -> pipes/pipe.ppm"} << "link.ppm"
+            << "pipes/pipe.ppm" << Arrives::ThroughNamedPipe;
+        // Standard output through /proc rather than /dev/stdout: a faulty build
+        // run as root would replace the real /dev/stdout.
+        QTest::newRow("link to /proc/self/fd/1, a pipe")
+            << QStringList{"out.png -> /proc/self/fd/1"} << "out.png"
+            << "-" << Arrives::OnStandardOutput;
     }
     void linksAndPipesStayWhileThePictureGoesThrough() {
         QFETCH(QStringList, links);
@@ -199,17 +294,16 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(Arrives, arrives);
         QTemporaryDir dir;
-        const QDir root(dir.path());
-        for (const QString& link : links) {
-            const QStringList ends = link.split(" -> ");
-            QVERIFY(root.mkpath(QFileInfo(ends[0]).path()));
-            fs::create_symlink(ends[1].toStdString(), dir.filePath(ends[0]).toStdString());
-        }
-        QVERIFY(root.mkpath(QFileInfo(picture).path()));
+        QVERIFY(MakeLinks(dir, links));
+        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(picture).path()));
+        const QByteArray picturePath = QFile::encodeName(dir.filePath(picture));
         if (arrives == Arrives::InOldFile) {
             QFile old(dir.filePath(picture));
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old contents");
+        }
+        if (arrives == Arrives::ThroughNamedPipe) {
+            QCOMPARE(::mkfifo(picturePath.constData(), 0600), 0);
         }
         QStringList expected = Entries(dir);
         if (arrives == Arrives::InNewFile) {
@@ -217,20 +311,74 @@ private slots:
             expected.sort();
         }
 
-        const Result result = Render({"--steps", "5", "-o", dir.filePath(output)});
+        const QStringList arguments{"--steps", "5", "-o", dir.filePath(output)};
+        const Result result = arrives == Arrives::ThroughNamedPipe
+                                  ? RenderReadingPipe(arguments, dir.filePath(picture))
+                                  : Render(arguments);
         QCOMPARE(result.status, 0);
-        QFile written(dir.filePath(picture));
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QImage arrived = Decoded(written.readAll());
+        QByteArray bytes = result.out; // standard output, or what the pipe's reader got
+        if (arrives == Arrives::InNewFile || arrives == Arrives::InOldFile) {
+            QFile written(dir.filePath(picture));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            bytes = written.readAll();
+        }
+        const QImage arrived = Decoded(bytes);
         QCOMPARE(arrived.size(), QSize(969, 465));
         QVERIFY(arrived == Decoded(Render({"--steps", "5", "-o", "-"}).out));
-        for (const QString& link : links) {
-            const QStringList ends = link.split(" -> ");
-            const fs::path name = dir.filePath(ends[0]).toStdString();
-            QVERIFY2(fs::is_symlink(fs::symlink_status(name)), qPrintable(ends[0]));
-            QCOMPARE(QString::fromStdString(fs::read_symlink(name).string()), ends[1]);
+        QVERIFY(LinksAsMade(dir, links));
+        if (arrives == Arrives::ThroughNamedPipe) {
+            QVERIFY(fs::is_fifo(fs::symlink_status(picturePath.toStdString())));
         }
         QCOMPARE(Entries(dir), expected); // no file left beside the target or the links
+    }
+
+    void aClosedPipeIsAWriteError_data() {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("standard output") << QStringList{} << "-";
+        QTest::newRow("link to /proc/self/fd/1")
+            << QStringList{"out.png -> /proc/self/fd/1"} << "out.png";
+    }
+    void aClosedPipeIsAWriteError() {
+        QFETCH(QStringList, links);
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        QVERIFY(MakeLinks(dir, links));
+        const QStringList before = Entries(dir);
+        // Standard output is a pipe whose reading end is already closed.
+        int ends[2];
+        QCOMPARE(::pipe2(ends, O_CLOEXEC), 0);
+        ::close(ends[0]);
+        const QString path = output == "-" ? output : dir.filePath(output);
+        const Result result = Render({"--steps", "5", "-o", path}, ends[1]);
+        ::close(ends[1]);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, "velmora-render: cannot write " + path + ": Broken pipe\n");
+        QVERIFY(LinksAsMade(dir, links));
+        QCOMPARE(Entries(dir), before);
+    }
+
+    void aNamedPipeWhoseReaderLeftIsAWriteError() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pipe.ppm");
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        // The reader is there first, so that the writer does not wait for one,
+        // and leaves at the first bytes: the PPM, 1.3 MB, is far more than a
+        // pipe holds, so the writer is still writing.
+        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        QProcess process;
+        process.start(QStringLiteral(VELMORA_RENDER_PATH), {"--steps", "5", "-o", path});
+        pollfd readable{reader, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, 30000);
+        ::close(reader);
+        QCOMPARE(ready, 1);
+        const Result result = Finished(process);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, "velmora-render: cannot write " + path + ": Broken pipe\n");
+        QVERIFY(fs::is_fifo(fs::symlink_status(name.toStdString())));
+        QCOMPARE(Entries(dir), QStringList{"pipe.ppm"});
     }
 
     void filesHoldThePixelsOfTheRealWindows() {
