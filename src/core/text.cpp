@@ -1,37 +1,13 @@
 #include "text.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
+#include "glyph_source.h"
+#include "glyph_table.h"
 
 #include <cmath>
-#include <stdexcept>
-#include <unordered_map>
-#include <vector>
-
-extern const unsigned char velmora_font_regular[];
-extern const std::size_t velmora_font_regular_size;
-extern const unsigned char velmora_font_bold[];
-extern const std::size_t velmora_font_bold_size;
+#include <cstdint>
 
 namespace velmora {
 namespace {
-
-// Glyph metrics, in pixels, for a glyph drawn at pen position `origin`:
-//
-//        left
-//       |---->+------+ ^
-//       |     |bitmap| | top
-//  origin o---+------+-v----- baseline
-//       |---------------->| advance
-struct Glyph {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int rows = 0;
-    int advance = 0;
-    std::vector<std::uint8_t> coverage; // rows * width, top row first
-};
 
 // Decodes one code point from `text` at `pos`, advancing it; malformed
 // bytes decode as U+FFFD.
@@ -77,130 +53,48 @@ Pixel BlendPixel(Pixel under, Pixel over, std::uint8_t coverage) {
 
 } // namespace
 
-struct FontFace::Impl {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    int cellUnits = 0;   // winAscent + winDescent, in font units
-    int ascentUnits = 0; // winAscent
-    mutable std::unordered_map<std::uint64_t, Glyph> glyphs;
-
-    ~Impl() {
-        if (face != nullptr) {
-            FT_Done_Face(face);
-        }
-        if (library != nullptr) {
-            FT_Done_FreeType(library);
-        }
-    }
-
-    // The em size, in 26.6 pixels, that gives a font of `height`.
-    long EmSize(int height) const {
-        const double units = face->units_per_EM;
-        if (height < 0) {
-            return static_cast<long>(-height) * 64;
-        }
-        return std::lround(height * 64.0 * units / cellUnits);
-    }
-
-    const Glyph& GlyphFor(long emSize, char32_t cp) const {
-        const std::uint64_t key = (static_cast<std::uint64_t>(emSize) << 32) | cp;
-        auto found = glyphs.find(key);
-        if (found != glyphs.end()) {
-            return found->second;
-        }
-        Glyph glyph;
-        // A glyph that cannot be loaded or rendered is drawn as nothing.
-        if (FT_Set_Char_Size(face, 0, emSize, 72, 72) == 0 &&
-            FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
-            const FT_GlyphSlot slot = face->glyph;
-            const FT_Bitmap& bitmap = slot->bitmap;
-            glyph.left = slot->bitmap_left;
-            glyph.top = slot->bitmap_top;
-            glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-            if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-                glyph.width = static_cast<int>(bitmap.width);
-                glyph.rows = static_cast<int>(bitmap.rows);
-                glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
-                for (int row = 0; row < glyph.rows; ++row) {
-                    // The pitch is signed: negative for bottom-up bitmaps.
-                    const unsigned char* source =
-                        bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-                    std::copy(source, source + glyph.width,
-                              glyph.coverage.begin() +
-                                  static_cast<std::ptrdiff_t>(row) * glyph.width);
-                }
-            }
-        }
-        return glyphs.emplace(key, std::move(glyph)).first->second;
-    }
-};
-
-FontFace::FontFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FontFace::FontFace(std::unique_ptr<GlyphSource> glyphs) : glyphs_(std::move(glyphs)) {}
 FontFace::~FontFace() = default;
 
-std::unique_ptr<FontFace> FontFace::Load(std::span<const unsigned char> data, std::string& error) {
-    auto impl = std::make_unique<Impl>();
-    if (FT_Init_FreeType(&impl->library) != 0) {
-        error = "FreeType could not be initialised";
+std::unique_ptr<FontFace> FontFace::FromGlyphTable(std::span<const unsigned char> data,
+                                                   std::string& error) {
+    auto glyphs = ReadGlyphTable(data, error);
+    if (!glyphs) {
         return nullptr;
     }
-    if (FT_New_Memory_Face(impl->library, data.data(), static_cast<FT_Long>(data.size()), 0,
-                           &impl->face) != 0) {
-        impl->face = nullptr;
-        error = "the font data is not a font FreeType can read";
-        return nullptr;
-    }
-    if (!FT_IS_SCALABLE(impl->face) || impl->face->units_per_EM == 0) {
-        error = "the font is not scalable";
-        return nullptr;
-    }
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(impl->face, FT_SFNT_OS2));
-    if (os2 != nullptr && os2->usWinAscent + os2->usWinDescent > 0) {
-        impl->ascentUnits = os2->usWinAscent;
-        impl->cellUnits = os2->usWinAscent + os2->usWinDescent;
-    } else {
-        impl->ascentUnits = impl->face->ascender;
-        impl->cellUnits = impl->face->ascender - impl->face->descender;
-    }
-    if (impl->cellUnits <= 0) {
-        error = "the font has no usable vertical metrics";
-        return nullptr;
-    }
-    return std::unique_ptr<FontFace>(new FontFace(std::move(impl)));
+    return std::make_unique<FontFace>(std::move(glyphs));
 }
 
 FontMetrics FontFace::Metrics(int height) const {
-    const double cellUnits = impl_->cellUnits;
+    const FaceUnits units = glyphs_->Units();
+    const double cellUnits = units.cellUnits;
     FontMetrics metrics;
     metrics.cellHeight =
-        height >= 0
-            ? height
-            : static_cast<int>(std::lround(-height * cellUnits / impl_->face->units_per_EM));
+        height >= 0 ? height
+                    : static_cast<int>(std::lround(-height * cellUnits / units.unitsPerEm));
     metrics.ascent =
-        static_cast<int>(std::lround(metrics.cellHeight * impl_->ascentUnits / cellUnits));
+        static_cast<int>(std::lround(metrics.cellHeight * units.ascentUnits / cellUnits));
     return metrics;
 }
 
 double FontFace::EmPixels(int height) const {
-    return impl_->EmSize(height) / 64.0;
+    return EmSize64(glyphs_->Units(), height) / 64.0;
 }
 
 int FontFace::TextWidth(int height, std::string_view utf8) const {
-    const long emSize = impl_->EmSize(height);
     int width = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        width += impl_->GlyphFor(emSize, NextCodePoint(utf8, pos)).advance;
+        width += glyphs_->GlyphFor(height, NextCodePoint(utf8, pos)).advance;
     }
     return width;
 }
 
 void FontFace::Draw(Raster& raster, int x, int y, int height, std::string_view utf8, Pixel color,
                     const int (&clip)[4]) const {
-    const long emSize = impl_->EmSize(height);
     const int baseline = y + Metrics(height).ascent;
     int penX = x;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const Glyph& glyph = impl_->GlyphFor(emSize, NextCodePoint(utf8, pos));
+        const Glyph& glyph = glyphs_->GlyphFor(height, NextCodePoint(utf8, pos));
         for (int row = 0; row < glyph.rows; ++row) {
             const int py = baseline - glyph.top + row;
             for (int col = 0; col < glyph.width; ++col) {
@@ -216,26 +110,6 @@ void FontFace::Draw(Raster& raster, int x, int y, int height, std::string_view u
         }
         penX += glyph.advance;
     }
-}
-
-const FontFace& EmbeddedFace() {
-    static const std::unique_ptr<FontFace> face = [] {
-        std::string error;
-        auto loaded = FontFace::Load(EmbeddedFontRegular(), error);
-        if (!loaded) {
-            throw std::runtime_error("the embedded font cannot be loaded: " + error);
-        }
-        return loaded;
-    }();
-    return *face;
-}
-
-std::span<const unsigned char> EmbeddedFontRegular() {
-    return {velmora_font_regular, velmora_font_regular_size};
-}
-
-std::span<const unsigned char> EmbeddedFontBold() {
-    return {velmora_font_bold, velmora_font_bold_size};
 }
 
 } // namespace velmora

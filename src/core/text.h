@@ -1,5 +1,5 @@
-// Text on a raster: one TrueType face, rasterised with FreeType, with a cache
-// of rendered glyphs so that drawing the same text again allocates nothing.
+// Text on a raster: one face, its glyphs from a GlyphSource (FreeType on the
+// desktop, a glyph table in the browser), blended in the text's colour.
 #pragma once
 
 #include "colors.h"
@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+class GlyphSource;
+
 struct FontMetrics {
     int cellHeight = 0; // ascent + descent
     int ascent = 0;     // from the top of the cell to the baseline
@@ -20,10 +22,16 @@ struct FontMetrics {
 
 class FontFace {
 public:
-    // Loads a face from `data`, which must outlive it. On failure returns
-    // null and sets `error` to a one-line reason.
+    // Loads a TrueType face from `data`, which must outlive it, to be drawn
+    // with FreeType (desktop builds only). On failure returns null and sets
+    // `error` to a one-line reason.
     static std::unique_ptr<FontFace> Load(std::span<const unsigned char> data, std::string& error);
+    // A face drawn from the glyph table in `data` (see glyph_table.h). On
+    // failure returns null and sets `error` to a one-line reason.
+    static std::unique_ptr<FontFace> FromGlyphTable(std::span<const unsigned char> data,
+                                                    std::string& error);
 
+    explicit FontFace(std::unique_ptr<GlyphSource> glyphs);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -42,16 +50,15 @@ public:
               const int (&clip)[4]) const;
 
 private:
-    struct Impl;
-    explicit FontFace(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<GlyphSource> glyphs_;
 };
 
 // The face compiled into the program, loaded on first use. Throws
 // std::runtime_error if it cannot be loaded.
 const FontFace& EmbeddedFace();
 
-// The embedded font files, for toolkits that draw their own text.
+// The embedded font files, for toolkits that draw their own text (desktop
+// builds only).
 std::span<const unsigned char> EmbeddedFontRegular();
 std::span<const unsigned char> EmbeddedFontBold();
 

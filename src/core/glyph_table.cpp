@@ -1,0 +1,268 @@
+#include "glyph_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+constexpr unsigned char kMagic[4] = {'V', 'G', 'L', 'Y'};
+constexpr std::uint32_t kVersion = 1;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+std::uint64_t Key(int height, char32_t cp) {
+    return (std::uint64_t{static_cast<std::uint32_t>(height)} << 32) | cp;
+}
+
+std::string Name(int height, char32_t cp) {
+    char text[48];
+    std::snprintf(text, sizeof text, "glyph U+%04X at height %d", static_cast<unsigned>(cp),
+                  height);
+    return text;
+}
+
+class TableGlyphs final : public GlyphSource {
+public:
+    TableGlyphs(FaceUnits units, std::unordered_map<std::uint64_t, Glyph> glyphs)
+        : units_(units), glyphs_(std::move(glyphs)) {}
+
+    FaceUnits Units() const override { return units_; }
+
+    const Glyph& GlyphFor(int height, char32_t cp) const override {
+        static const Glyph missing;
+        const auto found = glyphs_.find(Key(height, cp));
+        return found != glyphs_.end() ? found->second : missing;
+    }
+
+private:
+    FaceUnits units_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+};
+
+// Takes little-endian numbers off the front of the bytes; each take fails,
+// taking nothing, if too few bytes are left.
+class Reader {
+public:
+    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+
+    std::size_t Left() const { return bytes_.size() - pos_; }
+
+    bool Bytes(std::size_t count, std::span<const unsigned char>& out) {
+        if (count > Left()) {
+            return false;
+        }
+        out = bytes_.subspan(pos_, count);
+        pos_ += count;
+        return true;
+    }
+
+    bool U16(std::uint16_t& out) {
+        std::span<const unsigned char> b;
+        if (!Bytes(2, b)) {
+            return false;
+        }
+        out = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+        return true;
+    }
+
+    bool U32(std::uint32_t& out) {
+        std::span<const unsigned char> b;
+        if (!Bytes(4, b)) {
+            return false;
+        }
+        out = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+              (std::uint32_t{b[3]} << 24);
+        return true;
+    }
+
+    bool I16(int& out) {
+        std::uint16_t value = 0;
+        if (!U16(value)) {
+            return false;
+        }
+        out = static_cast<std::int16_t>(value);
+        return true;
+    }
+
+    bool I32(int& out) {
+        std::uint32_t value = 0;
+        if (!U32(value)) {
+            return false;
+        }
+        out = static_cast<std::int32_t>(value);
+        return true;
+    }
+
+private:
+    std::span<const unsigned char> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// Reads one glyph's header and coverage; on failure sets `error`.
+bool ReadGlyph(Reader& in, int height, char32_t& cp, Glyph& glyph, std::string& error) {
+    std::uint32_t code = 0;
+    std::uint16_t width = 0;
+    std::uint16_t rows = 0;
+    if (!in.U32(code)) {
+        error = "the glyph table is truncated in a glyph at height " + std::to_string(height);
+        return false;
+    }
+    cp = code;
+    if (!in.I16(glyph.left) || !in.I16(glyph.top) || !in.U16(width) || !in.U16(rows) ||
+        !in.I16(glyph.advance)) {
+        error = "the glyph table is truncated in " + Name(height, cp);
+        return false;
+    }
+    if (cp > kLastCodePoint) {
+        error =
+            "the glyph table has a code point beyond Unicode at height " + std::to_string(height);
+        return false;
+    }
+    glyph.width = width;
+    glyph.rows = rows;
+    std::span<const unsigned char> coverage;
+    if (!in.Bytes(std::size_t{width} * rows, coverage)) {
+        error = "the coverage of " + Name(height, cp) + " overruns the glyph table";
+        return false;
+    }
+    glyph.coverage.assign(coverage.begin(), coverage.end());
+    return true;
+}
+
+void Put16(std::vector<unsigned char>& out, std::uint16_t value) {
+    out.push_back(static_cast<unsigned char>(value));
+    out.push_back(static_cast<unsigned char>(value >> 8));
+}
+
+void Put32(std::vector<unsigned char>& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<unsigned char>(value >> shift));
+    }
+}
+
+bool FitsI16(int value) {
+    return value >= std::numeric_limits<std::int16_t>::min() &&
+           value <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool FitsU16(int value) {
+    return value >= 0 && value <= std::numeric_limits<std::uint16_t>::max();
+}
+
+} // namespace
+
+std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes,
+                                            std::string& error) {
+    Reader in(bytes);
+    std::span<const unsigned char> magic;
+    if (!in.Bytes(sizeof kMagic, magic) || !std::equal(magic.begin(), magic.end(), kMagic)) {
+        error = "the data is not a glyph table";
+        return nullptr;
+    }
+    std::uint32_t version = 0;
+    FaceUnits units;
+    std::uint32_t heightCount = 0;
+    if (!in.U32(version)) {
+        error = "the glyph table is truncated in its header";
+        return nullptr;
+    }
+    if (version != kVersion) {
+        error = "glyph table version " + std::to_string(version) + " is not supported (only " +
+                std::to_string(kVersion) + ")";
+        return nullptr;
+    }
+    if (!in.I32(units.unitsPerEm) || !in.I32(units.cellUnits) || !in.I32(units.ascentUnits) ||
+        !in.U32(heightCount)) {
+        error = "the glyph table is truncated in its header";
+        return nullptr;
+    }
+    if (units.unitsPerEm <= 0 || units.cellUnits <= 0) {
+        error = "the glyph table's font units are not positive";
+        return nullptr;
+    }
+    std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::set<int> heights;
+    for (std::uint32_t h = 0; h < heightCount; ++h) {
+        int height = 0;
+        std::uint32_t glyphCount = 0;
+        if (!in.I32(height) || !in.U32(glyphCount)) {
+            error = "the glyph table is truncated in the header of a height";
+            return nullptr;
+        }
+        if (!heights.insert(height).second) {
+            error = "the glyph table has height " + std::to_string(height) + " twice";
+            return nullptr;
+        }
+        for (std::uint32_t g = 0; g < glyphCount; ++g) {
+            char32_t cp = 0;
+            Glyph glyph;
+            if (!ReadGlyph(in, height, cp, glyph, error)) {
+                return nullptr;
+            }
+            if (!glyphs.emplace(Key(height, cp), std::move(glyph)).second) {
+                error = "the glyph table has " + Name(height, cp) + " twice";
+                return nullptr;
+            }
+        }
+    }
+    if (in.Left() != 0) {
+        error = "the glyph table has " + std::to_string(in.Left()) + " bytes after its end";
+        return nullptr;
+    }
+    return std::make_unique<TableGlyphs>(units, std::move(glyphs));
+}
+
+std::vector<unsigned char> MakeGlyphTable(const GlyphSource& source, std::span<const int> heights,
+                                          std::span<const char32_t> codePoints,
+                                          std::string& error) {
+    if (std::set<int>(heights.begin(), heights.end()).size() != heights.size()) {
+        error = "a height is listed twice";
+        return {};
+    }
+    if (std::set<char32_t>(codePoints.begin(), codePoints.end()).size() != codePoints.size()) {
+        error = "a code point is listed twice";
+        return {};
+    }
+    const FaceUnits units = source.Units();
+    if (units.unitsPerEm <= 0 || units.cellUnits <= 0) {
+        error = "the font units are not positive";
+        return {};
+    }
+    std::vector<unsigned char> out(std::begin(kMagic), std::end(kMagic));
+    Put32(out, kVersion);
+    Put32(out, static_cast<std::uint32_t>(units.unitsPerEm));
+    Put32(out, static_cast<std::uint32_t>(units.cellUnits));
+    Put32(out, static_cast<std::uint32_t>(units.ascentUnits));
+    Put32(out, static_cast<std::uint32_t>(heights.size()));
+    for (const int height : heights) {
+        Put32(out, static_cast<std::uint32_t>(height));
+        Put32(out, static_cast<std::uint32_t>(codePoints.size()));
+        for (const char32_t cp : codePoints) {
+            const Glyph& glyph = source.GlyphFor(height, cp);
+            const bool fits = cp <= kLastCodePoint && FitsI16(glyph.left) && FitsI16(glyph.top) &&
+                              FitsU16(glyph.width) && FitsU16(glyph.rows) &&
+                              FitsI16(glyph.advance) &&
+                              glyph.coverage.size() ==
+                                  std::size_t{static_cast<unsigned>(glyph.width)} * glyph.rows;
+            if (!fits) {
+                error = Name(height, cp) + " does not fit the glyph table's fields";
+                return {};
+            }
+            Put32(out, cp);
+            Put16(out, static_cast<std::uint16_t>(glyph.left));
+            Put16(out, static_cast<std::uint16_t>(glyph.top));
+            Put16(out, static_cast<std::uint16_t>(glyph.width));
+            Put16(out, static_cast<std::uint16_t>(glyph.rows));
+            Put16(out, static_cast<std::uint16_t>(glyph.advance));
+            out.insert(out.end(), glyph.coverage.begin(), glyph.coverage.end());
+        }
+    }
+    return out;
+}
+
+} // namespace velmora
