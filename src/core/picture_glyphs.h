@@ -1,0 +1,16 @@
+// The glyphs the browser build's table holds: every height the program's
+// pictures draw text at, and the characters their words may use.
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace velmora {
+
+// Keep in step with the `Font.Height =` of the pictures in src/app.
+std::span<const int> PictureFontHeights();
+// Printable ASCII, Latin-1 and Latin Extended-A (Czech among them), and the
+// U+FFFD that malformed text decodes to.
+std::vector<char32_t> PictureCodePoints();
+
+} // namespace velmora
