@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <sys/stat.h>
 
 namespace velmora {
 
@@ -15,12 +16,21 @@ const char* const kRenderUsage =
     "  --steps N             the number of steps, 1 to 200 (default 1)\n"
     "  --formula             write the distance formula into the picture\n"
     "  --scale K             enlarge a PNG or PPM K times, 1 to 8 (default 1)\n"
-    "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - writes PNG to standard output\n"
+    "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or device\n"
+    "                        without an ending (/dev/stdout) gets PNG\n"
     "  --help, --version\n"
     "\n"
     "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n";
 
 namespace {
+
+// A pipe or a device (/dev/stdout, /proc/self/fd/1) has no file name to tell
+// a type by; like "-", it gets PNG.
+bool IsStream(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode));
+}
 
 bool ParseInt(const std::string& text, int low, int high, int& value) {
     const char* end = text.data() + text.size();
@@ -85,12 +95,14 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     if (o.output.empty()) {
         return fail("-o FILE is required");
     }
-    if (o.output == "-" || EndsWith(o.output, ".png")) {
+    if (EndsWith(o.output, ".png")) {
         o.type = FileType::Png;
     } else if (EndsWith(o.output, ".ppm")) {
         o.type = FileType::Ppm;
     } else if (EndsWith(o.output, ".svg")) {
         o.type = FileType::Svg;
+    } else if (o.output == "-" || IsStream(o.output)) {
+        o.type = FileType::Png;
     } else {
         return fail("cannot tell the file type of '" + o.output + "': use .png, .ppm or .svg");
     }

@@ -287,6 +287,9 @@ private slots:
         QTest::newRow("link to /proc/self/fd/1, a pipe")
             << QStringList{"out.png -> /proc/self/fd/1"} << "out.png"
             << "-" << Arrives::OnStandardOutput;
+        // A stream's name tells no type: it gets PNG, as "-" does.
+        QTest::newRow("/proc/self/fd/1 by name, a pipe") << QStringList{} << "/proc/self/fd/1"
+                                                         << "-" << Arrives::OnStandardOutput;
     }
     void linksAndPipesStayWhileThePictureGoesThrough() {
         QFETCH(QStringList, links);
@@ -311,7 +314,8 @@ private slots:
             expected.sort();
         }
 
-        const QStringList arguments{"--steps", "5", "-o", dir.filePath(output)};
+        const QString target = QDir::isAbsolutePath(output) ? output : dir.filePath(output);
+        const QStringList arguments{"--steps", "5", "-o", target};
         const Result result = arrives == Arrives::ThroughNamedPipe
                                   ? RenderReadingPipe(arguments, dir.filePath(picture))
                                   : Render(arguments);
