@@ -1,6 +1,7 @@
 # The two commands: `make run` and `make test`. Each installs what is
 # missing, configures, builds and then runs the program or the tests.
 BUILD ?= build
+WEB_BUILD ?= $(BUILD)-web
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_BUILD ?= build-bench
 SANITIZE_BUILD ?= build-sanitize
@@ -10,15 +11,24 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-sanitize bench install package format clean
+.PHONY: all deps deps-web deps-web-test configure build run web test test-sanitize bench \
+	install package format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+deps-web:
+	@scripts/install-deps web
+
+deps-web-test:
+	@scripts/install-deps web-test
+
+# The desktop tree also knows where the page is, for the browser tests.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DVELMORA_WEB_PAGE=$(abspath $(WEB_BUILD))/velmora.html $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -26,7 +36,16 @@ build: configure
 run: build
 	$(BUILD)/src/app/velmora
 
-test: build
+# The program as one page, $(WEB_BUILD)/velmora.html; its text is drawn from
+# the glyph table that the desktop build writes.
+web: deps-web build
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DVELMORA_GLYPH_TABLE=$(abspath $(BUILD))/velmora-glyphs.bin \
+		$(CMAKE_FLAGS) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "web: $(WEB_BUILD)/velmora.html"
+
+test: deps-web-test web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite under AddressSanitizer, LeakSanitizer and UBSan, in a
@@ -62,4 +81,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)
