@@ -1,0 +1,66 @@
+// Start-up: the states, the marks, the windows and their controls.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { HEIGHT, References, WIDTH, assertPicture, launchBrowser, pageMissing, withPage } from './harness.mjs';
+
+let chromium, refs;
+before(async () => {
+  const missing = pageMissing();
+  if (missing) throw new Error(missing);
+  refs = new References();
+  chromium = await launchBrowser();
+});
+after(async () => {
+  await chromium?.close();
+  refs?.cleanup();
+});
+
+test('it starts "loading", turns "running" with the first picture of one step', { timeout: 30_000 }, async (t) => {
+  await withPage(chromium.browser, t, async (s) => {
+    const p = await s.page.evaluate(() => {
+      const q = window.__velmoraProbe;
+      return { states: q.states, first: performance.getEntriesByName('velmora-first-picture').length, firstAt: q.firstPictureAt };
+    });
+    assert.deepEqual(p.states, ['loading', 'running']);
+    assert.ok(p.first >= 1 || p.firstAt !== null, 'no velmora-first-picture mark');
+    const snap = await s.snapshot();
+    assert.deepEqual(
+      { Form2: snap.forms.Form2.shown, Form3: snap.forms.Form3.displayNone, label: snap.forms.Form2.label, ended: snap.endedShown },
+      { Form2: true, Form3: true, label: '1', ended: false });
+    await assertPicture(s, refs, 'Form2', 1);
+  });
+});
+
+// [window, control, element, text]
+const CONTROLS = [
+  ['Form2', 'Image1', 'canvas', null],
+  ['Form2', 'BitBtn1', 'button', 'Konec'],
+  ['Form2', 'BitBtn2', 'button', 'Nenulová počáteční rychlost'],
+  ['Form2', 'Button1', 'button', 'Zobrazit vzorec'],
+  ['Form2', 'Label1', null, '1'],
+  ['Form2', 'Label2', null, 'Orvendal 2008'],
+  ['Form3', 'Image1', 'canvas', null],
+  ['Form3', 'BitBtn1', 'button', 'Konec'],
+  ['Form3', 'BitBtn2', 'button', 'Nulová počáteční rychlost'],
+  ['Form3', 'Button1', 'button', 'Zobrazit vzorec'],
+  ['Form3', 'Label1', null, '1'],
+  ['Form3', 'Label2', null, 'Orvendal 2008'],
+];
+
+test('both windows have their controls, captions and canvas size', { timeout: 30_000 }, async (t) => {
+  await withPage(chromium.browser, t, async (s) => {
+    for (const [form, name, tag, text] of CONTROLS) {
+      const what = `${form}.${name}`;
+      const got = await s.probe('tag', form, name);
+      assert.ok(got, `${what} is missing`);
+      if (tag) assert.equal(got, tag, what);
+      if (text !== null) assert.equal(await s.probe('text', form, name), text, what);
+    }
+    for (const form of ['Form2', 'Form3']) {
+      assert.deepEqual(await s.probe('canvasSize', form), { width: WIDTH, height: HEIGHT }, `${form}.Image1`);
+      for (const part of ['left', 'right', 'track', 'thumb'])
+        assert.ok(await s.page.evaluate((f, p) => !!document.querySelector(
+          `[data-form="${f}"] [data-name="ScrollBar1"] [data-part="${p}"]`), form, part), `${form} scroll bar ${part}`);
+    }
+  });
+});
