@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -35,6 +36,99 @@ inline void Fill(Pixel* pixels, int count, Pixel pixel) {
     }
 }
 
+// Runs [first, second) of one row's pixels, in order, apart from each other.
+using Runs = std::vector<std::pair<int, int>>;
+
+// Precondition: denominator > 0.
+std::int64_t CeilDiv(std::int64_t numerator, std::int64_t denominator) {
+    return numerator / denominator + (numerator % denominator > 0 ? 1 : 0);
+}
+
+// The pixels of row `y` whose centres lie inside the polygon, by the
+// even-odd rule. Each edge the row's centre line crosses bounds a run at
+// the first column whose centre is not left of the crossing, so a centre on
+// an edge counts where the edge starts a run and not where it ends one.
+Runs InsideRuns(std::span<const TPoint> points, int y) {
+    std::vector<std::int64_t> crossings;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const TPoint& p = points[k];
+        const TPoint& q = points[(k + 1) % points.size()];
+        if ((p.Y <= y) == (q.Y <= y)) {
+            continue; // both ends above or both below the centre line y + 1/2
+        }
+        // The crossing's column less half a pixel, as a fraction; its ceiling.
+        const std::int64_t rise = std::int64_t{q.Y} - p.Y;
+        std::int64_t numerator =
+            2 * std::int64_t{p.X} * rise +
+            (2 * std::int64_t{y} + 1 - 2 * std::int64_t{p.Y}) * (std::int64_t{q.X} - p.X) - rise;
+        std::int64_t denominator = 2 * rise;
+        if (denominator < 0) {
+            numerator = -numerator;
+            denominator = -denominator;
+        }
+        crossings.push_back(CeilDiv(numerator, denominator));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    Runs runs;
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        const int left = static_cast<int>(crossings[k]);
+        const int right = static_cast<int>(crossings[k + 1]);
+        if (left == right) {
+            continue;
+        }
+        if (!runs.empty() && runs.back().second == left) {
+            runs.back().second = right;
+        } else {
+            runs.emplace_back(left, right);
+        }
+    }
+    return runs;
+}
+
+Runs Intersection(const Runs& a, const Runs& b) {
+    Runs result;
+    for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        const int left = std::max(a[i].first, b[j].first);
+        const int right = std::min(a[i].second, b[j].second);
+        if (left < right) {
+            result.emplace_back(left, right);
+        }
+        (a[i].second < b[j].second ? i : j) += 1;
+    }
+    return result;
+}
+
+// The pixels of `runs` but not of `inner`, which lies within them.
+Runs Difference(const Runs& runs, const Runs& inner) {
+    Runs result;
+    std::size_t j = 0;
+    for (const auto& [first, second] : runs) {
+        int left = first;
+        for (; j < inner.size() && inner[j].first < second; ++j) {
+            if (left < inner[j].first) {
+                result.emplace_back(left, inner[j].first);
+            }
+            left = inner[j].second;
+        }
+        if (left < second) {
+            result.emplace_back(left, second);
+        }
+    }
+    return result;
+}
+
+// The pixels of row `k` of `rows` whose four neighbours are covered too.
+// Precondition: 0 < k < rows.size() - 1.
+Runs InnerRuns(const std::vector<Runs>& rows, std::size_t k) {
+    Runs shrunk;
+    for (const auto& [left, right] : rows[k]) {
+        if (right - left > 2) {
+            shrunk.emplace_back(left + 1, right - 1);
+        }
+    }
+    return Intersection(Intersection(shrunk, rows[k - 1]), rows[k + 1]);
+}
+
 } // namespace
 
 TCanvas::TCanvas(Raster& raster, const FontFace& face) : raster_(raster), face_(face) {}
@@ -46,10 +140,10 @@ void TCanvas::Changed() {
 }
 
 void TCanvas::Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text,
-                     int textWidth, FontMetrics metrics) {
+                     int textWidth, FontMetrics metrics, std::span<const TPoint> points) {
     if (OnDraw) {
         OnDraw(DrawCommand{kind, rect, Pen, Brush, Font, text, textWidth, metrics.ascent,
-                           metrics.cellHeight});
+                           metrics.cellHeight, points});
     }
 }
 
@@ -226,6 +320,50 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             const bool edge =
                 !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
             if (inside(x, y) && edge) {
+                Stamp(x, y, ink);
+            }
+        }
+    }
+    Changed();
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    Record(DrawCommand::Kind::Polygon, {}, {}, 0, {}, points);
+    if (points.empty()) {
+        Changed();
+        return;
+    }
+    const auto [low, high] = std::minmax_element(
+        points.begin(), points.end(), [](const TPoint& a, const TPoint& b) { return a.Y < b.Y; });
+    // The rows a pen stamp can reach the raster from, and one more each side
+    // so that every one of them has both neighbours.
+    const int reach = std::max(Pen.Width, 1);
+    const int top = std::max(low->Y, -reach) - 1;
+    const int bottom = std::min(high->Y, raster_.Height() + reach) + 1;
+    std::vector<Runs> rows;
+    for (int y = top; y < bottom; ++y) {
+        rows.push_back(InsideRuns(points, y));
+    }
+    std::vector<Runs> inner(rows.size());
+    for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
+        inner[k] = InnerRuns(rows, k);
+    }
+    const Pixel fill = ToPixel(Brush.Color);
+    for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
+        for (const auto& [left, right] : inner[k]) {
+            FillSpan(left, right, top + static_cast<int>(k), fill);
+        }
+    }
+    const Pixel ink = ToPixel(Pen.Color);
+    for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
+        const int y = top + static_cast<int>(k);
+        for (const auto& [left, right] : Difference(rows[k], inner[k])) {
+            if (reach == 1) {
+                FillSpan(left, right, y, ink);
+                continue;
+            }
+            const int end = std::min(right, raster_.Width() + reach);
+            for (int x = std::max(left, -reach); x < end; ++x) {
                 Stamp(x, y, ink);
             }
         }

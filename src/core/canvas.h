@@ -1,9 +1,11 @@
 // The drawing surface of an image: a raster with a persistent drawing state
-// (pen, brush, font, current position) and six drawing operations.
+// (pen, brush, font, current position) and seven drawing operations.
 //
 // Pixel rules, shared by every operation:
 //   - a rectangle (left, top, right, bottom) covers columns left..right-1 and
 //     rows top..bottom-1: right and bottom edges are excluded;
+//   - a polygon covers the pixels whose centres lie inside it, so one with a
+//     rectangle's four corners covers that rectangle's pixels;
 //   - a line covers the points from its start up to, not including, its end;
 //   - a dashed line paints its gaps in the brush colour;
 //   - everything is clipped to the raster.
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace velmora {
@@ -100,16 +103,17 @@ void ForEachLineRun(int x0, int y0, int x1, int y1, const TPen& pen, Visit visit
 // One drawing operation with the state it was drawn with, for those who
 // record the picture as shapes (a vector file, say).
 struct DrawCommand {
-    enum class Kind { FillRect, Line, Rectangle, Ellipse, Text };
+    enum class Kind { FillRect, Line, Rectangle, Ellipse, Polygon, Text };
     Kind kind = Kind::FillRect;
     TRect rect; // Line: from (Left, Top) to (Right, Bottom)
     TPen pen;
     TBrush brush;
     TFont font;
-    std::string_view text; // Text only; valid during the call
-    int textWidth = 0;     // Text only
-    int ascent = 0;        // Text only
-    int cellHeight = 0;    // Text only
+    std::string_view text;          // Text only; valid during the call
+    int textWidth = 0;              // Text only
+    int ascent = 0;                 // Text only
+    int cellHeight = 0;             // Text only
+    std::span<const TPoint> points; // Polygon only; valid during the call
 };
 
 class TCanvas {
@@ -134,6 +138,13 @@ public:
     void LineTo(int x, int y);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The polygon through `points`, closed. A point names the top left corner
+    // of its pixel, as a rectangle's corners do. It covers the pixels whose
+    // centres lie inside it by the even-odd rule, a centre on an edge only
+    // where the edge starts a run of the row; those next to a pixel it does
+    // not cover are its outline, stamped with the pen as a line's points are
+    // but always solid, and the rest take the brush.
+    void Polygon(std::span<const TPoint> points);
     void TextOut(int x, int y, std::string_view text);
 
     // Width of `text` in the current font, as TextOut would advance.
@@ -145,7 +156,7 @@ private:
     void Changed();
     // Hands the operation to OnDraw, if set. Text passes its measurements.
     void Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text = {},
-                int textWidth = 0, FontMetrics metrics = {});
+                int textWidth = 0, FontMetrics metrics = {}, std::span<const TPoint> points = {});
     void FillSpan(int left, int right, int y, Pixel pixel);
     void Stamp(int x, int y, Pixel pixel);
     void StrokeLine(int x0, int y0, int x1, int y1);

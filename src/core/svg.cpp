@@ -3,6 +3,8 @@
 #include "text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -69,11 +71,93 @@ void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, con
     });
 }
 
+// A coordinate to a thousandth of a pixel, the same in every locale.
+std::string Coordinate(double value) {
+    char text[32];
+    const double rounded = std::round(value * 1000) / 1000 + 0.0; // no "-0"
+    return {text, std::to_chars(text, text + sizeof text, rounded).ptr};
+}
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The polygon with each edge moved `by` pixels towards its inside, the
+// corners where the moved edges meet; empty if its points are all on one
+// line, when it covers no pixel.
+std::vector<Point> Inset(const std::vector<TPoint>& points, double by) {
+    std::vector<TPoint> p; // without repeats, which have no edge between them
+    for (const TPoint& point : points) {
+        if (p.empty() || point != p.back()) {
+            p.push_back(point);
+        }
+    }
+    while (p.size() > 1 && p.front() == p.back()) {
+        p.pop_back();
+    }
+    const std::size_t count = p.size();
+    auto edge = [&](std::size_t k) {
+        const TPoint& a = p[k % count];
+        const TPoint& b = p[(k + 1) % count];
+        return Point{static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y)};
+    };
+    auto cross = [](Point u, Point v) { return u.x * v.y - u.y * v.x; };
+    double area = 0; // twice the signed area: positive when clockwise on the screen
+    bool flat = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        const TPoint& a = p[k];
+        const TPoint& b = p[(k + 1) % count];
+        area += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
+        flat = flat && cross(edge(k), edge(k + 1)) == 0;
+    }
+    if (flat) {
+        return {};
+    }
+    const double side = area < 0 ? -1 : 1;
+    auto inward = [&](Point e) {
+        const double length = std::hypot(e.x, e.y);
+        return Point{-e.y / length * side * by, e.x / length * side * by};
+    };
+    std::vector<Point> result;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Point before = edge(k + count - 1);
+        const Point after = edge(k);
+        const Point n0 = inward(before);
+        const Point n1 = inward(after);
+        const double turn = cross(before, after);
+        // Along the moved edge before the corner to where it meets the next.
+        const double t = turn == 0 ? 0 : cross({n1.x - n0.x, n1.y - n0.y}, after) / turn;
+        result.push_back({p[k].X + n0.x + t * before.x, p[k].Y + n0.y + t * before.y});
+    }
+    return result;
+}
+
+// A polygon as the canvas draws it: the outline stroked through its outline
+// pixels' centres, half a pixel inside each edge (for wider pens, about
+// there), so that one with a rectangle's corners covers that rectangle.
+void PolygonShape(std::string& out, const std::vector<TPoint>& points, const TPen& pen,
+                  const TBrush& brush) {
+    const std::vector<Point> inset = Inset(points, 0.5);
+    if (inset.empty()) {
+        return;
+    }
+    out += "<polygon class=\"polygon\" points=\"";
+    for (const Point& point : inset) {
+        out +=
+            Coordinate(point.x) + "," + Coordinate(point.y) + (&point == &inset.back() ? "" : " ");
+    }
+    out += "\" fill=\"" + Hex(brush.Color) + "\" fill-rule=\"evenodd\" stroke=\"" + Hex(pen.Color) +
+           "\" stroke-width=\"" + std::to_string(std::max(pen.Width, 1)) + "\"/>\n";
+}
+
 } // namespace
 
 void SvgRecorder::Add(const DrawCommand& command) {
-    commands_.push_back({command, std::string(command.text)});
+    commands_.push_back(
+        {command, std::string(command.text), {command.points.begin(), command.points.end()}});
     commands_.back().command.text = {};
+    commands_.back().command.points = {};
 }
 
 std::string SvgRecorder::Document(int width, int height, int scale) const {
@@ -129,6 +213,9 @@ std::string SvgRecorder::Document(int width, int height, int scale) const {
                    std::to_string(std::abs(r.Bottom - r.Top) / 2.0) + "\" fill=\"" +
                    Hex(c.brush.Color) + "\" stroke=\"" + Hex(c.pen.Color) + "\" stroke-width=\"" +
                    std::to_string(std::max(c.pen.Width, 1)) + "\"/>\n";
+            break;
+        case DrawCommand::Kind::Polygon:
+            PolygonShape(out, commands_[k].points, c.pen, c.brush);
             break;
         case DrawCommand::Kind::Text:
             out += "<g class=\"text\">\n";

@@ -24,6 +24,7 @@ private:
     struct Recorded {
         DrawCommand command;
         std::string text;
+        std::vector<TPoint> points;
     };
     std::vector<Recorded> commands_;
 };

@@ -206,10 +206,183 @@ std::vector<PixelRuleCase> Cases() {
          },
          {{{3, 3, 10, 9}, clRed}, {{5, 5, 8, 7}, clSkyBlue}}},
         {"move_to_draws_nothing", [](TCanvas& c) { c.MoveTo(5, 5); }, {}},
+        {"polygon_with_a_rectangles_corners_covers_that_rectangle",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{2, 2}, {8, 2}, {8, 6}, {2, 6}};
+             c.Polygon(corners);
+         },
+         {{{2, 2, 8, 6}, clBlack}, {{3, 3, 7, 5}, clSkyBlue}}},
+        {"polygon_points_may_go_either_way_round",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{2, 6}, {8, 6}, {8, 2}, {2, 2}};
+             c.Polygon(corners);
+         },
+         {{{2, 2, 8, 6}, clBlack}, {{3, 3, 7, 5}, clSkyBlue}}},
+        {"polygon_covers_the_pixels_whose_centres_lie_inside",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{0, 0}, {8, 0}, {0, 4}};
+             c.Polygon(corners);
+         },
+         {{{0, 0, 7, 1}, clBlack},
+          {{0, 1, 5, 2}, clBlack},
+          {{0, 2, 3, 3}, clBlack},
+          {{0, 3, 1, 4}, clBlack},
+          {{1, 1, 3, 2}, clSkyBlue}}},
+        {"polygon_leaves_out_a_centre_on_an_edge_that_ends_a_run",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             const TPoint corners[] = {{0, 0}, {4, 0}, {0, 4}};
+             c.Polygon(corners);
+         },
+         {{{0, 0, 3, 1}, clBlack}, {{0, 1, 2, 2}, clBlack}, {{0, 2, 1, 3}, clBlack}}},
+        {"polygon_takes_a_centre_on_an_edge_that_starts_a_run",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{0, 0}, {4, 0}, {4, 4}};
+             c.Polygon(corners);
+         },
+         {{{0, 0, 4, 1}, clBlack},
+          {{1, 1, 4, 2}, clBlack},
+          {{2, 2, 4, 3}, clBlack},
+          {{3, 3, 4, 4}, clBlack},
+          {{2, 1, 3, 2}, clSkyBlue}}},
+        {"polygon_slice_tops_at_the_rows_of_its_two_upper_corners",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{2, 12}, {2, 6}, {12, 2}, {12, 12}};
+             c.Polygon(corners);
+         },
+         {{{11, 2, 12, 3}, clBlack},
+          {{8, 3, 12, 4}, clBlack},
+          {{6, 4, 12, 5}, clBlack},
+          {{3, 5, 12, 6}, clBlack},
+          {{2, 6, 12, 12}, clBlack},
+          {{8, 4, 11, 5}, clSkyBlue},
+          {{6, 5, 11, 6}, clSkyBlue},
+          {{3, 6, 11, 11}, clSkyBlue}}},
+        {"polygon_slices_side_by_side_share_no_column",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint left[] = {{2, 12}, {2, 12}, {12, 8}, {12, 12}};
+             const TPoint right[] = {{12, 12}, {12, 8}, {22, 4}, {22, 12}};
+             c.Polygon(left);
+             c.Polygon(right);
+         },
+         {{{11, 8, 12, 9}, clBlack},
+          {{8, 9, 12, 10}, clBlack},
+          {{6, 10, 12, 11}, clBlack},
+          {{3, 11, 12, 12}, clBlack},
+          {{21, 4, 22, 5}, clBlack},
+          {{18, 5, 22, 6}, clBlack},
+          {{16, 6, 22, 7}, clBlack},
+          {{13, 7, 22, 8}, clBlack},
+          {{12, 8, 22, 12}, clBlack},
+          {{8, 10, 11, 11}, clSkyBlue},
+          {{18, 6, 21, 7}, clSkyBlue},
+          {{16, 7, 21, 8}, clSkyBlue},
+          {{13, 8, 21, 11}, clSkyBlue}}},
+        {"concave_polygon_outlines_every_pixel_next_to_the_outside",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{0, 0}, {8, 0}, {8, 4}, {3, 4}, {3, 8}, {0, 8}};
+             c.Polygon(corners);
+         },
+         {{{0, 0, 8, 4}, clBlack},
+          {{0, 4, 3, 8}, clBlack},
+          {{1, 1, 7, 3}, clSkyBlue},
+          {{1, 3, 3, 4}, clSkyBlue},
+          {{1, 4, 2, 7}, clSkyBlue}}},
+        {"polygon_outline_is_solid_whatever_the_pen_style",
+         [](TCanvas& c) {
+             c.Pen.Style = psDash;
+             c.Pen.Color = clNavy;
+             c.Brush.Color = clCream;
+             const TPoint corners[] = {{0, 0}, {30, 0}, {30, 4}, {0, 4}};
+             c.Polygon(corners);
+         },
+         {{{0, 0, 30, 4}, clNavy}, {{1, 1, 29, 3}, clCream}}},
+        {"polygon_is_clipped_to_the_raster",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             c.Brush.Color = clSkyBlue;
+             const TPoint corners[] = {{40, -3}, {52, -3}, {52, 3}, {40, 3}};
+             c.Polygon(corners);
+         },
+         {{{40, 0, 48, 3}, clBlack}, {{41, 0, 48, 2}, clSkyBlue}}},
+        {"polygon_without_area_draws_nothing",
+         [](TCanvas& c) {
+             Solid(c, clBlack);
+             const TPoint flat[] = {{2, 12}, {2, 12}, {12, 12}, {12, 12}};
+             const TPoint line[] = {{1, 1}, {9, 5}, {5, 3}};
+             const TPoint two[] = {{3, 2}, {3, 9}};
+             c.Polygon(flat);
+             c.Polygon(line);
+             c.Polygon(two);
+             c.Polygon({});
+         },
+         {}},
     };
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, PixelRules, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A polygon with a rectangle's corners, against that Rectangle itself.
+struct BoxCase {
+    const char* name;
+    TRect box;
+    int penWidth;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PolygonAsRectangle : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(PolygonAsRectangle, CoversTheRectanglesPixels) {
+    const BoxCase& c = GetParam();
+    Raster rectangle(kWidth, kHeight, kBackground);
+    Raster polygon(kWidth, kHeight, kBackground);
+    TCanvas byRectangle(rectangle, EmbeddedFace());
+    TCanvas byPolygon(polygon, EmbeddedFace());
+    for (TCanvas* canvas : {&byRectangle, &byPolygon}) {
+        Solid(*canvas, clBlack, c.penWidth);
+        canvas->Brush.Color = clSkyBlue;
+    }
+    const TRect& r = c.box;
+    byRectangle.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    const TPoint corners[] = {
+        {r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
+    byPolygon.Polygon(corners);
+    EXPECT_TRUE(polygon == rectangle) << "differing pixels marked X:\n"
+                                      << Describe(polygon, rectangle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, PolygonAsRectangle,
+                         ::testing::ValuesIn(std::vector<BoxCase>{
+                             {"box", {3, 2, 20, 11}, 1},
+                             {"one_column", {5, 2, 6, 9}, 1},
+                             {"one_row", {5, 4, 19, 5}, 1},
+                             {"two_by_two", {7, 7, 9, 9}, 1},
+                             {"no_height", {5, 4, 19, 4}, 1},
+                             {"pen_of_width_two", {4, 4, 10, 9}, 2},
+                             {"pen_of_width_three", {10, 3, 30, 12}, 3},
+                             {"clipped_at_the_top_left", {-3, -2, 5, 4}, 1},
+                             {"clipped_at_the_bottom_right", {44, 12, 52, 20}, 1},
+                             {"wide_pen_clipped_at_the_top_left", {-4, -1, 6, 5}, 2},
+                             {"wide_pen_outside_reaching_in", {-3, -3, 9, 0}, 3},
+                         }),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class CanvasFixture : public ::testing::Test {
@@ -231,6 +404,18 @@ TEST_F(CanvasFixture, EveryOperationButMoveToReportsAChange) {
     canvas.Ellipse(0, 0, 4, 4);
     canvas.TextOut(0, 0, "v");
     EXPECT_EQ(changes, 5);
+}
+
+TEST_F(CanvasFixture, PolygonReportsAChangeAndHandsOverItsPoints) {
+    std::vector<TPoint> recorded;
+    canvas.OnDraw = [&](const DrawCommand& c) {
+        EXPECT_EQ(c.kind, DrawCommand::Kind::Polygon);
+        recorded.assign(c.points.begin(), c.points.end());
+    };
+    const TPoint corners[] = {{2, 12}, {2, 6}, {12, 2}, {12, 12}};
+    canvas.Polygon(corners);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(recorded, (std::vector<TPoint>{{2, 12}, {2, 6}, {12, 2}, {12, 12}}));
 }
 
 TEST_F(CanvasFixture, EllipseStaysInItsBoxWithOutlineAndFill) {
