@@ -184,30 +184,33 @@ const secondClosed = async (s) => {
   await s.until(() => window.__velmoraProbe.snapshot().forms.Form3.displayNone, null, 'Form3 to close');
 };
 
-// [window, button, key, check of the effect]
+// Runs of [window, button, key, check of the effect], each run on a fresh page.
 const BUTTON_KEYS = [
-  ['Form2', 'Button1', 'Enter', formulaOn('Form2', 3)],
-  ['Form2', 'Button1', 'Space', formulaOn('Form2', 3)],
-  ['Form3', 'Button1', 'Enter', formulaOn('Form3', 3)],
-  ['Form3', 'Button1', 'Space', formulaOn('Form3', 3)],
-  ['Form2', 'BitBtn2', 'Enter', secondShown],
-  ['Form2', 'BitBtn2', 'Space', secondShown],
-  ['Form3', 'BitBtn2', 'Enter', secondClosed],
-  ['Form3', 'BitBtn2', 'Space', secondClosed],
-  ['Form2', 'BitBtn1', 'Enter', ended],
-  ['Form3', 'BitBtn1', 'Space', ended],
+  [['Form2', 'Button1', 'Enter', formulaOn('Form2', 3)], ['Form2', 'Button1', 'Space', formulaOn('Form2', 3)]],
+  [['Form3', 'Button1', 'Space', formulaOn('Form3', 3)], ['Form3', 'Button1', 'Enter', formulaOn('Form3', 3)]],
+  [['Form2', 'BitBtn2', 'Enter', secondShown], ['Form3', 'BitBtn2', 'Space', secondClosed]],
+  [['Form2', 'BitBtn2', 'Space', secondShown], ['Form3', 'BitBtn2', 'Enter', secondClosed]],
+  [['Form2', 'BitBtn1', 'Enter', ended]],
+  [['Form3', 'BitBtn1', 'Space', ended]],
 ];
 
 test('Enter and Space click the focused button', { timeout: 90_000 }, async (t) => {
-  for (const [form, name, key, check] of BUTTON_KEYS) {
-    await t.test(`${key} on ${form}.${name}`, async (st) => {
+  for (const run of BUTTON_KEYS) {
+    await t.test(run.map(([form, name, key]) => `${key} on ${form}.${name}`).join(', then '), async (st) => {
       await withPage(chromium.browser, st, async (s) => {
-        await show(s, form);
-        await setSteps(s, form, 3);
-        await s.pictureAt(form, 3);
-        await s.focusOn(form, name);
-        await s.press(key);
-        await check(s);
+        if (run[0][0] === 'Form3') await s.openSecond();
+        for (const [form, name, key, check] of run) {
+          // Away from one step, and without the formula, so a click shows.
+          await setSteps(s, form, 3);
+          await s.pictureAt(form, 3);
+          await s.focusOn(form, name);
+          await s.press(key);
+          await check(s).catch((e) => { throw new Error(`${key} on ${form}.${name}: ${e.message}`); });
+          if (name === 'Button1') {
+            await setSteps(s, form, 4);
+            await s.pictureAt(form, 4);
+          }
+        }
       });
     });
   }

@@ -359,6 +359,7 @@ export class References {
     if (!j) {
       j = {};
       j.promise = new Promise((resolve, reject) => { j.resolve = resolve; j.reject = reject; });
+      j.promise.catch(() => {}); // queued ahead: whoever awaits it later sees the failure
       j.run = () => this.render(window, steps, formula);
       this.jobs.set(key, j);
       if (urgent) this.queue.unshift(j); else this.queue.push(j);
@@ -383,8 +384,15 @@ export class References {
     if (!fs.existsSync(file)) {
       const tmp = `${file}.${process.pid}.tmp.ppm`;
       const args = ['--window', window, '--steps', String(steps), ...(formula ? ['--formula'] : []), '-o', tmp];
-      await new Promise((resolve, reject) => execFile(renderPath, args, (err, _out, stderr) =>
-        (err ? reject(new Error(`${renderPath} ${args.join(' ')}: ${err.message} ${stderr}`)) : resolve())));
+      // A build running beside the tests may be rewriting the program: wait for it.
+      for (let attempt = 1; ; attempt++) {
+        const err = await new Promise((resolve) => execFile(renderPath, args, (e, _out, stderr) =>
+          resolve(e && Object.assign(e, { stderr }))));
+        if (!err) break;
+        if (!['EACCES', 'ETXTBSY', 'ENOENT'].includes(err.code) || attempt >= 30)
+          throw new Error(`${renderPath} ${args.join(' ')}: ${err.message} ${err.stderr}`);
+        await new Promise((r) => setTimeout(r, 1000));
+      }
       fs.renameSync(tmp, file);
     }
     const ppm = parsePpm(fs.readFileSync(file));

@@ -49,14 +49,16 @@ const CONTROLS = [
 
 test('both windows have their controls, captions and canvas size', { timeout: 30_000 }, async (t) => {
   await withPage(chromium.browser, t, async (s) => {
-    for (const [form, name, tag, text] of CONTROLS) {
-      const what = `${form}.${name}`;
-      const got = await s.probe('tag', form, name);
-      assert.ok(got, `${what} is missing`);
-      if (tag) assert.equal(got, tag, what);
-      if (text !== null) assert.equal(await s.probe('text', form, name), text, what);
-    }
     for (const form of ['Form2', 'Form3']) {
+      // The second window is checked as the user first sees it.
+      if (form === 'Form3') await s.openSecond();
+      for (const [f, name, tag, text] of CONTROLS.filter((c) => c[0] === form)) {
+        const what = `${f}.${name}`;
+        const got = await s.probe('tag', f, name);
+        assert.ok(got, `${what} is missing`);
+        if (tag) assert.equal(got, tag, what);
+        if (text !== null) assert.equal(await s.probe('text', f, name), text, what);
+      }
       assert.deepEqual(await s.probe('canvasSize', form), { width: WIDTH, height: HEIGHT }, `${form}.Image1`);
       for (const part of ['left', 'right', 'track', 'thumb'])
         assert.ok(await s.page.evaluate((f, p) => !!document.querySelector(
