@@ -21,6 +21,7 @@ std::int32_t i = 0;
 std::int32_t x1 = 0;
 std::int32_t x2 = 0;
 std::int32_t y1 = 0;
+TSumKind sum = skRight;
 } // namespace Unit2
 
 using namespace Unit2;
@@ -89,8 +90,7 @@ void TForm2::kresba2() {
     canvas.Pen.Style = psSolid;
     canvas.Brush.Color = clSkyBlue;
     for (i = 1; i <= n; ++i) {
-        StepCorners(i, n, dx, dy, 430, x1, y1, x2);
-        canvas.Rectangle(x1, y1, x2, 430);
+        DrawSlice(canvas, sum, i, n, dx, dy, 430, x1, y1, x2);
     }
 }
 

@@ -2,6 +2,8 @@
 // velocity line from (40, 430) to (930, 30), filled with n steps.
 #pragma once
 
+#include "graph.h"
+
 #include <controls.h>
 #include <cstdint>
 #include <form.h>
@@ -42,6 +44,7 @@ extern std::int32_t i;  // the step being drawn
 extern std::int32_t x1; // its left edge
 extern std::int32_t x2; // its right edge
 extern std::int32_t y1; // its top edge
+extern TSumKind sum;    // what the slices show; skRight, the staircase, by default
 } // namespace Unit2
 
 } // namespace velmora

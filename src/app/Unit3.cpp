@@ -20,6 +20,7 @@ std::int32_t i = 0;
 std::int32_t x1 = 0;
 std::int32_t x2 = 0;
 std::int32_t y1 = 0;
+TSumKind sum = skRight;
 } // namespace Unit3
 
 using namespace Unit3;
@@ -87,8 +88,7 @@ void TForm3::kresba2() {
     canvas.Brush.Color = clSkyBlue;
     canvas.Rectangle(40, 329, 931, 431);
     for (i = 1; i <= n; ++i) {
-        StepCorners(i, n, dx, dy, 330, x1, y1, x2);
-        canvas.Rectangle(x1, y1, x2, 330);
+        DrawSlice(canvas, sum, i, n, dx, dy, 330, x1, y1, x2);
     }
 }
 

@@ -3,6 +3,8 @@
 // (930, 30) on top; the steps stand on the base rectangle.
 #pragma once
 
+#include "graph.h"
+
 #include <controls.h>
 #include <cstdint>
 #include <form.h>
@@ -43,6 +45,7 @@ extern std::int32_t i;  // the step being drawn
 extern std::int32_t x1; // its left edge
 extern std::int32_t x2; // its right edge
 extern std::int32_t y1; // its top edge
+extern TSumKind sum;    // what the slices show; skRight, the staircase, by default
 } // namespace Unit3
 
 } // namespace velmora
