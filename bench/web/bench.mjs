@@ -1,0 +1,157 @@
+#!/usr/bin/env node
+// The web build against floors measured the same way in the same browser:
+// its size against 1 MiB, start-up against a page of equal size that fills
+// the canvas once, and a scroll change at 200 steps against one putImageData.
+// Usage: node bench/web/bench.mjs [RUNS]   (VELMORA_PAGE as for the tests)
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { HEIGHT, MAX_STEPS, Session, WIDTH, launchBrowser, pagePath, pageUrl } from '../../tests/web/harness.mjs';
+
+const RUNS = Number(process.argv[2] || 15);
+const SIZE_BUDGET = 1024 * 1024;
+const START_BUDGET = 1.5;
+const FRAME_MS = 1000 / 60;
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b), m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+const ms = (x) => `${x.toFixed(2)} ms`;
+
+// The floor for start-up: the same number of bytes to read and parse, the
+// padding before the script so it is parsed first, then one fill.
+function baselinePage(bytes) {
+  const head = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>baseline</title></head><body>\n'
+    + `<canvas id="c" width="${WIDTH}" height="${HEIGHT}"></canvas>\n<!--`;
+  const tail = '-->\n<script>\nconst g = document.getElementById("c").getContext("2d");\n'
+    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n`
+    + 'performance.mark("baseline-first-picture");\n</script>\n</body></html>\n';
+  const pad = bytes - Buffer.byteLength(head) - Buffer.byteLength(tail);
+  if (pad < 0) throw new Error(`the page (${bytes} bytes) is smaller than the baseline's frame`);
+  return head + ' '.repeat(pad) + tail;
+}
+
+// Navigation start to the mark, in a fresh browser context each time.
+async function firstPicture(browser, url, mark) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, { polling: 10, timeout: 30_000 }, mark);
+    return await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+  } finally {
+    await context.close();
+  }
+}
+
+// Key event to picture: End brings 200 steps, then Left's keydown is timed
+// to the next picture mark (200 -> 199).
+async function scrollChange(s) {
+  await s.press('End');
+  await s.pictureAt('Form2', MAX_STEPS);
+  await s.page.evaluate(() => {
+    window.__benchKey = null;
+    window.__benchMarks = performance.getEntriesByName('velmora-picture').length;
+    // Window capture runs before any listener of the page.
+    addEventListener('keydown', (e) => { if (window.__benchKey === null) window.__benchKey = e.timeStamp; },
+      { capture: true, once: true });
+  });
+  const before = await s.pictureCount();
+  await s.press('ArrowLeft');
+  await s.pictureAt('Form2', MAX_STEPS - 1, before);
+  return s.page.evaluate(() => {
+    const marks = performance.getEntriesByName('velmora-picture');
+    const after = marks.slice(window.__benchMarks).find((m) => m.startTime >= window.__benchKey);
+    if (!after) throw new Error('no velmora-picture mark after the key (were the marks cleared?)');
+    return after.startTime - window.__benchKey;
+  });
+}
+
+// One putImageData of a whole picture onto a canvas of the same size; ten
+// in a row per sample, as the page's clock is coarsened to 0.1 ms.
+function oneFill(s) {
+  return s.page.evaluate((w, h) => {
+    const c = document.createElement('canvas');
+    c.width = w; c.height = h;
+    const g = c.getContext('2d');
+    const img = new ImageData(w, h);
+    img.data.fill(200);
+    g.putImageData(img, 0, 0); // the first use allocates; not timed
+    const t0 = performance.now();
+    for (let i = 0; i < 10; i++) {
+      img.data[0] = i;
+      g.putImageData(img, 0, 0);
+      g.getImageData(0, 0, 1, 1); // the write is done, not merely queued
+    }
+    return (performance.now() - t0) / 10;
+  }, WIDTH, HEIGHT);
+}
+
+async function main() {
+  if (!fs.existsSync(pagePath)) {
+    console.error(`no page at ${pagePath}: run make web first, or set VELMORA_PAGE`);
+    process.exit(1);
+  }
+  const bytes = fs.statSync(pagePath).size;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-bench-'));
+  const baselineFile = path.join(dir, 'baseline.html');
+  fs.writeFileSync(baselineFile, baselinePage(bytes));
+  const baselineUrl = pathToFileURL(baselineFile).href;
+  if (fs.statSync(baselineFile).size !== bytes) throw new Error('baseline size differs from the page');
+
+  const chromium = await launchBrowser();
+  try {
+    const { browser } = chromium;
+    // One warm-up of each, then alternated runs.
+    await firstPicture(browser, pageUrl, 'velmora-first-picture');
+    await firstPicture(browser, baselineUrl, 'baseline-first-picture');
+    const start = { page: [], base: [] };
+    for (let i = 0; i < RUNS; i++) {
+      start.page.push(await firstPicture(browser, pageUrl, 'velmora-first-picture'));
+      start.base.push(await firstPicture(browser, baselineUrl, 'baseline-first-picture'));
+    }
+
+    const s = await Session.open(browser);
+    const change = [], fill = [];
+    try {
+      await s.focusOn('Form2', 'ScrollBar1');
+      await scrollChange(s);
+      await oneFill(s);
+      for (let i = 0; i < RUNS; i++) {
+        change.push(await scrollChange(s));
+        fill.push(await oneFill(s));
+      }
+      const problems = s.problems();
+      if (problems.length) throw new Error(problems.join('\n'));
+    } finally {
+      await s.close();
+    }
+
+    const startPage = median(start.page), startBase = median(start.base);
+    const changeMs = median(change), fillMs = median(fill);
+    const version = await browser.version();
+    const rows = [
+      ['file size', `${bytes} B (${(bytes / 1024).toFixed(0)} KiB)`, `budget 1 MiB (${SIZE_BUDGET} B)`,
+        `${(bytes / SIZE_BUDGET).toFixed(2)} of budget`, bytes <= SIZE_BUDGET ? 'yes' : 'NO'],
+      ['first picture', ms(startPage), `baseline ${ms(startBase)}`, `ratio ${(startPage / startBase).toFixed(2)} (budget ${START_BUDGET})`,
+        startPage / startBase <= START_BUDGET ? 'yes' : 'NO'],
+      ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
+        changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
+    ];
+    console.log(`Velmora web build: ${pagePath}\n${version}, headless, ${os.cpus().length} cores; medians of ${RUNS} runs each\n`);
+    const widths = [0, 1, 2, 3].map((c) => Math.max(...rows.map((r) => r[c].length)));
+    console.log(['what', 'measured', 'against', 'ratio', 'within'].map((h, i) => h.padEnd(widths[i] ?? 0)).join(' | '));
+    for (const r of rows) console.log(r.map((v, i) => v.padEnd(widths[i] ?? 0)).join(' | '));
+    console.log(`\nfirst picture, all runs (ms): page ${start.page.map((x) => x.toFixed(0)).join(' ')}`
+      + `; baseline ${start.base.map((x) => x.toFixed(0)).join(' ')}`);
+    console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
+      + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);
+  } finally {
+    await chromium.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+await main();
