@@ -193,6 +193,9 @@ std::string SvgRecorder::Document(int width, int height, int scale) const {
             const int right = std::max(r.Left, r.Right) - 1;
             const int top = std::min(r.Top, r.Bottom);
             const int bottom = std::max(r.Top, r.Bottom) - 1;
+            if (right < left || bottom < top) {
+                break; // a box of no width or height, which the canvas leaves out
+            }
             out += "<g class=\"rectangle\">\n";
             Box(out, left + 1, top + 1, right - left - 1, bottom - top - 1, c.brush.Color);
             if (right == left || bottom == top) {
