@@ -7,7 +7,9 @@ namespace velmora {
 namespace {
 
 template <typename Form>
-const Raster& Drive(Form* form, const RenderOptions& options, SvgRecorder* recorder) {
+const Raster& Drive(Form* form, TSumKind& sum, const RenderOptions& options,
+                    SvgRecorder* recorder) {
+    sum = options.sum;
     if (recorder != nullptr) {
         form->Image1->Canvas()->OnDraw = [recorder](const DrawCommand& c) { recorder->Add(c); };
     }
@@ -24,9 +26,9 @@ const Raster& Drive(Form* form, const RenderOptions& options, SvgRecorder* recor
 
 const Raster& RenderWindow(const RenderOptions& options, SvgRecorder* recorder) {
     if (options.window == RenderOptions::Window::Second) {
-        return Drive(Unit3::Form3, options, recorder);
+        return Drive(Unit3::Form3, Unit3::sum, options, recorder);
     }
-    return Drive(Unit2::Form2, options, recorder);
+    return Drive(Unit2::Form2, Unit2::sum, options, recorder);
 }
 
 } // namespace velmora

@@ -4,16 +4,22 @@
 #include <cctype>
 #include <charconv>
 #include <sys/stat.h>
+#include <utility>
 
 namespace velmora {
 
 const char* const kRenderUsage =
-    "Usage: velmora-render [--window main|second] [--steps N] [--formula] [--scale K] -o FILE\n"
+    "Usage: velmora-render [--window main|second] [--steps N] [--sum KIND] [--formula]\n"
+    "                      [--scale K] -o FILE\n"
     "Draws a picture of Velmora's window as the program shows it, without a display.\n"
     "\n"
     "  --window main|second  the main window (motion from rest, the default) or the\n"
     "                        second window (non-zero initial velocity)\n"
     "  --steps N             the number of steps, 1 to 200 (default 1)\n"
+    "  --sum right|left|midpoint|trapezoid\n"
+    "                        what each slice shows: a step as high as the velocity\n"
+    "                        at its right end (the default), its left end or its\n"
+    "                        middle, or the trapezoid under the velocity line\n"
     "  --formula             write the distance formula into the picture\n"
     "  --scale K             enlarge a PNG or PPM K times, 1 to 8 (default 1)\n"
     "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or device\n"
@@ -38,6 +44,18 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
     return error == std::errc() && rest == end && value >= low && value <= high;
 }
 
+bool ParseSum(const std::string& text, TSumKind& sum) {
+    const std::pair<const char*, TSumKind> kinds[] = {
+        {"right", skRight}, {"left", skLeft}, {"midpoint", skMidpoint}, {"trapezoid", skTrapezoid}};
+    for (const auto& [name, kind] : kinds) {
+        if (text == name) {
+            sum = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool EndsWith(std::string text, const std::string& suffix) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -55,8 +73,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     };
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
-        const bool takesValue = arg == "--window" || arg == "--steps" || arg == "--scale" ||
-                                arg == "-o" || arg == "--output";
+        const bool takesValue = arg == "--window" || arg == "--steps" || arg == "--sum" ||
+                                arg == "--scale" || arg == "-o" || arg == "--output";
         if (takesValue && k + 1 >= args.size()) {
             return fail(arg + " needs a value");
         }
@@ -78,6 +96,11 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else if (arg == "--steps") {
             if (!ParseInt(args[++k], 1, 200, o.steps)) {
                 return fail("--steps takes a whole number from 1 to 200, not '" + args[k] + "'");
+            }
+        } else if (arg == "--sum") {
+            if (!ParseSum(args[++k], o.sum)) {
+                return fail("--sum takes right, left, midpoint or trapezoid, not '" + args[k] +
+                            "'");
             }
         } else if (arg == "--scale") {
             if (!ParseInt(args[++k], 1, 8, o.scale)) {

@@ -1,6 +1,7 @@
 // The command line of velmora-render.
 #pragma once
 
+#include <graph.h>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct RenderOptions {
     enum class Window { Main, Second };
     Window window = Window::Main;
     int steps = 1;
+    TSumKind sum = skRight;
     bool formula = false;
     int scale = 1;
     std::string output; // "-" is standard output, as PNG

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) {
         std::fprintf(stderr,
                      "velmora-render: %s\nUsage: velmora-render [--window main|second] "
-                     "[--steps N] [--formula] [--scale K] -o FILE (see --help)\n",
+                     "[--steps N] [--sum KIND] [--formula] [--scale K] -o FILE (see --help)\n",
                      parsed.error.c_str());
         return 2;
     }

@@ -1,7 +1,9 @@
-// velmora-render: its files hold the pixels the real windows show, links and
-// pipes are written through rather than replaced, and bad input or an
-// unwritable file leaves nothing behind.
+// velmora-render: its files hold the pixels the real windows show, whatever
+// the kind of sum, and those are the listed slices; links and pipes are
+// written through rather than replaced, and bad input or an unwritable file
+// leaves nothing behind.
 #include "../app/app_fixture.h"
+#include "../app/picture_check.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,12 +14,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <extended.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -171,9 +175,63 @@ QImage Decoded(const QByteArray& bytes) {
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
 }
 
+QString SumName(TSumKind sum) {
+    switch (sum) {
+    case skRight:
+        return "right";
+    case skLeft:
+        return "left";
+    case skMidpoint:
+        return "midpoint";
+    case skTrapezoid:
+        return "trapezoid";
+    }
+    return {};
+}
+
+// A window's kind of sum for one test, and the default again after it: the
+// rows of a test share one process.
+class SumFor {
+public:
+    SumFor(TSumKind& sum, TSumKind kind) : sum_(sum) { sum_ = kind; }
+    ~SumFor() { sum_ = skRight; }
+    SumFor(const SumFor&) = delete;
+    SumFor& operator=(const SumFor&) = delete;
+
+private:
+    TSumKind& sum_;
+};
+
+// The main window's letters, whose boxes reach into the graph.
+std::vector<TRect> MainLetters() {
+    return {TextBox(18, 32, 14, "max"), TextBox(8, 19, 30, "v")};
+}
+
+// The velocity line's row at the end of `slices` of `n` slices above row
+// `base`, and the column where they end, as the windows evaluate them.
+int VelocityRow(int base, int n, int slices) {
+    const double dy = ToDouble(Extended(std::int64_t{base - 30}) / n);
+    return slices == n ? 30 : Floor(base - Extended(std::int64_t{slices}) * dy);
+}
+int SliceEnd(int n, int slices) {
+    const double dx = ToDouble(Extended(std::int64_t{890}) / n);
+    return slices == n ? 930 : Floor(Extended(std::int64_t{slices}) * dx + 40);
+}
+
+// The first black pixel of column `x` from the final-velocity guide down.
+int FirstBlackRow(const Raster& picture, int x) {
+    int y = 30;
+    while (y < picture.Height() && picture.At(x, y) != ToPixel(clBlack)) {
+        ++y;
+    }
+    return y;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Arrives)
+Q_DECLARE_METATYPE(velmora::TSumKind)
+Q_DECLARE_METATYPE(std::vector<velmora::TRect>)
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -191,6 +249,9 @@ private slots:
         QTest::newRow("scale 0") << QStringList{"--scale", "0", "-o", "x.png"};
         QTest::newRow("scale 9") << QStringList{"--scale", "9", "-o", "x.png"};
         QTest::newRow("unknown window") << QStringList{"--window", "third", "-o", "x.png"};
+        QTest::newRow("unknown sum") << QStringList{"--sum", "upper", "-o", "x.png"};
+        QTest::newRow("sum in capitals") << QStringList{"--sum", "Left", "-o", "x.png"};
+        QTest::newRow("sum without value") << QStringList{"-o", "x.png", "--sum"};
         QTest::newRow("missing -o") << QStringList{"--steps", "5"};
         QTest::newRow("unknown file type") << QStringList{"-o", "x.jpg"};
         QTest::newRow("no file type") << QStringList{"-o", "x"};
@@ -419,6 +480,168 @@ private slots:
         QVERIFY(ReadPpm(dir.filePath("second.ppm")) == second);
     }
 
+    void sumFilesHoldThePixelsOfTheRealWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<TSumKind>("sum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("formula");
+        QTest::newRow("main left 7") << "main" << skLeft << 7 << false;
+        QTest::newRow("main left 1 with the formula") << "main" << skLeft << 1 << true;
+        QTest::newRow("main midpoint 12 with the formula") << "main" << skMidpoint << 12 << true;
+        QTest::newRow("main trapezoid 5") << "main" << skTrapezoid << 5 << false;
+        QTest::newRow("main trapezoid 200 with the formula")
+            << "main" << skTrapezoid << 200 << true;
+        QTest::newRow("second left 9 with the formula") << "second" << skLeft << 9 << true;
+        QTest::newRow("second midpoint 200") << "second" << skMidpoint << 200 << false;
+        QTest::newRow("second trapezoid 12 with the formula")
+            << "second" << skTrapezoid << 12 << true;
+    }
+    void sumFilesHoldThePixelsOfTheRealWindows() {
+        QFETCH(QString, window);
+        QFETCH(TSumKind, sum);
+        QFETCH(int, steps);
+        QFETCH(bool, formula);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.ppm");
+        QStringList arguments{"--window", window,       "--steps", QString::number(steps),
+                              "--sum",    SumName(sum), "-o",      path};
+        if (formula) {
+            arguments << "--formula";
+        }
+        QCOMPARE(Render(arguments).status, 0);
+        // The window as a user gets there, with the sum chosen beforehand.
+        const SumFor chosen(window == "main" ? Unit2::sum : Unit3::sum, sum);
+        QVERIFY(Start());
+        Raster shown(0, 0, 0);
+        if (window == "main") {
+            Unit2::Form2->ScrollBar1->SetPosition(steps);
+            if (formula) {
+                UserClick(Unit2::Form2->Button1);
+            }
+            shown = *Unit2::Form2->Image1->Picture();
+        } else {
+            InsideModal(Unit3::Form3, [&] {
+                Unit3::Form3->ScrollBar1->SetPosition(steps);
+                if (formula) {
+                    UserClick(Unit3::Form3->Button1);
+                }
+                shown = *Unit3::Form3->Image1->Picture();
+                Unit3::Form3->Close();
+            });
+            UserClick(Unit2::Form2->BitBtn2);
+        }
+        QCOMPARE(shown.Width(), 969);
+        QVERIFY(ReadPpm(path) == shown);
+    }
+
+    void otherSumsDrawTheListedSteps_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<TSumKind>("sum");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<std::vector<TRect>>("steps");
+        QTest::newRow("main left 1: no height, nothing above the axis")
+            << "main" << skLeft << 1 << std::vector<TRect>{{40, 430, 930, 430}};
+        QTest::newRow("main left 4") << "main" << skLeft << 4
+                                     << std::vector<TRect>{{40, 430, 262, 430},
+                                                           {262, 330, 485, 430},
+                                                           {485, 230, 707, 430},
+                                                           {707, 130, 930, 430}};
+        QTest::newRow("main midpoint 6: second and fifth tops 329 and 129")
+            << "main" << skMidpoint << 6
+            << std::vector<TRect>{{40, 396, 188, 430},  {188, 329, 336, 430}, {336, 263, 485, 430},
+                                  {485, 196, 633, 430}, {633, 129, 781, 430}, {781, 63, 930, 430}};
+        QTest::newRow("main midpoint 7: fourth top 229")
+            << "main" << skMidpoint << 7
+            << std::vector<TRect>{{40, 401, 167, 430},  {167, 344, 294, 430}, {294, 287, 421, 430},
+                                  {421, 229, 548, 430}, {548, 172, 675, 430}, {675, 115, 802, 430},
+                                  {802, 58, 930, 430}};
+        QTest::newRow("second left 3")
+            << "second" << skLeft << 3
+            << std::vector<TRect>{{40, 330, 336, 330}, {336, 230, 633, 330}, {633, 130, 930, 330}};
+        QTest::newRow("second midpoint 4") << "second" << skMidpoint << 4
+                                           << std::vector<TRect>{{40, 292, 262, 330},
+                                                                 {262, 217, 485, 330},
+                                                                 {485, 142, 707, 330},
+                                                                 {707, 67, 930, 330}};
+    }
+    void otherSumsDrawTheListedSteps() {
+        QFETCH(QString, window);
+        QFETCH(TSumKind, sum);
+        QFETCH(int, n);
+        QFETCH(std::vector<TRect>, steps);
+        const bool main = window == "main";
+        const SumFor chosen(main ? Unit2::sum : Unit3::sum, sum);
+        if (main) {
+            QVERIFY(Start());
+            Unit2::Form2->ScrollBar1->SetPosition(n);
+        } else {
+            Unit3::Form3->FormActivate(Unit3::Form3);
+            Unit3::Form3->ScrollBar1->SetPosition(n);
+        }
+        const Raster& picture = *(main ? Unit2::Form2->Image1 : Unit3::Form3->Image1)->Picture();
+        for (const TRect& step : steps) {
+            QCOMPARE(CheckRectangle(picture, step, clSkyBlue), QString());
+        }
+        // No step reaches the final-velocity guide, which stays dashed.
+        if (main) {
+            QCOMPARE(CheckStepArea(picture, steps, 430, MainLetters()), QString());
+            QCOMPARE(CheckAxesAndGuides(picture, 930, -1, -1, MainLetters()), QString());
+        } else {
+            QCOMPARE(CheckStepArea(picture, steps, 329), QString());
+            QCOMPARE(CheckAxesAndGuides(picture, 930, 329, 430), QString());
+            QCOMPARE(CheckRectangle(picture, {40, 329, 931, 431}, clSkyBlue), QString());
+        }
+    }
+
+    void trapezoidTopsLieOnTheVelocityLine_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main") << "main";
+        QTest::newRow("second") << "second";
+    }
+    void trapezoidTopsLieOnTheVelocityLine() {
+        QFETCH(QString, window);
+        const bool main = window == "main";
+        const int base = main ? 430 : 330;
+        const SumFor chosen(main ? Unit2::sum : Unit3::sum, skTrapezoid);
+        TImage* image = main ? Unit2::Form2->Image1 : Unit3::Form3->Image1;
+        TScrollBar* scrollBar = main ? Unit2::Form2->ScrollBar1 : Unit3::Form3->ScrollBar1;
+        std::vector<std::vector<TPoint>> polygons;
+        image->Canvas()->OnDraw = [&](const DrawCommand& c) {
+            if (c.kind == DrawCommand::Kind::Polygon) {
+                polygons.emplace_back(c.points.begin(), c.points.end());
+            }
+        };
+        if (main) { // one slice, as the window starts
+            QVERIFY(Start());
+        } else {
+            Unit3::Form3->FormActivate(Unit3::Form3);
+        }
+        for (int n = 1; n <= 200; ++n) {
+            if (n > 1) {
+                polygons.clear();
+                scrollBar->SetPosition(n);
+            }
+            QCOMPARE(polygons.size(), static_cast<std::size_t>(n));
+            const Raster& picture = *image->Picture();
+            for (int i = 1; i <= n; ++i) {
+                const int x1 = SliceEnd(n, i - 1);
+                const int x2 = SliceEnd(n, i);
+                const int left = VelocityRow(base, n, i - 1);
+                const int right = VelocityRow(base, n, i);
+                const std::vector<TPoint> corners{{x1, base}, {x1, left}, {x2, right}, {x2, base}};
+                QVERIFY2(polygons[static_cast<std::size_t>(i - 1)] == corners,
+                         qPrintable(QStringLiteral("n=%1, slice %2").arg(n).arg(i)));
+                // The first slice's left end is at rest, at the base; its
+                // first column is the velocity axis.
+                if (i > 1) {
+                    QCOMPARE(FirstBlackRow(picture, x1), left);
+                }
+                QCOMPARE(FirstBlackRow(picture, x2 - 1), right);
+            }
+        }
+        image->Canvas()->OnDraw = nullptr;
+    }
+
     void scaleEnlargesWithoutBlur() {
         QTemporaryDir dir;
         QCOMPARE(Render({"--steps", "3", "-o", dir.filePath("one.png")}).status, 0);
@@ -472,6 +695,53 @@ private slots:
         QVERIFY(texts > 3);
     }
 
+    void svgHoldsOneShapePerSlice_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<TSumKind>("sum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("polygons");
+        QTest::addColumn<int>("rectangles");
+        QTest::newRow("main trapezoid 12") << "main" << skTrapezoid << 12 << 12 << 0;
+        QTest::newRow("main trapezoid 200") << "main" << skTrapezoid << 200 << 200 << 0;
+        QTest::newRow("second trapezoid 8: and the base rectangle")
+            << "second" << skTrapezoid << 8 << 8 << 1;
+        QTest::newRow("main left 12: the first has no height") << "main" << skLeft << 12 << 0 << 11;
+        QTest::newRow("second left 8: the first has no height, and the base rectangle")
+            << "second" << skLeft << 8 << 0 << 8;
+        QTest::newRow("main midpoint 200") << "main" << skMidpoint << 200 << 0 << 200;
+    }
+    void svgHoldsOneShapePerSlice() {
+        QFETCH(QString, window);
+        QFETCH(TSumKind, sum);
+        QFETCH(int, steps);
+        QFETCH(int, polygons);
+        QFETCH(int, rectangles);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.svg");
+        QCOMPARE(Render({"--window", window, "--steps", QString::number(steps), "--sum",
+                         SumName(sum), "-o", path})
+                     .status,
+                 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int polygonsFound = 0;
+        int rectanglesFound = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("polygon")) {
+                ++polygonsFound;
+            }
+            if (xml.isStartElement() && xml.name() == QLatin1String("g") &&
+                xml.attributes().value("class") == QLatin1String("rectangle")) {
+                ++rectanglesFound;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(polygonsFound, polygons);
+        QCOMPARE(rectanglesFound, rectangles);
+    }
+
     void dashWritesPngToStandardOutput() {
         const Result result = Render({"--steps", "5", "-o", "-"});
         QCOMPARE(result.status, 0);
@@ -483,6 +753,7 @@ private slots:
         const Result help = Render({"--help"});
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("Example: velmora-render"));
+        QVERIFY(help.out.contains("--sum right|left|midpoint|trapezoid"));
         const Result version = Render({"--version"});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("velmora-render "));
