@@ -286,6 +286,8 @@ export async function withPage(browser, t, body) {
   } catch (e) {
     failure = e;
   }
+  // An error thrown just after the last step still counts.
+  await s.frames(2).catch(() => {});
   const problems = s.problems();
   await s.close();
   if (problems.length) {

@@ -27,6 +27,7 @@ test('it opens exactly over the main window, at one step, whatever was left', { 
       await setSteps(s, 'Form2', main);
       await s.openSecond();
       assert.deepEqual(await s.rect('Form3'), await s.rect('Form2'), 'Form3 covers Form2 exactly');
+      assert.equal(await s.label('Form2'), '1', 'Form2 was set back to one step before Form3 opened');
       await assertPicture(s, refs, 'Form3', 1);
       await setSteps(s, 'Form3', second);
       await s.closeSecond();
