@@ -60,14 +60,16 @@ test-sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-# Benchmarks: drawing against the floor of one canvas fill, and start-up
-# against a minimal Qt window (under Xvfb).
-bench: deps
+# Benchmarks: drawing against the floor of one canvas fill, start-up against
+# a minimal Qt window (under Xvfb), and the page in headless Chromium against
+# a page of its size that fills the canvas once.
+bench: deps-web-test web
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON \
 		-DVELMORA_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/velmora_bench
 	bench/startup $(BENCH_BUILD)
+	VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html node bench/web/bench.mjs
 
 # Installs into PREFIX (DESTDIR is honoured).
 install: build
