@@ -1,0 +1,108 @@
+// The SVG writer: each recorded operation as the shapes it writes, for the
+// polygons and for what the canvas leaves out.
+#include "canvas.h"
+#include "svg.h"
+#include "text.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+struct SvgCase {
+    const char* name;
+    std::function<void(TCanvas&)> draw;
+    std::vector<std::string> shapes; // the document's lines inside <svg>
+};
+
+void PrintTo(const SvgCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<std::string> Shapes(const std::string& document) {
+    std::vector<std::string> lines;
+    std::istringstream in(document);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    // Less the XML declaration, the <svg> line and </svg>.
+    return {lines.begin() + 2, lines.end() - 1};
+}
+
+class SvgShapes : public ::testing::TestWithParam<SvgCase> {};
+
+TEST_P(SvgShapes, AreTheListedOnes) {
+    Raster raster(48, 16, ToPixel(clWhite));
+    TCanvas canvas(raster, EmbeddedFace());
+    SvgRecorder recorder;
+    canvas.OnDraw = [&](const DrawCommand& c) { recorder.Add(c); };
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clSkyBlue;
+    GetParam().draw(canvas);
+    EXPECT_EQ(Shapes(recorder.Document(48, 16, 1)), GetParam().shapes);
+}
+
+const std::string kSliceFill = R"(" fill="#a6caf0" fill-rule="evenodd" stroke="#000000" )";
+
+std::vector<SvgCase> Cases() {
+    return {
+        {"polygon_with_a_rectangles_corners_strokes_that_rectangles_outline",
+         [](TCanvas& c) {
+             const TPoint corners[] = {{2, 2}, {8, 2}, {8, 6}, {2, 6}};
+             c.Polygon(corners);
+         },
+         {R"(<polygon class="polygon" points="2.5,2.5 7.5,2.5 7.5,5.5 2.5,5.5)" + kSliceFill +
+          R"(stroke-width="1"/>)"}},
+        {"polygon_the_other_way_round_is_moved_inwards_too",
+         [](TCanvas& c) {
+             const TPoint corners[] = {{2, 6}, {8, 6}, {8, 2}, {2, 2}};
+             c.Polygon(corners);
+         },
+         {R"(<polygon class="polygon" points="2.5,5.5 7.5,5.5 7.5,2.5 2.5,2.5)" + kSliceFill +
+          R"(stroke-width="1"/>)"}},
+        {"slanted_edge_moves_half_a_pixel_square_to_itself",
+         [](TCanvas& c) {
+             c.Pen.Width = 2;
+             const TPoint corners[] = {{2, 12}, {2, 6}, {12, 2}, {12, 12}};
+             c.Polygon(corners);
+         },
+         {R"(<polygon class="polygon" points="2.5,11.5 2.5,6.339 11.5,2.739 11.5,11.5)" +
+          kSliceFill + R"(stroke-width="2"/>)"}},
+        {"repeated_points_make_no_corner",
+         [](TCanvas& c) {
+             const TPoint corners[] = {{2, 12}, {2, 12}, {12, 8}, {12, 12}, {2, 12}};
+             c.Polygon(corners);
+         },
+         {R"(<polygon class="polygon" points="4.596,11.5 11.5,8.739 11.5,11.5)" + kSliceFill +
+          R"(stroke-width="1"/>)"}},
+        {"polygon_on_one_line_writes_nothing",
+         [](TCanvas& c) {
+             const TPoint flat[] = {{2, 12}, {2, 12}, {12, 12}, {12, 12}};
+             const TPoint line[] = {{1, 1}, {9, 5}, {5, 3}};
+             c.Polygon(flat);
+             c.Polygon(line);
+             c.Polygon({});
+         },
+         {}},
+        {"rectangle_of_no_height_writes_nothing",
+         [](TCanvas& c) {
+             c.Rectangle(2, 12, 12, 12);
+             c.Rectangle(5, 3, 5, 9);
+         },
+         {}},
+        {"rectangle_of_one_row_is_one_box",
+         [](TCanvas& c) { c.Rectangle(2, 12, 12, 13); },
+         {R"(<g class="rectangle">)",
+          R"(<rect x="2" y="12" width="10" height="1" fill="#000000"/>)", "</g>"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Svg, SvgShapes, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velmora
