@@ -3,7 +3,6 @@
 #include "text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,11 +70,21 @@ void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, con
     });
 }
 
-// A coordinate to a thousandth of a pixel, the same in every locale.
+// A coordinate to a thousandth of a pixel, written from whole numbers so
+// that it reads the same in every locale.
 std::string Coordinate(double value) {
-    char text[32];
-    const double rounded = std::round(value * 1000) / 1000 + 0.0; // no "-0"
-    return {text, std::to_chars(text, text + sizeof text, rounded).ptr};
+    const long long thousandths = std::llround(value * 1000);
+    const long long magnitude = std::llabs(thousandths);
+    std::string text = (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000);
+    if (magnitude % 1000 != 0) {
+        char fraction[8];
+        std::snprintf(fraction, sizeof fraction, ".%03lld", magnitude % 1000);
+        text += fraction;
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+    }
+    return text;
 }
 
 struct Point {

@@ -72,6 +72,13 @@ std::vector<SvgCase> Cases() {
          },
          {R"(<polygon class="polygon" points="2.5,11.5 2.5,6.339 11.5,2.739 11.5,11.5)" +
           kSliceFill + R"(stroke-width="2"/>)"}},
+        {"coordinates_above_and_left_of_the_canvas_keep_their_sign",
+         [](TCanvas& c) {
+             const TPoint corners[] = {{-1, -1}, {5, -1}, {5, 4}, {-1, 4}};
+             c.Polygon(corners);
+         },
+         {R"(<polygon class="polygon" points="-0.5,-0.5 4.5,-0.5 4.5,3.5 -0.5,3.5)" + kSliceFill +
+          R"(stroke-width="1"/>)"}},
         {"repeated_points_make_no_corner",
          [](TCanvas& c) {
              const TPoint corners[] = {{2, 12}, {2, 12}, {12, 8}, {12, 12}, {2, 12}};
