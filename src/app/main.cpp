@@ -13,7 +13,17 @@ constexpr const char* kUsage =
     "Usage: velmora\n"
     "Shows the velocity-time graph of uniformly accelerated motion and fills the\n"
     "area under it with 1 to 200 steps. It takes no arguments; velmora-render\n"
-    "makes the same pictures as files.\n";
+    "makes the same pictures as files.\n"
+    "\n"
+    "Keys, in both windows:\n"
+    "  Tab, Shift+Tab          move between the four controls\n"
+    "  Enter, Space            click the focused button\n"
+    "  Left, Up, Page Up       one step fewer on the focused scroll bar\n"
+    "  Right, Down, Page Down  one step more on the focused scroll bar\n"
+    "  Home, End               1 or 200 steps on the focused scroll bar\n"
+    "  Esc                     does nothing\n"
+    "  Alt+F4, close button    close the window: the main window ends the program,\n"
+    "                          the second returns to the main window\n";
 
 } // namespace
 

@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("only a Wayland session")
             << QStringList{"WAYLAND_DISPLAY=velmora-none"}
             << QStringList{"DISPLAY is not set", "WAYLAND_DISPLAY=velmora-none"};
+        QTest::newRow("Wayland chosen, no compositor")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=velmora-none"}
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=velmora-none", "wl_display"};
         QTest::newRow("unknown platform")
             << QStringList{"QT_QPA_PLATFORM=bogus"}
             << QStringList{"QT_QPA_PLATFORM=bogus", "platform plugin \"bogus\""};

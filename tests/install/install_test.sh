@@ -66,6 +66,9 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libfreetype6 libc6 libst
     grep -q "\b$dependency\b" <<<"$DEPENDS" || fail "the package does not depend on $dependency: $DEPENDS"
 done
 grep -q "fonts-" <<<"$DEPENDS" && fail "the embedded font should need no font package: $DEPENDS"
+RECOMMENDS=$(dpkg-deb -f "$DEB" Recommends)
+grep -q "\bqt6-wayland\b" <<<"$RECOMMENDS" ||
+    fail "the package does not recommend qt6-wayland, for native Wayland: $RECOMMENDS"
 
 if [ "$failures" -ne 0 ]; then
     echo "install_test: $failures check(s) failed"

@@ -1,0 +1,48 @@
+#!/bin/bash
+# Runs a command as a Wayland client of a headless Weston of its own: starts
+# the compositor in a private runtime folder, waits for its socket, runs the
+# command with a time limit and Qt free to choose its platform, always stops
+# the compositor, and exits with the command's status.
+#
+# Usage: run_under_weston.sh COMMAND [ARGUMENT...]
+set -u
+command -v weston >/dev/null || { echo "run_under_weston: weston is not installed" >&2; exit 1; }
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/velmora-weston.XXXXXX") || exit 1 # made 0700
+socket=velmora-$$
+weston_pid=
+stop() {
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null
+        wait "$weston_pid" 2>/dev/null
+    fi
+    rm -rf "$runtime"
+}
+trap stop EXIT
+trap 'exit 143' INT TERM
+
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
+    --idle-time=0 --no-config --log="$runtime/weston.log" >"$runtime/clients.log" 2>&1 &
+weston_pid=$!
+
+# Clients may connect once the socket exists; Weston answers them as soon as
+# its start-up is done.
+for _ in $(seq 100); do
+    [ -S "$runtime/$socket" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -S "$runtime/$socket" ]; then
+    echo "run_under_weston: weston did not open its socket" >&2
+    cat "$runtime/weston.log" "$runtime/clients.log" >&2
+    exit 1
+fi
+
+env -u QT_QPA_PLATFORM -u DISPLAY -u XDG_SESSION_TYPE \
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" timeout 100 "$@"
+status=$?
+if [ "$status" -ne 0 ]; then
+    [ "$status" -eq 124 ] && echo "run_under_weston: $1 timed out" >&2
+    echo "run_under_weston: weston's log, then its own clients' output:" >&2
+    cat "$runtime/weston.log" "$runtime/clients.log" >&2
+fi
+exit "$status"
