@@ -12,9 +12,6 @@ std::vector<char32_t> PictureCodePoints() {
     for (char32_t cp = 0x20; cp <= 0x7E; ++cp) {
         codePoints.push_back(cp);
     }
-    for (char32_t cp = 0xA0; cp <= 0x17F; ++cp) {
-        codePoints.push_back(cp);
-    }
     codePoints.push_back(0xFFFD);
     return codePoints;
 }

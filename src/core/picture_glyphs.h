@@ -9,8 +9,9 @@ namespace velmora {
 
 // Keep in step with the `Font.Height =` of the pictures in src/app.
 std::span<const int> PictureFontHeights();
-// Printable ASCII, Latin-1 and Latin Extended-A (Czech among them), and the
-// U+FFFD that malformed text decodes to.
+// Printable ASCII, which the pictures' physics letters and numbers use, and
+// the U+FFFD that malformed text decodes to. Each further character costs
+// every visitor of the page its glyphs at six heights.
 std::vector<char32_t> PictureCodePoints();
 
 } // namespace velmora

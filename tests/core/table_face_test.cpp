@@ -50,8 +50,9 @@ TEST_F(TableFace, HoldsFreeTypesGlyphForEveryHeightAndCodePoint) {
             drawn += want.coverage.empty() ? 0 : 1;
         }
     }
-    // All but the spaces have pixels: the comparison above compared glyphs.
-    EXPECT_GT(drawn, 300 * static_cast<int>(PictureFontHeights().size()));
+    // All but the space have pixels: the comparison above compared glyphs.
+    EXPECT_EQ(drawn,
+              static_cast<int>((PictureCodePoints().size() - 1) * PictureFontHeights().size()));
 }
 
 TEST_F(TableFace, MeasuresAsFreeTypeDoes) {
@@ -66,7 +67,7 @@ TEST_F(TableFace, MeasuresAsFreeTypeDoes) {
         EXPECT_EQ(tableFace->EmPixels(height), desktop.EmPixels(height)) << height;
     }
     for (const int height : PictureFontHeights()) {
-        const char* text = "s = ½ vmax t, počáteční rychlost; \xFF";
+        const char* text = "s = 1/2 vmax t, (v2 - v1) t + v1 t; \xFF";
         EXPECT_EQ(tableFace->TextWidth(height, text), desktop.TextWidth(height, text)) << height;
     }
 }
@@ -98,7 +99,7 @@ constexpr Text kTexts[] = {
     {20, 525, 160, "t"},
     {10, 30, 35, "2"},
     {10, 30, 60, "1"},
-    {20, 20, 180, "Počáteční rychlost, dráha a čas: ŘŠŽ ůň ©°±"},
+    {20, 20, 180, "Distance s = 1/2 (v2 - v1) t + v1 t; 0123456789 \xFF"},
     {14, 20, 210, "The quick brown fox jumps over the lazy dog {}[]|~"},
 };
 
