@@ -1,23 +1,12 @@
 // The scroll bar by mouse and keys, the focus ring, and keys on buttons, in
 // both windows; Label1 and the picture must follow every change.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  FORMS, MAX_STEPS, References, TAB_ORDER, assertPicture, launchBrowser, pageMissing,
-  scrollGeometry, trackPoint, withPage,
+  FORMS, MAX_STEPS, TAB_ORDER, assertPicture, scrollGeometry, trackPoint, useChromium, withPage,
 } from './harness.mjs';
 
-let chromium, refs;
-before(async () => {
-  const missing = pageMissing();
-  if (missing) throw new Error(missing);
-  refs = new References();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  refs?.cleanup();
-});
+const session = useChromium();
 
 async function show(s, form) {
   if (form === 'Form3') await s.openSecond();
@@ -43,18 +32,18 @@ const CLICKS = [
 
 for (const form of FORMS) {
   test(`${form}: an arrow or track click moves the scroll bar by exactly one`, { timeout: 60_000 }, async (t) => {
-    await withPage(chromium.browser, t, async (s) => {
+    await withPage(session.browser, t, async (s) => {
       await show(s, form);
       for (const [start, what, want] of CLICKS) {
         await setSteps(s, form, start);
-        await assertPicture(s, refs, form, start);
+        await assertPicture(s, session.refs, form, start);
         if (what.startsWith('track')) {
           const p = await trackPoint(s, form, what.includes('left') ? 'left' : 'right');
           await s.clickAt(p.x, p.y);
         } else {
           await s.click(form, 'ScrollBar1', what);
         }
-        await assertPicture(s, refs, form, want).catch((e) => {
+        await assertPicture(s, session.refs, form, want).catch((e) => {
           throw new Error(`from ${start}, a click on ${what}: ${e.message}`);
         });
       }
@@ -82,7 +71,7 @@ const monotonic = (xs, sign) => xs.every((v, i) => i === 0 || Math.sign(v - xs[i
 
 for (const form of FORMS) {
   test(`${form}: dragging the thumb moves continuously and stays where released`, { timeout: 60_000 }, async (t) => {
-    await withPage(chromium.browser, t, async (s) => {
+    await withPage(session.browser, t, async (s) => {
       await show(s, form);
       const g = await scrollGeometry(s, form);
       // [where to, expected n (null: anything strictly inside), direction]
@@ -107,7 +96,7 @@ for (const form of FORMS) {
         // Moving the mouse after the release changes nothing.
         await s.page.mouse.move(toX - 100 * sign, g.y, { steps: 3 });
         await s.frames(2);
-        await assertPicture(s, refs, form, released);
+        await assertPicture(s, session.refs, form, released);
       }
     });
   });
@@ -133,13 +122,13 @@ const KEYS = [
 
 for (const form of FORMS) {
   test(`${form}: keys on the focused scroll bar`, { timeout: 60_000 }, async (t) => {
-    await withPage(chromium.browser, t, async (s) => {
+    await withPage(session.browser, t, async (s) => {
       await show(s, form);
       for (const [key, start, want] of KEYS) {
         await setSteps(s, form, start);
         await s.pictureAt(form, start);
         await s.press(key);
-        await assertPicture(s, refs, form, want).catch((e) => {
+        await assertPicture(s, session.refs, form, want).catch((e) => {
           throw new Error(`${key} at ${start}: ${e.message}`);
         });
       }
@@ -148,14 +137,14 @@ for (const form of FORMS) {
 }
 
 test('focus starts on Konec of the main window', { timeout: 30_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     assert.deepEqual(await s.focused(), { form: 'Form2', name: 'BitBtn1' });
   });
 });
 
 for (const form of FORMS) {
   test(`${form}: Tab and Shift+Tab go round the four controls`, { timeout: 30_000 }, async (t) => {
-    await withPage(chromium.browser, t, async (s) => {
+    await withPage(session.browser, t, async (s) => {
       await show(s, form);
       const order = TAB_ORDER[form];
       await s.focusOn(form, order[0]);
@@ -173,7 +162,7 @@ for (const form of FORMS) {
   });
 }
 
-const formulaOn = (form, n) => async (s) => assertPicture(s, refs, form, n, { formula: true });
+const formulaOn = (form, n) => async (s) => assertPicture(s, session.refs, form, n, { formula: true });
 const ended = async (s) => {
   await s.until(() => window.__velmoraProbe.snapshot().state === 'ended', null, 'data-state "ended"');
 };
@@ -197,7 +186,7 @@ const BUTTON_KEYS = [
 test('Enter and Space click the focused button', { timeout: 90_000 }, async (t) => {
   for (const run of BUTTON_KEYS) {
     await t.test(run.map(([form, name, key]) => `${key} on ${form}.${name}`).join(', then '), async (st) => {
-      await withPage(chromium.browser, st, async (s) => {
+      await withPage(session.browser, st, async (s) => {
         if (run[0][0] === 'Form3') await s.openSecond();
         for (const [form, name, key, check] of run) {
           // Away from one step, and without the formula, so a click shows.
@@ -225,7 +214,7 @@ async function observable(s, form) {
 
 for (const form of FORMS) {
   test(`${form}: Esc does nothing, whichever control has the focus`, { timeout: 30_000 }, async (t) => {
-    await withPage(chromium.browser, t, async (s) => {
+    await withPage(session.browser, t, async (s) => {
       await show(s, form);
       await setSteps(s, form, 7);
       await s.pictureAt(form, 7);

@@ -1,23 +1,13 @@
 // "Konec" ends the program from either window; restart begins afresh.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { References, assertPicture, launchBrowser, pageMissing, withPage } from './harness.mjs';
+import { test } from 'node:test';
+import { assertPicture, useChromium, withPage } from './harness.mjs';
 
-let chromium, refs;
-before(async () => {
-  const missing = pageMissing();
-  if (missing) throw new Error(missing);
-  refs = new References();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  refs?.cleanup();
-});
+const session = useChromium();
 
 for (const form of ['Form2', 'Form3']) {
   test(`Konec in ${form} ends, and restart starts again from one step`, { timeout: 60_000 }, async (t) => {
-    await withPage(chromium.browser, t, async (s) => {
+    await withPage(session.browser, t, async (s) => {
       assert.equal((await s.snapshot()).endedShown, false, 'the ended element shows while running');
       if (form === 'Form3') await s.openSecond();
       await s.focusOn(form, 'ScrollBar1');
@@ -35,14 +25,14 @@ for (const form of ['Form2', 'Form3']) {
       });
       await s.clickAt(restart.x, restart.y);
       await s.waitRunning();
-      await assertPicture(s, refs, 'Form2', 1);
+      await assertPicture(s, session.refs, 'Form2', 1);
       const again = await s.snapshot();
       assert.deepEqual(
         { Form2: again.forms.Form2.shown, Form3: again.forms.Form3.displayNone, ended: again.endedShown, focus: again.focus },
         { Form2: true, Form3: true, ended: false, focus: { form: 'Form2', name: 'BitBtn1' } });
       // The restarted program works: the second window opens at one step.
       await s.openSecond();
-      await assertPicture(s, refs, 'Form3', 1);
+      await assertPicture(s, session.refs, 'Form3', 1);
     });
   });
 }

@@ -4,6 +4,7 @@ import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -467,4 +468,25 @@ export async function trackPoint(session, form, side) {
   const x = (a + b) / 2;
   await session.expectHit(x, g.y, form, 'ScrollBar1', 'track');
   return { x, y: g.y };
+}
+
+// One Chromium and one set of references for a test file: started before its
+// first test (failing them all if the page is missing), closed after its last.
+// `want` queues references in the order the tests will ask for them.
+export function useChromium({ want } = {}) {
+  const shared = { browser: null, refs: null };
+  let chromium;
+  before(async () => {
+    const missing = pageMissing();
+    if (missing) throw new Error(missing);
+    shared.refs = new References();
+    if (want) shared.refs.want(want);
+    chromium = await launchBrowser();
+    shared.browser = chromium.browser;
+  });
+  after(async () => {
+    await chromium?.close();
+    shared.refs?.cleanup();
+  });
+  return shared;
 }

@@ -1,22 +1,12 @@
 // Start-up: the states, the marks, the windows and their controls.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { HEIGHT, References, WIDTH, assertPicture, launchBrowser, pageMissing, withPage } from './harness.mjs';
+import { test } from 'node:test';
+import { HEIGHT, WIDTH, assertPicture, useChromium, withPage } from './harness.mjs';
 
-let chromium, refs;
-before(async () => {
-  const missing = pageMissing();
-  if (missing) throw new Error(missing);
-  refs = new References();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  refs?.cleanup();
-});
+const session = useChromium();
 
 test('it starts "loading", turns "running" with the first picture of one step', { timeout: 30_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     const p = await s.page.evaluate(() => {
       const q = window.__velmoraProbe;
       return { states: q.states, first: performance.getEntriesByName('velmora-first-picture').length, firstAt: q.firstPictureAt };
@@ -27,7 +17,7 @@ test('it starts "loading", turns "running" with the first picture of one step', 
     assert.deepEqual(
       { Form2: snap.forms.Form2.shown, Form3: snap.forms.Form3.displayNone, label: snap.forms.Form2.label, ended: snap.endedShown },
       { Form2: true, Form3: true, label: '1', ended: false });
-    await assertPicture(s, refs, 'Form2', 1);
+    await assertPicture(s, session.refs, 'Form2', 1);
   });
 });
 
@@ -48,7 +38,7 @@ const CONTROLS = [
 ];
 
 test('both windows have their controls, captions and canvas size', { timeout: 30_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     for (const form of ['Form2', 'Form3']) {
       // The second window is checked as the user first sees it.
       if (form === 'Form3') await s.openSecond();

@@ -1,35 +1,22 @@
 // Every picture the page can show equals velmora-render's, pixel for pixel.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import {
-  MAX_STEPS, References, comparePicture, launchBrowser, pageMissing, withPage,
-} from './harness.mjs';
+import { test } from 'node:test';
+import { MAX_STEPS, comparePicture, useChromium, withPage } from './harness.mjs';
 
 const FORMULA_STEPS = [1, 2, 3, 4, 5, 12, 200];
 
-let chromium, refs;
-before(async () => {
-  const missing = pageMissing();
-  if (missing) throw new Error(missing);
-  refs = new References();
-  // Queued in the order the tests ask, so rendering runs ahead of the browser.
-  const order = [];
-  for (const w of ['main', 'second']) for (let n = 1; n <= MAX_STEPS; n++) order.push([w, n, false]);
-  for (const w of ['main', 'second']) for (const n of FORMULA_STEPS) order.push([w, n, true]);
-  refs.want(order);
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  refs?.cleanup();
-});
+// Queued in the order the tests ask, so rendering runs ahead of the browser.
+const order = [];
+for (const w of ['main', 'second']) for (let n = 1; n <= MAX_STEPS; n++) order.push([w, n, false]);
+for (const w of ['main', 'second']) for (const n of FORMULA_STEPS) order.push([w, n, true]);
+const session = useChromium({ want: order });
 
 // Walks n from 1 to 200 on the focused scroll bar, one Right at a time, and
 // collects every picture that differs rather than stopping at the first.
 async function walkAllSteps(s, form) {
   const mismatches = [];
   const check = async (n, digest) => {
-    const m = await comparePicture(s, form, refs, n, false, digest);
+    const m = await comparePicture(s, form, session.refs, n, false, digest);
     if (m) mismatches.push(m);
   };
   await check(1, await s.pictureAt(form, 1));
@@ -43,14 +30,14 @@ async function walkAllSteps(s, form) {
 }
 
 test('every step count of the main window equals the reference', { timeout: 120_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     const bad = await walkAllSteps(s, 'Form2');
     assert.deepEqual(bad, [], `${bad.length} of ${MAX_STEPS} pictures differ:\n${bad.slice(0, 10).join('\n')}`);
   });
 });
 
 test('every step count of the second window equals the reference', { timeout: 120_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     await s.openSecond();
     const bad = await walkAllSteps(s, 'Form3');
     assert.deepEqual(bad, [], `${bad.length} of ${MAX_STEPS} pictures differ:\n${bad.slice(0, 10).join('\n')}`);
@@ -58,10 +45,10 @@ test('every step count of the second window equals the reference', { timeout: 12
 });
 
 test('the formula written into the picture equals the reference, until the next step', { timeout: 60_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     const bad = [];
     const expect = async (form, n, formula, digest) => {
-      const m = await comparePicture(s, form, refs, n, formula, digest);
+      const m = await comparePicture(s, form, session.refs, n, formula, digest);
       if (m) bad.push(m);
     };
     for (const form of ['Form2', 'Form3']) {

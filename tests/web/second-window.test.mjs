@@ -1,19 +1,9 @@
 // The second window: modal over the main one, and reset at every opening.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { References, assertPicture, launchBrowser, pageMissing, trackPoint, withPage } from './harness.mjs';
+import { test } from 'node:test';
+import { assertPicture, trackPoint, useChromium, withPage } from './harness.mjs';
 
-let chromium, refs;
-before(async () => {
-  const missing = pageMissing();
-  if (missing) throw new Error(missing);
-  refs = new References();
-  chromium = await launchBrowser();
-});
-after(async () => {
-  await chromium?.close();
-  refs?.cleanup();
-});
+const session = useChromium();
 
 async function setSteps(s, form, n) {
   await s.focusOn(form, 'ScrollBar1');
@@ -22,17 +12,17 @@ async function setSteps(s, form, n) {
 }
 
 test('it opens exactly over the main window, at one step, whatever was left', { timeout: 60_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     for (const [main, second] of [[37, 50], [200, 200], [1, 2]]) {
       await setSteps(s, 'Form2', main);
       await s.openSecond();
       assert.deepEqual(await s.rect('Form3'), await s.rect('Form2'), 'Form3 covers Form2 exactly');
       assert.equal(await s.label('Form2'), '1', 'Form2 was set back to one step before Form3 opened');
-      await assertPicture(s, refs, 'Form3', 1);
+      await assertPicture(s, session.refs, 'Form3', 1);
       await setSteps(s, 'Form3', second);
       await s.closeSecond();
       // Opening the second window set the main one back to one step.
-      await assertPicture(s, refs, 'Form2', 1);
+      await assertPicture(s, session.refs, 'Form2', 1);
       const snap = await s.snapshot();
       assert.equal(snap.forms.Form2.shown, true);
       assert.equal(snap.state, 'running');
@@ -41,7 +31,7 @@ test('it opens exactly over the main window, at one step, whatever was left', { 
 });
 
 test('the main window takes no input while the second is open', { timeout: 60_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     // Points of the main window's scroll bar, taken while it is on top.
     const arrow = await s.rect('Form2', 'ScrollBar1', 'right');
     const points = [
@@ -73,16 +63,16 @@ test('the main window takes no input while the second is open', { timeout: 60_00
 });
 
 test('"Nulová počáteční rychlost" closes it, and it can be opened again and used', { timeout: 60_000 }, async (t) => {
-  await withPage(chromium.browser, t, async (s) => {
+  await withPage(session.browser, t, async (s) => {
     for (let round = 1; round <= 2; round++) {
       await s.openSecond();
       await s.click('Form3', 'ScrollBar1', 'right');
-      await assertPicture(s, refs, 'Form3', 2);
+      await assertPicture(s, session.refs, 'Form3', 2);
       await s.closeSecond();
-      await assertPicture(s, refs, 'Form2', 1);
+      await assertPicture(s, session.refs, 'Form2', 1);
       // The main window answers again.
       await s.click('Form2', 'ScrollBar1', 'right');
-      await assertPicture(s, refs, 'Form2', 2);
+      await assertPicture(s, session.refs, 'Form2', 2);
     }
   });
 });
