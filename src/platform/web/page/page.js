@@ -211,9 +211,10 @@ const VelmoraPage = (() => {
   }
 
   function font(id, pixels, bold, rgb) {
-    const style = controls.get(id).element.style;
-    style.font = fontOf(pixels, bold);
-    style.color = css(rgb);
+    const control = controls.get(id);
+    control.pixels = Math.round(pixels);
+    control.element.style.font = fontOf(pixels, bold);
+    control.element.style.color = css(rgb);
   }
 
   function text(id, value) {
@@ -222,14 +223,17 @@ const VelmoraPage = (() => {
   }
 
   // The size a label takes for its text: the advance width and the font's
-  // line height, measured in the control's own font.
+  // line height, measured in the control's own font. Where the browser gives
+  // no font box, the face's own line height (winAscent + winDescent over the
+  // em, 2288 / 2048) stands in.
   const measure = document.createElement("canvas").getContext("2d");
   function textExtent(id) {
-    const element = controls.get(id).element;
-    measure.font = element.style.font;
-    const metrics = measure.measureText(element.textContent);
+    const control = controls.get(id);
+    measure.font = control.element.style.font;
+    const metrics = measure.measureText(control.element.textContent);
+    const line = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
     return [Math.ceil(metrics.width),
-            Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent)];
+            Math.ceil(Number.isFinite(line) ? line : (control.pixels * 2288) / 2048)];
   }
 
   const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
