@@ -44,6 +44,8 @@ TForm2::TForm2() {
     Method("Button1Click", &TForm2::Button1Click);
     Method("FormActivate", &TForm2::FormActivate);
     Load("TFORM2", {reinterpret_cast<const char*>(velmora_form_TFORM2), velmora_form_TFORM2_size});
+    ScrollBar1->SetAccessibleName("Počet schodů");
+    Image1->SetAccessibleName(PictureName(gkFromRest));
 }
 
 // Back to one step, then the non-zero initial velocity window over this one.
@@ -92,6 +94,7 @@ void TForm2::kresba2() {
     for (i = 1; i <= n; ++i) {
         DrawSlice(canvas, sum, i, n, dx, dy, 430, x1, y1, x2);
     }
+    Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfNone));
 }
 
 // s = ½ v_max t over the staircase.
@@ -113,10 +116,12 @@ void TForm2::vzorec() {
     canvas.MoveTo(449, 144);
     canvas.LineTo(462, 144);
     canvas.Ellipse(487, 147, 490, 148);
+    Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfArea));
 }
 
 void TForm2::vzorec1() {
     DrawOneStepFormula(*Image1->Canvas());
+    Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfOneStep));
 }
 
 void TForm2::Button1Click(TObject*) {

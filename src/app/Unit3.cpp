@@ -43,6 +43,8 @@ TForm3::TForm3() {
     Method("vzorec1", &TForm3::vzorec1);
     Method("Button1Click", &TForm3::Button1Click);
     Load("TFORM3", {reinterpret_cast<const char*>(velmora_form_TFORM3), velmora_form_TFORM3_size});
+    ScrollBar1->SetAccessibleName("Počet schodů");
+    Image1->SetAccessibleName(PictureName(gkInitialVelocity));
 }
 
 // Back to the main window: for a modal showing, closing only ends it.
@@ -90,6 +92,7 @@ void TForm3::kresba2() {
     for (i = 1; i <= n; ++i) {
         DrawSlice(canvas, sum, i, n, dx, dy, 330, x1, y1, x2);
     }
+    Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfNone));
 }
 
 // Runs each time the window opens: back to one step.
@@ -134,10 +137,12 @@ void TForm3::vzorec() {
     canvas.LineTo(471, 109);
     canvas.Ellipse(450, 104, 453, 105);
     canvas.Ellipse(494, 104, 497, 105);
+    Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfArea));
 }
 
 void TForm3::vzorec1() {
     DrawOneStepFormula(*Image1->Canvas());
+    Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfOneStep));
 }
 
 void TForm3::Button1Click(TObject*) {

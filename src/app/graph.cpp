@@ -74,4 +74,40 @@ void DrawOneStepFormula(TCanvas& canvas) {
     canvas.Ellipse(479, 147, 482, 150);
 }
 
+std::string PictureName(TGraphKind graph) {
+    return graph == gkFromRest ? "Graf rychlosti"
+                               : "Graf rychlosti s nenulovou počáteční rychlostí";
+}
+
+std::string DescribePicture(TGraphKind graph, std::int32_t n, TSumKind sum, TShownFormula formula) {
+    // Czech counts: 1 schod, 2 to 4 schody, 0 and 5 on schodů.
+    const char* steps = n == 1 ? " schod" : (n >= 2 && n <= 4 ? " schody" : " schodů");
+    std::string text = PictureName(graph) + ": " + std::to_string(n) + steps;
+    switch (sum) {
+    case skRight:
+        break;
+    case skLeft:
+        text += ", dolní součet";
+        break;
+    case skMidpoint:
+        text += ", středy";
+        break;
+    case skTrapezoid:
+        text += ", lichoběžníky";
+        break;
+    }
+    switch (formula) {
+    case sfNone:
+        break;
+    case sfOneStep:
+        text += "; vzorec s = v t";
+        break;
+    case sfArea:
+        text +=
+            graph == gkFromRest ? "; vzorec s = ½ v_max t" : "; vzorec s = ½ (v₂ − v₁) t + v₁ t";
+        break;
+    }
+    return text;
+}
+
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 #include <canvas.h>
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
@@ -38,5 +39,20 @@ void DrawSlice(TCanvas& canvas, TSumKind kind, std::int32_t i, std::int32_t n, d
 
 // s = v·t in red on sky blue, the formula of a single step.
 void DrawOneStepFormula(TCanvas& canvas);
+
+// The two graphs: motion from rest (the main window) and with a non-zero
+// initial velocity (the second window).
+enum TGraphKind { gkFromRest, gkInitialVelocity };
+
+// The formula over the picture: none, the one step's s = v·t, or the area's.
+enum TShownFormula { sfNone, sfOneStep, sfArea };
+
+// What a screen reader calls the picture: which graph it is.
+std::string PictureName(TGraphKind graph);
+
+// The picture in words, for a screen reader: the graph, the number of steps
+// in Czech, the slices' kind unless it is the default staircase, and the
+// formula if one is shown.
+std::string DescribePicture(TGraphKind graph, std::int32_t n, TSumKind sum, TShownFormula formula);
 
 } // namespace velmora

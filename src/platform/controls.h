@@ -46,6 +46,11 @@ public:
     void SetFocus();
     void SetFocusable(bool focusable);
 
+    // Backend: what a screen reader announces for the control, its name and
+    // a longer description; nothing a sighted user sees changes.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+
 protected:
     // Backend: the constructors of the classes below make their native
     // control, a child of the owner's window.

@@ -5,6 +5,8 @@
 #include "qt_native.h"
 #include "qt_support.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +65,19 @@ protected:
     }
 };
 
+// Roles Qt does not infer from a plain QWidget: a form's window is a frame
+// and the picture an image, as a screen reader expects them.
+QAccessibleInterface* AccessibleWidget(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    if (dynamic_cast<TForm::Native*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QScrollBar* QtScrollBar(const TScrollBar& bar) {
@@ -73,6 +88,7 @@ QScrollBar* QtScrollBar(const TScrollBar& bar) {
 
 TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
     : owner_(owner), native_(std::move(native)), font_(owner.Font()) {
+    QAccessible::installFactory(AccessibleWidget); // installed once, however often called
     SetFocusable(false);
 }
 
@@ -117,6 +133,15 @@ void TControl::SetFocus() {
 
 void TControl::SetFocusable(bool focusable) {
     native_->widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// Qt reports the change to a screen reader itself.
+void TControl::SetAccessibleName(const std::string& name) {
+    native_->widget->setAccessibleName(ToQString(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    native_->widget->setAccessibleDescription(ToQString(description));
 }
 
 // --- TLabel ---

@@ -58,6 +58,8 @@ EM_JS(void, velmora_page_enabled, (int control, int enabled),
 EM_JS(void, velmora_page_focusable, (int control, int focusable),
       { VelmoraPage.focusable(control, focusable); });
 EM_JS(void, velmora_page_focus, (int control), { VelmoraPage.focus(control); });
+EM_JS(void, velmora_page_aria, (int control, const char* attribute, const char* text),
+      { VelmoraPage.aria(control, UTF8ToString(attribute), UTF8ToString(text)); });
 EM_JS(void, velmora_page_glyph,
       (int control, const unsigned* normal, const unsigned* disabled, int width, int height), {
           function pixels(address) {
@@ -160,6 +162,9 @@ void Focusable(int control, bool focusable) {
 }
 void Focus(int control) {
     velmora_page_focus(control);
+}
+void Aria(int control, const char* attribute, const char* utf8) {
+    velmora_page_aria(control, attribute, utf8);
 }
 void Glyph(int control, const std::uint32_t* normal, const std::uint32_t* disabled, int width,
            int height) {

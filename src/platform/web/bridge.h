@@ -40,6 +40,9 @@ void Visible(int control, bool visible);
 void Enabled(int control, bool enabled);
 void Focusable(int control, bool focusable);
 void Focus(int control);
+// An ARIA attribute of the control, for screen readers; the page also gives
+// the picture and the scroll bar their roles.
+void Aria(int control, const char* attribute, const char* utf8);
 void Glyph(int control, const std::uint32_t* normal, const std::uint32_t* disabled, int width,
            int height);
 void Range(int control, int min, int max, int position, int smallChange, int largeChange);

@@ -63,6 +63,14 @@ void TControl::SetFocusable(bool focusable) {
     page::Focusable(native_->id, focusable);
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+    page::Aria(native_->id, "aria-label", name.c_str());
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    page::Aria(native_->id, "aria-description", description.c_str());
+}
+
 // --- TLabel ---
 
 TLabel::TLabel(TForm& owner) : TControl(owner, MakeNative(owner, page::kLabel)) {}

@@ -245,6 +245,19 @@ const VelmoraPage = (() => {
   const focusable = (id, on) => { controls.get(id).element.tabIndex = on ? 0 : -1; };
   const focus = (id) => controls.get(id).element.focus();
 
+  // What a screen reader announces: the picture is an image and the scroll
+  // bar a horizontal scroll bar, each with its name and description.
+  function aria(id, attribute, value) {
+    const control = controls.get(id);
+    const element = control.element;
+    if (control.kind === 3) element.setAttribute("role", "img");
+    if (control.kind === 2) {
+      element.setAttribute("role", "scrollbar");
+      element.setAttribute("aria-orientation", "horizontal");
+    }
+    element.setAttribute(attribute, value);
+  }
+
   // A glyph from 0xAARRGGBB pixels; the disabled one shows when the button is.
   function glyph(id, normal, disabled, width, height) {
     const holder = controls.get(id).element.querySelector(".glyph");
@@ -417,6 +430,6 @@ const VelmoraPage = (() => {
     createForm, formName, formCaption, formColor, formFont, formPlacement, centerOn, tabOrder,
     showForm, hideForm, bringToFront, modality, waitModal, endModal,
     createControl, controlName, geometry, font, text, textExtent, visible, enabled, focusable,
-    focus, glyph, range, picture, pictureChanged,
+    focus, aria, glyph, range, picture, pictureChanged,
   };
 })();

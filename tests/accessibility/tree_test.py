@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+"""The program's windows as a screen reader sees them over AT-SPI.
+
+Usage: tree_test.py PID APP_ID
+Reads the accessibility tree of the running program PID, moves its scroll
+bars through the Value interface and clicks its buttons through the Action
+interface, as an assistive technology does, and checks what the controls
+say. Ends with a click on Konec; run_atspi.sh checks the exit status.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DEADLINE = 20  # seconds for each expected state to appear
+MAIN_PICTURE = "Graf rychlosti"
+SECOND_PICTURE = "Graf rychlosti s nenulovou počáteční rychlostí"
+
+
+class Failure(Exception):
+    pass
+
+
+# The change events a screen reader listens to: (event type, role, name).
+heard = []
+
+
+def hear(event):
+    heard.append((event.type, event.source.getRole(), event.source.name))
+
+
+def take_events():
+    """Hands the events that have come in to hear()."""
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def until(what, probe):
+    """Polls probe() until it returns something true; the probes read
+    afresh from the program, not from this client's cache."""
+    end = time.monotonic() + DEADLINE
+    last = None
+    while True:
+        take_events()
+        try:
+            result = probe()
+        except Exception as error:  # the tree may be half built
+            result, last = None, error
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise Failure(f"timed out waiting for {what}" + (f" ({last})" if last else ""))
+        time.sleep(0.05)
+
+
+def fresh(accessible):
+    accessible.clear_cache()
+    return accessible
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in fresh(desktop):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def frames(app):
+    return [child for child in fresh(app) if child.getRole() == pyatspi.ROLE_FRAME]
+
+
+def children(frame):
+    return list(fresh(frame))
+
+
+def one(frame, role, name):
+    found = [c for c in children(frame) if c.getRole() == role and c.name == name]
+    if len(found) != 1:
+        raise Failure(f"{len(found)} controls of role {role} named {name!r}, expected one")
+    return found[0]
+
+
+def counter(frame):
+    """The label that shows the step count: the one whose text is a number."""
+    labels = [c for c in children(frame)
+              if c.getRole() == pyatspi.ROLE_LABEL and c.name.isdigit()]
+    return labels[0] if len(labels) == 1 else None
+
+
+def click(button):
+    action = button.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if "press" not in names:
+        raise Failure(f"{button.name!r} offers no press action, only {names}")
+    action.doAction(names.index("press"))
+
+
+def print_tree(title, accessible, depth=0):
+    if depth == 0:
+        print(f"--- {title} ---")
+    line = f"{'  ' * depth}[{accessible.getRoleName()}] {accessible.name!r}"
+    if accessible.description:
+        line += f" description={accessible.description!r}"
+    if "Value" in pyatspi.listInterfaces(accessible):
+        value = accessible.queryValue()
+        line += f" value={value.currentValue:g} ({value.minimumValue:g}..{value.maximumValue:g})"
+    print(line)
+    for child in accessible:
+        print_tree(title, child, depth + 1)
+
+
+def check_window(frame, buttons, picture):
+    """The controls every window has, with the step count at 1."""
+    if frame.name != "Velmora":
+        raise Failure(f"frame named {frame.name!r}, expected 'Velmora'")
+    for caption in buttons:
+        one(frame, pyatspi.ROLE_PUSH_BUTTON, caption)
+    bar = one(frame, pyatspi.ROLE_SCROLL_BAR, "Počet schodů")
+
+    def at_one():
+        value = fresh(bar).queryValue()
+        return (value.currentValue, value.minimumValue, value.maximumValue) == (1, 1, 200)
+
+    until("the scroll bar at 1 in 1..200", at_one)
+    until("the counter label '1'", lambda: counter(frame) and counter(frame).name == "1")
+    image = one(frame, pyatspi.ROLE_IMAGE, picture)
+    until(f"the picture described as {picture}: 1 schod",
+          lambda: fresh(image).description == f"{picture}: 1 schod")
+    return bar, image
+
+
+def set_steps(frame, bar, image, n, description):
+    """Moves the scroll bar to n; the counter and the picture follow, and
+    both tell a screen reader that they changed."""
+    take_events()  # the earlier changes' events are not this one's
+    heard.clear()
+    bar.queryValue().currentValue = n
+    until(f"the counter label {n}", lambda: counter(frame) and counter(frame).name == str(n))
+    until(f"the picture described as {description!r}",
+          lambda: fresh(image).description == description)
+    until("the counter's name change event",
+          lambda: ("object:property-change:accessible-name", pyatspi.ROLE_LABEL, str(n)) in heard)
+    until("the picture's description change event",
+          lambda: any(kind == "object:property-change:accessible-description"
+                      and role == pyatspi.ROLE_IMAGE for kind, role, _ in heard))
+
+
+def main():
+    pid, app_id = int(sys.argv[1]), sys.argv[2]
+    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+    app = until("the program on the accessibility bus", lambda: find_application(pid))
+    if app.name != app_id:
+        raise Failure(f"application named {app.name!r}, expected {app_id!r}")
+
+    def main_window():
+        shown = frames(app)
+        return shown[0] if len(shown) == 1 and counter(shown[0]) else None
+
+    main_frame = until("the main window's frame", main_window)
+    bar, image = check_window(main_frame,
+                              ["Konec", "Nenulová počáteční rychlost", "Zobrazit vzorec"],
+                              MAIN_PICTURE)
+    print_tree("main window", main_frame)
+
+    set_steps(main_frame, bar, image, 12, f"{MAIN_PICTURE}: 12 schodů")
+    click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Zobrazit vzorec"))
+    until("the main window's formula in the description",
+          lambda: fresh(image).description == f"{MAIN_PICTURE}: 12 schodů; vzorec s = ½ v_max t")
+    print_tree("main window after 12 steps and the formula", main_frame)
+
+    click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Nenulová počáteční rychlost"))
+    def second_window():
+        shown = [f for f in frames(app) if f != main_frame
+                 and any(c.name == "Nulová počáteční rychlost" for c in children(f))]
+        return shown[0] if shown else None
+
+    second = until("the second window's frame", second_window)
+    bar, image = check_window(second,
+                              ["Nulová počáteční rychlost", "Konec", "Zobrazit vzorec"],
+                              SECOND_PICTURE)
+    print_tree("second window", second)
+
+    click(one(second, pyatspi.ROLE_PUSH_BUTTON, "Zobrazit vzorec"))
+    until("the one step's formula in the description",
+          lambda: fresh(image).description == f"{SECOND_PICTURE}: 1 schod; vzorec s = v t")
+    set_steps(second, bar, image, 3, f"{SECOND_PICTURE}: 3 schody")
+    click(one(second, pyatspi.ROLE_PUSH_BUTTON, "Zobrazit vzorec"))
+    until("the second window's formula in the description",
+          lambda: fresh(image).description
+          == f"{SECOND_PICTURE}: 3 schody; vzorec s = ½ (v₂ − v₁) t + v₁ t")
+    print_tree("second window after 3 steps and the formula", second)
+
+    click(one(second, pyatspi.ROLE_PUSH_BUTTON, "Konec"))
+    print("clicked Konec")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"tree_test: {failure}", file=sys.stderr)
+        sys.exit(1)
