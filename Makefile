@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps deps-web deps-web-test configure build run web test test-sanitize bench \
+.PHONY: all deps deps-web deps-desktop-test deps-test configure build run web test test-sanitize bench \
 	install package format clean
 
 all: build
@@ -22,8 +22,11 @@ deps:
 deps-web:
 	@scripts/install-deps web
 
-deps-web-test:
-	@scripts/install-deps web-test
+deps-desktop-test:
+	@scripts/install-deps desktop-test
+
+deps-test:
+	@scripts/install-deps test
 
 # The desktop tree also knows where the page is, for the browser tests.
 configure: deps
@@ -45,12 +48,12 @@ web: deps-web build
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "web: $(WEB_BUILD)/velmora.html"
 
-test: deps-web-test web
+test: deps-test web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite under AddressSanitizer, LeakSanitizer and UBSan, in a
 # build tree of its own; any report fails the test that made it.
-test-sanitize: deps
+test-sanitize: deps-desktop-test
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
 		$(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -63,7 +66,7 @@ test-sanitize: deps
 # Benchmarks: drawing against the floor of one canvas fill, start-up against
 # a minimal Qt window (under Xvfb), and the page in headless Chromium against
 # a page of its size that fills the canvas once.
-bench: deps-web-test web
+bench: deps-test web
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON \
 		-DVELMORA_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
