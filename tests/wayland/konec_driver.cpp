@@ -127,8 +127,8 @@ class KonecDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "konec_driver.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override {
-        return key == QLatin1String("velmorakonec") ? new Driver(specification) : nullptr;
+    QObject* create(const QString& key, const QString& parameters) override {
+        return key == QLatin1String("velmorakonec") ? new Driver(parameters) : nullptr;
     }
 };
 
