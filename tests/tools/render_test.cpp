@@ -123,6 +123,43 @@ Raster ReadPpm(const QString& path) {
     return picture;
 }
 
+// What an SVG file holds: its steps' rectangles (groups of class
+// "rectangle"), polygons and texts; `error` is set if it is not well formed.
+struct SvgCounts {
+    int rectangles = 0;
+    int polygons = 0;
+    int texts = 0;
+    QString error;
+};
+
+SvgCounts CountSvg(const QString& path) {
+    SvgCounts counts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        counts.error = "cannot open " + path;
+        return counts;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("g") &&
+            xml.attributes().value("class") == QLatin1String("rectangle")) {
+            ++counts.rectangles;
+        } else if (xml.name() == QLatin1String("polygon")) {
+            ++counts.polygons;
+        } else if (xml.name() == QLatin1String("text")) {
+            ++counts.texts;
+        }
+    }
+    if (xml.hasError()) {
+        counts.error = xml.errorString();
+    }
+    return counts;
+}
+
 QStringList Files(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -675,24 +712,10 @@ private slots:
             Render({"--window", window, "--steps", QString::number(steps), "--formula", "-o", path})
                 .status,
             0);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
-        int found = 0;
-        int texts = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("g") &&
-                xml.attributes().value("class") == QLatin1String("rectangle")) {
-                ++found;
-            }
-            if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
-                ++texts;
-            }
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(found, rectangles);
-        QVERIFY(texts > 3);
+        const SvgCounts svg = CountSvg(path);
+        QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+        QCOMPARE(svg.rectangles, rectangles);
+        QVERIFY(svg.texts > 3);
     }
 
     void svgHoldsOneShapePerSlice_data() {
@@ -722,24 +745,10 @@ private slots:
                          SumName(sum), "-o", path})
                      .status,
                  0);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
-        int polygonsFound = 0;
-        int rectanglesFound = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("polygon")) {
-                ++polygonsFound;
-            }
-            if (xml.isStartElement() && xml.name() == QLatin1String("g") &&
-                xml.attributes().value("class") == QLatin1String("rectangle")) {
-                ++rectanglesFound;
-            }
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(polygonsFound, polygons);
-        QCOMPARE(rectanglesFound, rectangles);
+        const SvgCounts svg = CountSvg(path);
+        QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+        QCOMPARE(svg.polygons, polygons);
+        QCOMPARE(svg.rectangles, rectangles);
     }
 
     void dashWritesPngToStandardOutput() {
