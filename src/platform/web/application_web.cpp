@@ -32,14 +32,14 @@ std::optional<std::string> TApplication::UnexpectedArgument() const {
 void TApplication::Initialize() {
     if (!native_) {
         native_ = std::make_unique<Native>();
-        page::Start(title_.c_str());
+        ApplyTitle();
     }
 }
 
 void TApplication::SetApplicationId(const std::string&) {}
 
 void TApplication::ApplyTitle() {
-    if (native_) {
+    if (native_ && !title_.empty()) { // the page keeps its own until then
         page::SetTitle(title_.c_str());
     }
 }

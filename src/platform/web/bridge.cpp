@@ -7,7 +7,6 @@
 // clang-format would break, and the preprocessor spaces apart "=>".
 // clang-format off
 
-EM_JS(void, velmora_page_start, (const char* title), { VelmoraPage.start(UTF8ToString(title)); });
 EM_JS(void, velmora_page_title, (const char* title), { VelmoraPage.title(UTF8ToString(title)); });
 EM_JS(void, velmora_page_error, (const char* title, const char* message),
       { VelmoraPage.error(UTF8ToString(title), UTF8ToString(message)); });
@@ -77,9 +76,6 @@ EM_JS(void, velmora_page_picture_changed, (int control), { VelmoraPage.pictureCh
 
 namespace velmora::page {
 
-void Start(const char* title) {
-    velmora_page_start(title);
-}
 void SetTitle(const char* title) {
     velmora_page_title(title);
 }

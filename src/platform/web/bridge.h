@@ -8,7 +8,6 @@ namespace velmora::page {
 
 enum ControlKind { kLabel = 0, kButton = 1, kScrollBar = 2, kImage = 3 };
 
-void Start(const char* title);
 void SetTitle(const char* title);
 void ShowError(const char* title, const char* message);
 void End();

@@ -55,7 +55,7 @@ void TForm::ApplyTabOrder(const std::vector<TControl*>& tabbed) {
 void TForm::Place() {
     const TForm* main = Application->MainForm();
     if (position_ != poMainFormCenter || main == nullptr || main == this) {
-        page::FormPlacement(native_->id, left_, top_, clientWidth_, clientHeight_);
+        ApplyPlacement();
     } else {
         page::CenterOn(native_->id, main->GetNative().id);
     }

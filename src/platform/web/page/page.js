@@ -19,10 +19,6 @@ const VelmoraPage = (() => {
 
   // --- the application ---
 
-  function start(title) {
-    document.title = title;
-  }
-
   function error(title, message) {
     const box = document.getElementById("error");
     box.querySelector("[data-part=title]").textContent = title;
@@ -426,7 +422,7 @@ const VelmoraPage = (() => {
   fitToScreen();
 
   return {
-    start, title: (value) => { document.title = value; }, error, end,
+    title: (value) => { document.title = value; }, error, end,
     createForm, formName, formCaption, formColor, formFont, formPlacement, centerOn, tabOrder,
     showForm, hideForm, bringToFront, modality, waitModal, endModal,
     createControl, controlName, geometry, font, text, textExtent, visible, enabled, focusable,
