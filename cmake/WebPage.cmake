@@ -19,6 +19,8 @@ function(velmora_web_page target)
         -sASYNCIFY
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
         -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=[]
+        # A field's text reaches the program in memory the page allocates.
+        -sEXPORTED_FUNCTIONS=_main,_malloc,_free
         --closure=0)
     set(faces)
     set(face_options)
@@ -27,7 +29,7 @@ function(velmora_web_page target)
         add_custom_command(
             OUTPUT "${subset}"
             COMMAND "${VELMORA_PYTHON}" -m fontTools.subset "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf"
-                    --unicodes=U+0020-007E,U+00A0-017F --flavor=woff2 --no-hinting
+                    --unicodes=U+0020-007E,U+00A0-017F,U+0394,U+2080-2089,U+2026,U+2212,U+2248,U+22C5,U+2022 --flavor=woff2 --no-hinting
                     --desubroutinize --layout-features= --name-IDs=*
                     "--output-file=${subset}"
             DEPENDS "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf"

@@ -216,6 +216,42 @@ bool TScrollBar::SetEvent(const std::string& name, TNotifyEvent handler) {
     return true;
 }
 
+// --- TEdit ---
+
+void TEdit::SetText(const std::string& text) {
+    if (text == text_) {
+        return;
+    }
+    text_ = text;
+    ApplyEditText();
+    if (!owner_.Loading()) {
+        Fire(OnChange, this);
+    }
+}
+
+void TEdit::SetInvalid(bool invalid) {
+    if (invalid != invalid_) {
+        invalid_ = invalid;
+        ApplyInvalid();
+    }
+}
+
+bool TEdit::SetProperty(const std::string& name, const DefinitionValue& value) {
+    if (name == "Text") {
+        SetText(AsText(value));
+        return true;
+    }
+    return TControl::SetProperty(name, value);
+}
+
+bool TEdit::SetEvent(const std::string& name, TNotifyEvent handler) {
+    if (name != "OnChange") {
+        return false;
+    }
+    OnChange = std::move(handler);
+    return true;
+}
+
 // --- TImage ---
 
 TImage::~TImage() {
@@ -228,9 +264,17 @@ TCanvas* TImage::Canvas() {
         canvas_ = std::make_unique<TCanvas>(*raster_, EmbeddedFace());
         // Repainting happens after the handler returns; this only asks.
         canvas_->OnChange = [this] { PictureChanged(); };
+        canvas_->OnDraw = drawObserver_;
         ApplyPicture(raster_.get());
     }
     return canvas_.get();
+}
+
+void TImage::SetDrawObserver(std::function<void(const DrawCommand&)> observer) {
+    drawObserver_ = std::move(observer);
+    if (canvas_) {
+        canvas_->OnDraw = drawObserver_;
+    }
 }
 
 } // namespace velmora

@@ -1,11 +1,12 @@
 // The standard controls a form definition can create: TLabel, TButton,
-// TBitBtn, TScrollBar and TImage. Each keeps its state here and mirrors it
+// TBitBtn, TScrollBar, TEdit and TImage. Each keeps its state here and mirrors it
 // into the backend's native control.
 #pragma once
 
 #include "component.h"
 
 #include <canvas.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,9 @@ public:
     // Left, Top, Width, Height, TabOrder, TabStop, Visible, Enabled,
     // ParentFont and Font.*.
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
+
+    // Shows or hides the control.
+    void SetVisible(bool visible) { ApplyVisible(visible); }
 
     // Sets the name the definition gives.
     void SetName(const std::string& name);
@@ -173,6 +177,36 @@ private:
     int largeChange_ = 1;
 };
 
+// A one-line text field the user types into.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TForm& owner);
+    const char* ClassName() const override { return "TEdit"; }
+
+    TNotifyEvent OnChange;
+
+    std::string Text() const { return text_; }
+    // OnChange runs only if the text changes. The backend calls it with
+    // every text the user makes.
+    void SetText(const std::string& text);
+
+    // Marks the field as holding what the program cannot use, for the eye;
+    // the reason is for the accessible description.
+    bool Invalid() const { return invalid_; }
+    void SetInvalid(bool invalid);
+
+    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
+    bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+
+private:
+    // Backend: shows text_ and invalid_.
+    void ApplyEditText();
+    void ApplyInvalid();
+
+    std::string text_;
+    bool invalid_ = false;
+};
+
 // A picture control holding a canvas. The canvas and its raster are made at
 // the control's size, white, the first time anything asks for the canvas.
 class TImage : public TControl {
@@ -184,6 +218,9 @@ public:
     TCanvas* Canvas();
     // The picture as it stands; null until the canvas is first used.
     const Raster* Picture() const { return raster_.get(); }
+    // Hands every drawing operation on the canvas to `observer`, from now or
+    // from when the canvas is made, without making it.
+    void SetDrawObserver(std::function<void(const DrawCommand&)> observer);
 
 private:
     // Backend: the raster to show (null: none), and a request to show it
@@ -193,6 +230,7 @@ private:
 
     std::unique_ptr<Raster> raster_;
     std::unique_ptr<TCanvas> canvas_;
+    std::function<void(const DrawCommand&)> drawObserver_;
 };
 
 } // namespace velmora

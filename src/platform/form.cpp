@@ -38,6 +38,8 @@ bool TForm::SetProperty(const std::string& name, const DefinitionValue& value) {
             position_ = poDesigned;
         } else if (position == "poMainFormCenter") {
             position_ = poMainFormCenter;
+        } else if (position == "poBesideMainForm") {
+            position_ = poBesideMainForm;
         } else {
             throw PropertyValueError("unsupported position " + position);
         }
@@ -70,6 +72,8 @@ TControl* TForm::Create(const std::string& className) {
         control = std::make_unique<TBitBtn>(*this);
     } else if (className == "TScrollBar") {
         control = std::make_unique<TScrollBar>(*this);
+    } else if (className == "TEdit") {
+        control = std::make_unique<TEdit>(*this);
     } else if (className == "TImage") {
         control = std::make_unique<TImage>(*this);
     } else {

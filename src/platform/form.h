@@ -17,7 +17,9 @@ namespace velmora {
 class TControl;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
-enum TPosition { poDesigned, poMainFormCenter };
+// poBesideMainForm: right of the main form, else below it, where the screen
+// has room.
+enum TPosition { poDesigned, poMainFormCenter, poBesideMainForm };
 
 class TForm : public TComponent {
 public:
@@ -44,6 +46,8 @@ public:
     // in tab order the first time, and runs OnActivate.
     void ShowAndActivate();
     void Hide();
+    // Raises the form's window and gives it the keyboard.
+    void BringToFront();
     // Blocks input to every other window, shows and activates the form, then
     // handles events until ModalResult is not zero or the application is
     // terminating (then the result is mrCancel); hides the form and returns
@@ -100,7 +104,6 @@ private:
     // main form.
     void Place();
     void ShowWindow();
-    void BringToFront();
     // Whether input reaches this form only.
     void SetModality(bool modal);
     // Handles events until EndModalLoop.

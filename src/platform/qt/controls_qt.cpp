@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -198,6 +199,28 @@ void TScrollBar::ApplyRange() {
     bar->setValue(position_);
     bar->setSingleStep(smallChange_);
     bar->setPageStep(largeChange_);
+}
+
+// --- TEdit ---
+
+TEdit::TEdit(TForm& owner) : TControl(owner, MakeNative<QLineEdit>(owner)) {
+    auto* edit = static_cast<QLineEdit*>(native_->widget);
+    SetFocusable(true);
+    QObject::connect(edit, &QLineEdit::textEdited,
+                     [this](const QString& text) { SetText(text.toStdString()); });
+}
+
+void TEdit::ApplyEditText() {
+    auto* edit = static_cast<QLineEdit*>(native_->widget);
+    const QString text = ToQString(text_);
+    if (edit->text() != text) { // not while the user types: the cursor stays
+        edit->setText(text);
+    }
+}
+
+// A red frame: the field's own colours and size stay.
+void TEdit::ApplyInvalid() {
+    native_->widget->setStyleSheet(invalid_ ? "QLineEdit { border: 2px solid #d00000; }" : "");
 }
 
 // --- TImage ---

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 namespace velmora {
@@ -64,7 +65,7 @@ void TForm::ApplyTabOrder(const std::vector<TControl*>& tabbed) {
 
 void TForm::Place() {
     const TForm* main = Application->MainForm();
-    if (position_ != poMainFormCenter || main == nullptr || main == this) {
+    if (position_ == poDesigned || main == nullptr || main == this) {
         native_->move(left_, top_);
         return;
     }
@@ -72,6 +73,19 @@ void TForm::Place() {
     const QRect mainFrame = QtWindow(*main)->frameGeometry();
     const QSize decorations = mainFrame.size() - QtWindow(*main)->size();
     const QSize ownFrame = native_->size() + decorations;
+    if (position_ == poBesideMainForm) {
+        const QRect screen = QtWindow(*main)->screen()->availableGeometry();
+        QPoint at(mainFrame.right() + 1, mainFrame.top()); // beside
+        if (at.x() + ownFrame.width() > screen.right() + 1) {
+            at = {mainFrame.left(), mainFrame.bottom() + 1}; // below
+            if (at.y() + ownFrame.height() > screen.bottom() + 1) {
+                // No room either way: at the screen's right edge.
+                at = {screen.right() + 1 - ownFrame.width(), mainFrame.top()};
+            }
+        }
+        native_->move(std::max(at.x(), screen.left()), std::max(at.y(), screen.top()));
+        return;
+    }
     const int x = (mainFrame.width() - ownFrame.width()) / 2 + mainFrame.left();
     const int y = (mainFrame.height() - ownFrame.height()) / 2 + mainFrame.top();
     native_->move(std::max(x, 0), std::max(y, 0));

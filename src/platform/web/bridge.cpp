@@ -25,6 +25,8 @@ EM_JS(void, velmora_page_form_placement,
       (int form, int left, int top, int clientWidth, int clientHeight),
       { VelmoraPage.formPlacement(form, left, top, clientWidth, clientHeight); });
 EM_JS(void, velmora_page_center_on, (int form, int main), { VelmoraPage.centerOn(form, main); });
+EM_JS(void, velmora_page_place_beside, (int form, int main),
+      { VelmoraPage.placeBeside(form, main); });
 EM_JS(void, velmora_page_tab_order, (int form, const int* controls, int count), {
     VelmoraPage.tabOrder(form, Array.from(HEAP32.subarray(controls >> 2, (controls >> 2) + count)));
 });
@@ -72,6 +74,19 @@ EM_JS(void, velmora_page_range,
 EM_JS(void, velmora_page_picture, (int control, int width, int height),
       { VelmoraPage.picture(control, width, height); });
 EM_JS(void, velmora_page_picture_changed, (int control), { VelmoraPage.pictureChanged(control); });
+EM_JS(void, velmora_page_edit_text, (int control, const char* text),
+      { VelmoraPage.editText(control, UTF8ToString(text)); });
+EM_JS(void, velmora_page_edit_invalid, (int control, int invalid),
+      { VelmoraPage.editInvalid(control, invalid); });
+EM_JS(void, velmora_page_create_menu, (int menu, int control),
+      { VelmoraPage.createMenu(menu, control); });
+EM_JS(void, velmora_page_menu_item,
+      (int menu, const char* caption, int radioGroup, int checkable, int checked, int separator),
+      { VelmoraPage.menuItem(menu, UTF8ToString(caption), radioGroup, checkable, checked, separator); });
+EM_JS(void, velmora_page_menu_checked, (int menu, int index, int checked),
+      { VelmoraPage.menuChecked(menu, index, checked); });
+EM_JS(void, velmora_page_show_menu, (int menu), { VelmoraPage.showMenu(menu); });
+EM_JS(void, velmora_page_delete_menu, (int menu), { VelmoraPage.deleteMenu(menu); });
 // clang-format on
 
 namespace velmora::page {
@@ -106,6 +121,9 @@ void FormPlacement(int form, int left, int top, int clientWidth, int clientHeigh
 }
 void CenterOn(int form, int main) {
     velmora_page_center_on(form, main);
+}
+void PlaceBeside(int form, int main) {
+    velmora_page_place_beside(form, main);
 }
 void TabOrder(int form, const int* controls, int count) {
     velmora_page_tab_order(form, controls, count);
@@ -174,6 +192,29 @@ void Picture(int control, int width, int height) {
 }
 void PictureChanged(int control) {
     velmora_page_picture_changed(control);
+}
+void EditText(int control, const char* utf8) {
+    velmora_page_edit_text(control, utf8);
+}
+void EditInvalid(int control, bool invalid) {
+    velmora_page_edit_invalid(control, invalid);
+}
+
+void CreateMenu(int menu, int control) {
+    velmora_page_create_menu(menu, control);
+}
+void MenuItem(int menu, const char* caption, int radioGroup, bool checkable, bool checked,
+              bool separator) {
+    velmora_page_menu_item(menu, caption, radioGroup, checkable, checked, separator);
+}
+void MenuChecked(int menu, int index, bool checked) {
+    velmora_page_menu_checked(menu, index, checked);
+}
+void ShowMenu(int menu) {
+    velmora_page_show_menu(menu);
+}
+void DeleteMenu(int menu) {
+    velmora_page_delete_menu(menu);
 }
 
 } // namespace velmora::page

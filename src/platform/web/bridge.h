@@ -6,7 +6,7 @@
 
 namespace velmora::page {
 
-enum ControlKind { kLabel = 0, kButton = 1, kScrollBar = 2, kImage = 3 };
+enum ControlKind { kLabel = 0, kButton = 1, kScrollBar = 2, kImage = 3, kEdit = 4 };
 
 void SetTitle(const char* title);
 void ShowError(const char* title, const char* message);
@@ -19,6 +19,8 @@ void FormColor(int form, std::uint32_t rgb);
 void FormFont(int form, double pixels, bool bold, std::uint32_t rgb);
 void FormPlacement(int form, int left, int top, int clientWidth, int clientHeight);
 void CenterOn(int form, int main);
+// Right of the main window, else below it, where the page has room.
+void PlaceBeside(int form, int main);
 void TabOrder(int form, const int* controls, int count);
 void ShowForm(int form);
 void HideForm(int form);
@@ -47,5 +49,17 @@ void Glyph(int control, const std::uint32_t* normal, const std::uint32_t* disabl
 void Range(int control, int min, int max, int position, int smallChange, int largeChange);
 void Picture(int control, int width, int height);
 void PictureChanged(int control);
+// A text field's text and whether it is marked as unusable.
+void EditText(int control, const char* utf8);
+void EditInvalid(int control, bool invalid);
+
+// A context menu of `control`; items are added in order. Opening it asks the
+// program first (velmora_menu_open), which then shows it.
+void CreateMenu(int menu, int control);
+void MenuItem(int menu, const char* caption, int radioGroup, bool checkable, bool checked,
+              bool separator);
+void MenuChecked(int menu, int index, bool checked);
+void ShowMenu(int menu);
+void DeleteMenu(int menu);
 
 } // namespace velmora::page

@@ -110,6 +110,20 @@ void TScrollBar::ApplyRange() {
     page::Range(native_->id, min_, max_, position_, smallChange_, largeChange_);
 }
 
+// --- TEdit ---
+
+TEdit::TEdit(TForm& owner) : TControl(owner, MakeNative(owner, page::kEdit)) {
+    SetFocusable(true);
+}
+
+void TEdit::ApplyEditText() {
+    page::EditText(native_->id, text_.c_str());
+}
+
+void TEdit::ApplyInvalid() {
+    page::EditInvalid(native_->id, invalid_);
+}
+
 // --- TImage ---
 
 TImage::TImage(TForm& owner) : TControl(owner, MakeNative(owner, page::kImage)) {}

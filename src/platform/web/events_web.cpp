@@ -69,6 +69,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_scroll(int control, int position) {
     }
 }
 
+// The text the user made in a field.
+EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
+    if (auto* edit = web::Find<TEdit>(control)) {
+        Application->Guard([&] { edit->SetText(utf8); });
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
     const auto found = web::Forms().find(form);
     if (found != web::Forms().end()) {

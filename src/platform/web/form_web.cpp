@@ -54,8 +54,10 @@ void TForm::ApplyTabOrder(const std::vector<TControl*>& tabbed) {
 
 void TForm::Place() {
     const TForm* main = Application->MainForm();
-    if (position_ != poMainFormCenter || main == nullptr || main == this) {
+    if (position_ == poDesigned || main == nullptr || main == this) {
         ApplyPlacement();
+    } else if (position_ == poBesideMainForm) {
+        page::PlaceBeside(native_->id, main->GetNative().id);
     } else {
         page::CenterOn(native_->id, main->GetNative().id);
     }

@@ -1,4 +1,5 @@
-// Pictures as files: PNG, binary PPM, and writing a file whole or not at all.
+// Pictures as files, for velmora-render and the worksheet actions: PNG, binary
+// PPM, and writing a file whole or not at all.
 #pragma once
 
 #include <raster.h>

@@ -1,0 +1,71 @@
+// TPopupMenu: a context menu of a control. A right click on the control, the
+// Menu key or Shift+F10 anywhere in its window opens it; an item's shortcut
+// works in that window while the menu is closed, too.
+#pragma once
+
+#include "component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class TControl;
+
+struct TMenuItem {
+    std::string Caption;  // "&" marks the access key, as on buttons
+    std::string ShortCut; // portable form, "Ctrl+C"; empty for none
+    // Items of the same non-zero group are exclusive choices; a checked item
+    // of group 0 is a plain on/off item.
+    int RadioGroup = 0;
+    bool Checkable = false;
+    bool Checked = false;
+    bool Separator = false;
+    TNotifyEvent OnClick;
+};
+
+class TPopupMenu : public TObject {
+public:
+    // The menu of `control`, empty until items are added.
+    explicit TPopupMenu(TControl& control);
+    ~TPopupMenu() override;
+    TPopupMenu(const TPopupMenu&) = delete;
+    TPopupMenu& operator=(const TPopupMenu&) = delete;
+
+    // Runs as the menu is about to open, so that checks can be brought up to
+    // date.
+    TNotifyEvent OnPopup;
+
+    // Appends an item; returns its index.
+    int Add(TMenuItem item);
+    int AddSeparator();
+    const TMenuItem& Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    int Count() const { return static_cast<int>(items_.size()); }
+
+    // Checks an item; checking one of a radio group unchecks the others.
+    void SetChecked(int index, bool checked);
+
+    // What choosing an item does: a radio item becomes the checked one of
+    // its group, an on/off item flips, then OnClick runs.
+    void Click(int index);
+
+    // Opens the menu at its control, as the Menu key does.
+    void Popup();
+
+    TControl& Control() const { return control_; }
+
+    struct Native;
+    Native& GetNative() const { return *native_; }
+
+private:
+    // Backend: the item's new caption, shortcut or check mark.
+    void ApplyItem(int index);
+    void ApplyAdded(int index);
+
+    TControl& control_;
+    std::vector<TMenuItem> items_;
+    std::unique_ptr<Native> native_;
+};
+
+} // namespace velmora

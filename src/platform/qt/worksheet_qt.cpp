@@ -1,0 +1,117 @@
+// Worksheet actions on Qt: the clipboard, QFileDialog, and Qt Print Support
+// drawing the picture's SVG, so that paper shows the same shapes as the file.
+#include "image_file.h"
+#include "qt_native.h"
+#include "worksheet.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <stdexcept>
+
+namespace velmora {
+namespace {
+
+QImage ToQImage(const Raster& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
+                  static_cast<qsizetype>(picture.BytesPerLine()), QImage::Format_RGB32)
+        .copy();
+}
+
+struct PictureType {
+    const char* filter;
+    const char* ending;
+};
+constexpr PictureType kTypes[] = {
+    {"Obrázek PNG (*.png)", ".png"},
+    {"Obrázek SVG (*.svg)", ".svg"},
+    {"Obrázek PPM (*.ppm)", ".ppm"},
+};
+
+} // namespace
+
+bool PictureActionsAvailable() {
+    return true;
+}
+
+void CopyPicture(const Raster& picture, const std::string& svg) {
+    auto* data = new QMimeData;
+    data->setImageData(ToQImage(picture));
+    data->setData("image/svg+xml", QByteArray::fromStdString(svg));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                        const std::string& suggestedName) {
+    QFileDialog dialog(QtWindow(parent), "Uložit obrázek");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const PictureType& type : kTypes) {
+        filters << QString::fromUtf8(type.filter);
+    }
+    dialog.setNameFilters(filters);
+    dialog.selectFile(QString::fromStdString(suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    std::string path = dialog.selectedFiles().first().toStdString();
+    // The name's ending decides; a name without one takes the chosen type's.
+    const PictureType* type = nullptr;
+    for (const PictureType& candidate : kTypes) {
+        if (QString::fromStdString(path).endsWith(candidate.ending, Qt::CaseInsensitive)) {
+            type = &candidate;
+        }
+    }
+    if (type == nullptr) {
+        type = &kTypes[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))];
+        path += type->ending;
+    }
+    const std::string ending = type->ending;
+    const std::string bytes = ending == ".png"   ? EncodePng(picture)
+                              : ending == ".ppm" ? EncodePpm(picture)
+                                                 : svg;
+    std::string error;
+    if (!WriteOutputFile(path, bytes, error)) {
+        throw std::runtime_error("Obrázek nelze uložit do " + path + ": " + error);
+    }
+    return path;
+}
+
+bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Velmora");
+    QPrintDialog dialog(&printer, QtWindow(parent));
+    dialog.setWindowTitle("Tisk obrázku");
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    QPainter painter;
+    if (!renderer.isValid() || !painter.begin(&printer)) {
+        throw std::runtime_error("Obrázek nelze vytisknout");
+    }
+    const QRectF page(0, 0, printer.width(), printer.height());
+    QFont font = painter.font();
+    font.setPointSizeF(11);
+    painter.setFont(font);
+    const qreal captionHeight = painter.fontMetrics().height() * 1.5;
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), captionHeight),
+                     Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(caption));
+    // The picture as large as the page allows below the caption, its
+    // proportions kept.
+    const QSizeF size =
+        QSizeF(renderer.defaultSize())
+            .scaled(page.width(), page.height() - captionHeight, Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF(page.left(), page.top() + captionHeight), size));
+    if (!painter.end()) {
+        throw std::runtime_error("Obrázek nelze vytisknout");
+    }
+    return true;
+}
+
+} // namespace velmora
