@@ -57,7 +57,7 @@ void Box(std::string& out, int left, int top, int width, int height, TColor colo
 // A line as the canvas draws it, one box per run of one colour.
 void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, const TBrush& brush) {
     const int width = std::max(pen.Width, 1);
-    if (x0 != x1 && y0 != y1) { // not needed by the pictures: an approximate stroke
+    if (x0 != x1 && y0 != y1) { // the distance graph's slanted lines: an approximate stroke
         out += "<line x1=\"" + std::to_string(x0 + 0.5) + "\" y1=\"" + std::to_string(y0 + 0.5) +
                "\" x2=\"" + std::to_string(x1 + 0.5) + "\" y2=\"" + std::to_string(y1 + 0.5) +
                "\" stroke=\"" + Hex(pen.Color) + "\" stroke-width=\"" + std::to_string(width) +

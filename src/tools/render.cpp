@@ -2,6 +2,8 @@
 
 #include <Unit2.h>
 #include <Unit3.h>
+#include <distance_graph.h>
+#include <text.h>
 
 namespace velmora {
 namespace {
@@ -29,6 +31,17 @@ const Raster& RenderWindow(const RenderOptions& options, SvgRecorder* recorder) 
         return Drive(Unit3::Form3, Unit3::sum, options, recorder);
     }
     return Drive(Unit2::Form2, Unit2::sum, options, recorder);
+}
+
+Raster RenderDistanceGraph(const RenderOptions& options, SvgRecorder* recorder) {
+    Raster picture(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
+    TCanvas canvas(picture, EmbeddedFace());
+    if (recorder != nullptr) {
+        canvas.OnDraw = [recorder](const DrawCommand& c) { recorder->Add(c); };
+    }
+    const bool second = options.window == RenderOptions::Window::Second;
+    DrawDistanceGraph(canvas, second ? gkInitialVelocity : gkFromRest, options.steps, options.sum);
+    return picture;
 }
 
 } // namespace velmora

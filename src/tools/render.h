@@ -1,4 +1,5 @@
-// Drives the program's own windows, offscreen, to the picture asked for.
+// The pictures of velmora-render: the program's own windows, driven
+// offscreen, or the distance-time graph drawn alone.
 #pragma once
 
 #include "render_options.h"
@@ -14,5 +15,10 @@ namespace velmora {
 // returns what its image then shows. With `recorder`, also records the
 // drawing operations of that picture.
 const Raster& RenderWindow(const RenderOptions& options, SvgRecorder* recorder);
+
+// The distance-time graph of options.window's motion with options.steps
+// slices of options.sum, on a raster of its own: no window is needed. With
+// `recorder`, also records its drawing operations.
+Raster RenderDistanceGraph(const RenderOptions& options, SvgRecorder* recorder);
 
 } // namespace velmora

@@ -9,24 +9,30 @@
 namespace velmora {
 
 const char* const kRenderUsage =
-    "Usage: velmora-render [--window main|second] [--steps N] [--sum KIND] [--formula]\n"
-    "                      [--scale K] -o FILE\n"
-    "Draws a picture of Velmora's window as the program shows it, without a display.\n"
+    "Usage: velmora-render [--window main|second] [--graph velocity|distance] [--steps N]\n"
+    "                      [--sum KIND] [--formula] [--scale K] -o FILE\n"
+    "Draws a picture of Velmora's window as the program shows it, or the distance-time\n"
+    "graph of the same motion, without a display.\n"
     "\n"
     "  --window main|second  the main window (motion from rest, the default) or the\n"
     "                        second window (non-zero initial velocity)\n"
+    "  --graph velocity|distance\n"
+    "                        the window's velocity graph (the default), or the\n"
+    "                        distance-time graph: the exact curve and the distance\n"
+    "                        of the stepped motion, 465 x 300 pixels\n"
     "  --steps N             the number of steps, 1 to 200 (default 1)\n"
     "  --sum right|left|midpoint|trapezoid\n"
     "                        what each slice shows: a step as high as the velocity\n"
     "                        at its right end (the default), its left end or its\n"
     "                        middle, or the trapezoid under the velocity line\n"
-    "  --formula             write the distance formula into the picture\n"
+    "  --formula             write the distance formula into the velocity graph\n"
     "  --scale K             enlarge a PNG or PPM K times, 1 to 8 (default 1)\n"
     "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or device\n"
     "                        without an ending (/dev/stdout) gets PNG\n"
     "  --help, --version\n"
     "\n"
-    "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n";
+    "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n"
+    "         velmora-render --graph distance --steps 4 --sum left -o distance4.png\n";
 
 namespace {
 
@@ -73,8 +79,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     };
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string& arg = args[k];
-        const bool takesValue = arg == "--window" || arg == "--steps" || arg == "--sum" ||
-                                arg == "--scale" || arg == "-o" || arg == "--output";
+        const bool takesValue = arg == "--window" || arg == "--graph" || arg == "--steps" ||
+                                arg == "--sum" || arg == "--scale" || arg == "-o" ||
+                                arg == "--output";
         if (takesValue && k + 1 >= args.size()) {
             return fail(arg + " needs a value");
         }
@@ -92,6 +99,15 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 o.window = RenderOptions::Window::Second;
             } else {
                 return fail("--window takes main or second, not '" + value + "'");
+            }
+        } else if (arg == "--graph") {
+            const std::string& value = args[++k];
+            if (value == "velocity") {
+                o.graph = RenderOptions::Graph::Velocity;
+            } else if (value == "distance") {
+                o.graph = RenderOptions::Graph::Distance;
+            } else {
+                return fail("--graph takes velocity or distance, not '" + value + "'");
             }
         } else if (arg == "--steps") {
             if (!ParseInt(args[++k], 1, 200, o.steps)) {
@@ -117,6 +133,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     }
     if (o.output.empty()) {
         return fail("-o FILE is required");
+    }
+    if (o.formula && o.graph == RenderOptions::Graph::Distance) {
+        return fail("--formula is written into the velocity graph only");
     }
     if (EndsWith(o.output, ".png")) {
         o.type = FileType::Png;

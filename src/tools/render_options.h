@@ -12,6 +12,8 @@ enum class FileType { Png, Ppm, Svg };
 struct RenderOptions {
     enum class Window { Main, Second };
     Window window = Window::Main;
+    enum class Graph { Velocity, Distance };
+    Graph graph = Graph::Velocity;
     int steps = 1;
     TSumKind sum = skRight;
     bool formula = false;

@@ -26,6 +26,21 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     }
 }
 
+// The picture in the file type asked for; an SVG is what `recorder` holds.
+std::string Encoded(const velmora::Raster& picture, const velmora::SvgRecorder& recorder,
+                    const velmora::RenderOptions& options) {
+    using namespace velmora;
+    switch (options.type) {
+    case FileType::Svg:
+        return recorder.Document(picture.Width(), picture.Height(), options.scale);
+    case FileType::Ppm:
+        return EncodePpm(options.scale == 1 ? picture : Enlarged(picture, options.scale));
+    case FileType::Png:
+        break;
+    }
+    return EncodePng(options.scale == 1 ? picture : Enlarged(picture, options.scale));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +52,8 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) {
         std::fprintf(stderr,
                      "velmora-render: %s\nUsage: velmora-render [--window main|second] "
-                     "[--steps N] [--sum KIND] [--formula] [--scale K] -o FILE (see --help)\n",
+                     "[--graph velocity|distance] [--steps N] [--sum KIND] [--formula] "
+                     "[--scale K] -o FILE (see --help)\n",
                      parsed.error.c_str());
         return 2;
     }
@@ -55,28 +71,29 @@ int main(int argc, char** argv) {
         qInstallMessageHandler(QuietMessages);
     }
     try {
-        int qtArgc = 1;
-        TApplication application(qtArgc, argv);
-        Application->Initialize();
-        Application->SetTitle("Velmora");
-        bool failed = false;
-        Application->OnException = [&failed](const std::string& message) {
-            std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
-            failed = true;
-        };
-        Application->CreateForm(Unit2::Form2);
-        Application->CreateForm(Unit3::Form3);
         SvgRecorder recorder;
-        const bool svg = options.type == FileType::Svg;
-        const Raster& picture = RenderWindow(options, svg ? &recorder : nullptr);
-        if (failed) {
-            return 1;
+        SvgRecorder* record = options.type == FileType::Svg ? &recorder : nullptr;
+        std::string bytes;
+        if (options.graph == RenderOptions::Graph::Distance) { // drawn alone, no window
+            bytes = Encoded(RenderDistanceGraph(options, record), recorder, options);
+        } else {
+            int qtArgc = 1;
+            TApplication application(qtArgc, argv);
+            Application->Initialize();
+            Application->SetTitle("Velmora");
+            bool failed = false;
+            Application->OnException = [&failed](const std::string& message) {
+                std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
+                failed = true;
+            };
+            Application->CreateForm(Unit2::Form2);
+            Application->CreateForm(Unit3::Form3);
+            const Raster& picture = RenderWindow(options, record);
+            if (failed) {
+                return 1;
+            }
+            bytes = Encoded(picture, recorder, options);
         }
-        const std::string bytes =
-            svg ? recorder.Document(picture.Width(), picture.Height(), options.scale)
-            : options.type == FileType::Ppm
-                ? EncodePpm(options.scale == 1 ? picture : Enlarged(picture, options.scale))
-                : EncodePng(options.scale == 1 ? picture : Enlarged(picture, options.scale));
         std::string error;
         const bool written = options.output == "-" ? WriteStandardOutput(bytes, error)
                                                    : WriteOutputFile(options.output, bytes, error);

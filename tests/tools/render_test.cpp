@@ -1,7 +1,7 @@
 // velmora-render: its files hold the pixels the real windows show, whatever
-// the kind of sum, and those are the listed slices; links and pipes are
-// written through rather than replaced, and bad input or an unwritable file
-// leaves nothing behind.
+// the kind of sum, and those are the listed slices; the distance-time graph
+// is what DrawDistanceGraph draws; links and pipes are written through rather
+// than replaced, and bad input or an unwritable file leaves nothing behind.
 #include "../app/app_fixture.h"
 #include "../app/picture_check.h"
 
@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <distance_graph.h>
 #include <extended.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -124,11 +125,14 @@ Raster ReadPpm(const QString& path) {
 }
 
 // What an SVG file holds: its steps' rectangles (groups of class
-// "rectangle"), polygons and texts; `error` is set if it is not well formed.
+// "rectangle"), polygons, texts and lines, and its size; `error` is set if
+// it is not well formed.
 struct SvgCounts {
     int rectangles = 0;
     int polygons = 0;
     int texts = 0;
+    int lines = 0; // groups of class "line"
+    QSize size;    // the document's width and height
     QString error;
 };
 
@@ -145,9 +149,15 @@ SvgCounts CountSvg(const QString& path) {
         if (!xml.isStartElement()) {
             continue;
         }
-        if (xml.name() == QLatin1String("g") &&
-            xml.attributes().value("class") == QLatin1String("rectangle")) {
+        if (xml.name() == QLatin1String("svg")) {
+            counts.size = QSize(xml.attributes().value("width").toInt(),
+                                xml.attributes().value("height").toInt());
+        } else if (xml.name() == QLatin1String("g") &&
+                   xml.attributes().value("class") == QLatin1String("rectangle")) {
             ++counts.rectangles;
+        } else if (xml.name() == QLatin1String("g") &&
+                   xml.attributes().value("class") == QLatin1String("line")) {
+            ++counts.lines;
         } else if (xml.name() == QLatin1String("polygon")) {
             ++counts.polygons;
         } else if (xml.name() == QLatin1String("text")) {
@@ -290,6 +300,11 @@ private slots:
         QTest::newRow("sum in capitals") << QStringList{"--sum", "Left", "-o", "x.png"};
         QTest::newRow("sum without value") << QStringList{"-o", "x.png", "--sum"};
         QTest::newRow("missing -o") << QStringList{"--steps", "5"};
+        QTest::newRow("unknown graph") << QStringList{"--graph", "area", "-o", "x.png"};
+        QTest::newRow("graph in capitals") << QStringList{"--graph", "Distance", "-o", "x.png"};
+        QTest::newRow("graph without value") << QStringList{"-o", "x.png", "--graph"};
+        QTest::newRow("formula on the distance graph")
+            << QStringList{"--graph", "distance", "--formula", "-o", "x.png"};
         QTest::newRow("unknown file type") << QStringList{"-o", "x.jpg"};
         QTest::newRow("no file type") << QStringList{"-o", "x"};
     }
@@ -751,6 +766,98 @@ private slots:
         QCOMPARE(svg.rectangles, rectangles);
     }
 
+    void distanceGraphHoldsItsDrawing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<TSumKind>("sum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("main right 1") << "main" << skRight << 1 << 1;
+        QTest::newRow("main left 12") << "main" << skLeft << 12 << 1;
+        QTest::newRow("main midpoint 200, scale 2") << "main" << skMidpoint << 200 << 2;
+        QTest::newRow("second trapezoid 4") << "second" << skTrapezoid << 4 << 1;
+        QTest::newRow("second right 133, scale 3") << "second" << skRight << 133 << 3;
+    }
+    void distanceGraphHoldsItsDrawing() {
+        QFETCH(QString, window);
+        QFETCH(TSumKind, sum);
+        QFETCH(int, steps);
+        QFETCH(int, scale);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("distance.png");
+        QCOMPARE(
+            Render({"--graph", "distance", "--window", window, "--steps", QString::number(steps),
+                    "--sum", SumName(sum), "--scale", QString::number(scale), "-o", path})
+                .status,
+            0);
+        const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(written.size(), QSize(465 * scale, 300 * scale));
+        Raster drawn(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
+        TCanvas canvas(drawn, EmbeddedFace());
+        DrawDistanceGraph(canvas, window == "main" ? gkFromRest : gkInitialVelocity, steps, sum);
+        for (int y = 0; y < written.height(); ++y) {
+            for (int x = 0; x < written.width(); ++x) {
+                if (written.pixel(x, y) != drawn.At(x / scale, y / scale)) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void distanceGraphChangesWithStepsAndKind() {
+        auto picture = [](const QStringList& arguments) {
+            return Decoded(Render(QStringList{"--graph", "distance", "-o", "-"} + arguments).out);
+        };
+        const QImage right4 = picture({"--steps", "4"});
+        QCOMPARE(right4.size(), QSize(465, 300));
+        QVERIFY(right4 != picture({"--steps", "12"}));
+        QVERIFY(right4 != picture({"--steps", "4", "--window", "second"}));
+        const QImage left4 = picture({"--steps", "4", "--sum", "left"});
+        const QImage midpoint4 = picture({"--steps", "4", "--sum", "midpoint"});
+        QVERIFY(left4 != right4);
+        QVERIFY(midpoint4 != right4);
+        QVERIFY(midpoint4 != left4);
+        // With the velocity a straight line, a trapezoid's mean velocity is
+        // its middle's: the two stepped motions are one.
+        QVERIFY(picture({"--steps", "4", "--sum", "trapezoid"}) == midpoint4);
+        // The velocity graph stays the default.
+        QVERIFY(Decoded(Render({"--graph", "velocity", "--steps", "4", "-o", "-"}).out) ==
+                Decoded(Render({"--steps", "4", "-o", "-"}).out));
+    }
+
+    void distanceSvgIsWellFormed_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<TSumKind>("sum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("main right 12") << "main" << skRight << 12 << 12 << 1;
+        QTest::newRow("second left 200: every 5th boundary ticked, scale 2")
+            << "second" << skLeft << 200 << 40 << 2;
+    }
+    void distanceSvgIsWellFormed() {
+        QFETCH(QString, window);
+        QFETCH(TSumKind, sum);
+        QFETCH(int, steps);
+        QFETCH(int, ticks);
+        QFETCH(int, scale);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("distance.svg");
+        QCOMPARE(
+            Render({"--graph", "distance", "--window", window, "--steps", QString::number(steps),
+                    "--sum", SumName(sum), "--scale", QString::number(scale), "-o", path})
+                .status,
+            0);
+        const SvgCounts svg = CountSvg(path);
+        QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+        QCOMPARE(svg.size, QSize(465 * scale, 300 * scale));
+        QCOMPARE(svg.rectangles, 0);
+        QCOMPARE(svg.polygons, 0);
+        QCOMPARE(svg.texts, 5); // the axes' s and t, and the end values' s, S and n
+        // Three guides, two axes, the ticks, a piece per slice, and the
+        // curve's 40 chords.
+        QCOMPARE(svg.lines, 3 + 2 + ticks + steps + 40);
+    }
+
     void dashWritesPngToStandardOutput() {
         const Result result = Render({"--steps", "5", "-o", "-"});
         QCOMPARE(result.status, 0);
@@ -763,6 +870,7 @@ private slots:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains("Example: velmora-render"));
         QVERIFY(help.out.contains("--sum right|left|midpoint|trapezoid"));
+        QVERIFY(help.out.contains("--graph velocity|distance"));
         const Result version = Render({"--version"});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("velmora-render "));

@@ -1,0 +1,193 @@
+// The distance-time graph, from its drawing operations and pixels: both
+// lines start at the origin, the exact curve ends at the row of s, the
+// stepped line passes the slice boundaries and ends at the row of S_n, and
+// the ticks stand at slice boundaries.
+#include <algorithm>
+#include <distance_graph.h>
+#include <gtest/gtest.h>
+#include <raster.h>
+#include <string>
+#include <text.h>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+constexpr int kX0 = kDistanceOriginX;
+constexpr int kY0 = kDistanceOriginY;
+
+// The row of a distance of num/den · v₂·t: the plot is kDistancePlotHeight
+// rows high for v₂·t, then floored. Precondition: 0 <= num/den <= 1, so the
+// division floors.
+int RowOf(std::int64_t num, std::int64_t den) {
+    return static_cast<int>((kY0 * den - kDistancePlotHeight * num) / den);
+}
+
+// The column of slice boundary i of n.
+int BoundaryColumn(std::int64_t i, std::int64_t n) {
+    return kX0 + static_cast<int>(kDistancePlotWidth * i / n);
+}
+
+// S_n as drawn, in eighths of 2n·v₂·t, i.e. S_n = num/(16n). Main window:
+// S_n/(v_max·t) = (n ± 1)/(2n) = 8(n ± 1)/(16n). Second window, v₁ = v₂/4:
+// (5n ± 3)/(8n) = 2(5n ± 3)/(16n). Midpoints and trapezoids have s: 1/2 and
+// 5/8.
+std::int64_t SumSixteenths(TGraphKind graph, TSumKind sum, std::int64_t n) {
+    const int sign = sum == skRight ? 1 : (sum == skLeft ? -1 : 0);
+    return graph == gkFromRest ? 8 * (n + sign) : 2 * (5 * n + 3 * sign);
+}
+
+struct Drawing {
+    std::vector<DrawCommand> stepped; // red, solid, width 2
+    std::vector<DrawCommand> curve;   // navy, solid, width 2
+    std::vector<int> ticks;           // columns of the black lines under the time axis
+};
+
+Drawing Record(TCanvas& canvas, TGraphKind graph, std::int32_t n, TSumKind sum) {
+    Drawing drawing;
+    canvas.OnDraw = [&](const DrawCommand& c) {
+        if (c.kind != DrawCommand::Kind::Line || c.pen.Style != psSolid) {
+            return;
+        }
+        const TColor color = c.pen.Color;
+        if (color == clRed && c.pen.Width == 2) {
+            drawing.stepped.push_back(c);
+        } else if (color == clNavy && c.pen.Width == 2) {
+            drawing.curve.push_back(c);
+        } else if (color == clBlack && c.rect.Top > kY0) {
+            drawing.ticks.push_back(c.rect.Left);
+        }
+    };
+    DrawDistanceGraph(canvas, graph, n, sum);
+    canvas.OnDraw = nullptr;
+    return drawing;
+}
+
+// Whether `lines` form one connected path from `start`, with the end point
+// of the last one returned in `end`.
+bool Connected(const std::vector<DrawCommand>& lines, TPoint start, TPoint& end) {
+    TPoint at = start;
+    for (const DrawCommand& line : lines) {
+        if (line.rect.Left != at.X || line.rect.Top != at.Y) {
+            return false;
+        }
+        at = {line.rect.Right, line.rect.Bottom};
+    }
+    end = at;
+    return true;
+}
+
+struct GraphCase {
+    TGraphKind graph;
+    std::int32_t n;
+    TSumKind sum;
+};
+
+std::string Name(const GraphCase& c) {
+    const char* kinds[] = {"right", "left", "midpoint", "trapezoid"};
+    return std::string(c.graph == gkFromRest ? "main" : "second") + " " + kinds[c.sum] + " " +
+           std::to_string(c.n);
+}
+
+std::vector<GraphCase> Cases() {
+    std::vector<GraphCase> cases;
+    for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
+        for (TSumKind sum : {skRight, skLeft, skMidpoint, skTrapezoid}) {
+            for (std::int32_t n : {1, 2, 3, 4, 7, 12, 80, 81, 133, 199, 200}) {
+                cases.push_back({graph, n, sum});
+            }
+        }
+    }
+    return cases;
+}
+
+class DistanceGraphTest : public testing::Test {
+protected:
+    Raster raster{kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite)};
+    TCanvas canvas{raster, EmbeddedFace()};
+};
+
+TEST_F(DistanceGraphTest, LinesEndAtTheirDistances) {
+    for (const GraphCase& c : Cases()) {
+        SCOPED_TRACE(Name(c));
+        const Drawing drawing = Record(canvas, c.graph, c.n, c.sum);
+        // The stepped line: one straight piece per slice, from the origin
+        // through each slice boundary's column to the row of S_n.
+        ASSERT_EQ(drawing.stepped.size(), static_cast<std::size_t>(c.n));
+        TPoint end;
+        ASSERT_TRUE(Connected(drawing.stepped, {kX0, kY0}, end));
+        // Slice j runs at the velocity of time h/(2n)·t, h = 2j, 2j − 2 or
+        // 2j − 1 (a trapezoid's mean of both ends is its middle's): h/(2n)·v₂
+        // from rest, (1/4 + 3h/(8n))·v₂ in the second window, for t/n. In
+        // units of v₂·t/(8n²) a slice adds 4h or 2n + 3h.
+        const std::int64_t n = c.n;
+        std::int64_t travelled = 0;
+        for (std::int64_t j = 1; j <= n; ++j) {
+            const std::int64_t h =
+                c.sum == skRight ? 2 * j : (c.sum == skLeft ? 2 * j - 2 : 2 * j - 1);
+            travelled += c.graph == gkFromRest ? 4 * h : 2 * n + 3 * h;
+            const DrawCommand& piece = drawing.stepped[static_cast<std::size_t>(j - 1)];
+            EXPECT_EQ((TPoint{piece.rect.Right, piece.rect.Bottom}),
+                      (TPoint{BoundaryColumn(j, n), RowOf(travelled, 8 * n * n)}))
+                << "slice " << j;
+        }
+        EXPECT_EQ(end, (TPoint{kX0 + kDistancePlotWidth,
+                               RowOf(SumSixteenths(c.graph, c.sum, c.n), 16 * std::int64_t{c.n})}));
+        // The exact curve: s = 1/2·v_max·t, row 150; s = 5/8·v₂·t, row 120.
+        ASSERT_FALSE(drawing.curve.empty());
+        ASSERT_TRUE(Connected(drawing.curve, {kX0, kY0}, end));
+        EXPECT_EQ(end, (TPoint{kX0 + kDistancePlotWidth, c.graph == gkFromRest ? 150 : 120}));
+    }
+}
+
+TEST_F(DistanceGraphTest, TicksStandAtSliceBoundaries) {
+    for (const GraphCase& c : Cases()) {
+        SCOPED_TRACE(Name(c));
+        const std::vector<int> ticks = Record(canvas, c.graph, c.n, c.sum).ticks;
+        std::vector<int> boundaries;
+        for (std::int32_t i = 1; i <= c.n; ++i) {
+            boundaries.push_back(BoundaryColumn(i, c.n));
+        }
+        if (kDistancePlotWidth >= 5 * c.n) { // 5 pixels or more apart: every one
+            EXPECT_EQ(ticks, boundaries);
+            continue;
+        }
+        // Denser boundaries get fewer ticks, still on boundaries and at
+        // least 5 pixels apart.
+        ASSERT_FALSE(ticks.empty());
+        for (std::size_t k = 0; k < ticks.size(); ++k) {
+            EXPECT_NE(std::find(boundaries.begin(), boundaries.end(), ticks[k]), boundaries.end())
+                << ticks[k];
+            if (k > 0) {
+                EXPECT_GE(ticks[k] - ticks[k - 1], 5);
+            }
+        }
+        EXPECT_GE(ticks.size(), boundaries.size() / 10);
+    }
+}
+
+TEST_F(DistanceGraphTest, ExactCurveStaysInSight) {
+    // Halfway, τ = 1/2: s = 1/8·v_max·t, 30 rows up; in the second window
+    // 1/4·1/2 + 3/8·1/4 = 7/32 of v₂·t, 52,5 rows up. The pen of width 2
+    // covers the point and the pixel above and left of it.
+    for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
+        for (TSumKind sum : {skRight, skMidpoint}) {
+            DrawDistanceGraph(canvas, graph, 200, sum);
+            const int row = graph == gkFromRest ? RowOf(1, 8) : RowOf(7, 32);
+            EXPECT_EQ(raster.At(kX0 + kDistancePlotWidth / 2, row), ToPixel(clNavy));
+        }
+    }
+}
+
+TEST_F(DistanceGraphTest, RedrawingReplacesThePicture) {
+    DrawDistanceGraph(canvas, gkInitialVelocity, 1, skRight);
+    DrawDistanceGraph(canvas, gkFromRest, 12, skLeft);
+    Raster fresh(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
+    TCanvas freshCanvas(fresh, EmbeddedFace());
+    DrawDistanceGraph(freshCanvas, gkFromRest, 12, skLeft);
+    EXPECT_TRUE(raster == fresh);
+    EXPECT_EQ(raster.At(kDistanceGraphWidth - 1, 0), ToPixel(clCream));
+}
+
+} // namespace
+} // namespace velmora
