@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Unit3.h"
+#include "companion.h"
 #include "graph.h"
 
 #include <application.h>
@@ -46,6 +47,10 @@ TForm2::TForm2() {
     Load("TFORM2", {reinterpret_cast<const char*>(velmora_form_TFORM2), velmora_form_TFORM2_size});
     ScrollBar1->SetAccessibleName("Počet schodů");
     Image1->SetAccessibleName(PictureName(gkFromRest));
+    PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkFromRest, n, sum, [this] {
+        kresba();
+        kresba2();
+    });
 }
 
 // Back to one step, then the non-zero initial velocity window over this one.
@@ -56,6 +61,7 @@ void TForm2::BitBtn2Click(TObject*) {
     kresba();
     kresba2();
     Unit3::Form3->ShowModal();
+    CompanionFollow(gkFromRest, n, sum);
 }
 
 void TForm2::BitBtn1Click(TObject*) {
@@ -95,6 +101,7 @@ void TForm2::kresba2() {
         DrawSlice(canvas, sum, i, n, dx, dy, 430, x1, y1, x2);
     }
     Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfNone));
+    CompanionFollow(gkFromRest, n, sum);
 }
 
 // s = ½ v_max t over the staircase.

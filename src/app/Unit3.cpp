@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "companion.h"
 #include "graph.h"
 
 #include <application.h>
@@ -45,6 +46,10 @@ TForm3::TForm3() {
     Load("TFORM3", {reinterpret_cast<const char*>(velmora_form_TFORM3), velmora_form_TFORM3_size});
     ScrollBar1->SetAccessibleName("Počet schodů");
     Image1->SetAccessibleName(PictureName(gkInitialVelocity));
+    PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkInitialVelocity, n, sum, [this] {
+        kresba();
+        kresba2();
+    });
 }
 
 // Back to the main window: for a modal showing, closing only ends it.
@@ -93,6 +98,7 @@ void TForm3::kresba2() {
         DrawSlice(canvas, sum, i, n, dx, dy, 330, x1, y1, x2);
     }
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfNone));
+    CompanionFollow(gkInitialVelocity, n, sum);
 }
 
 // Runs each time the window opens: back to one step.

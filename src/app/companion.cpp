@@ -1,0 +1,145 @@
+#include "companion.h"
+
+#include "companion_form.h"
+#include "distance_graph.h"
+#include "lesson_numbers.h"
+#include "picture_menu.h"
+
+#include <application.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+extern const unsigned char velmora_form_TCOMPANIONFORM[];
+extern const std::size_t velmora_form_TCOMPANIONFORM_size;
+
+namespace velmora {
+
+namespace {
+
+TCompanionForm* companion = nullptr;
+
+// The distance graph in words, for a screen reader.
+std::string DescribeDistanceGraph(std::int32_t n, TSumKind sum) {
+    return "Graf dráhy: přesná dráha s a dráha pohybu po schodech, n = " + std::to_string(n) +
+           ", " + SumWords(sum);
+}
+
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+TCompanionForm* CompanionWindow() {
+    return companion;
+}
+
+TCompanionForm::TCompanionForm() {
+    Field("DistanceGraph", DistanceGraph);
+    Field("Line1", Line1);
+    Field("Line2", Line2);
+    Field("Line3", Line3);
+    Field("Line4", Line4);
+    Field("Line5", Line5);
+    Field("Line6", Line6);
+    Field("ValuesLabel", ValuesLabel);
+    Field("TimeLabel", TimeLabel);
+    Field("TimeEdit", TimeEdit);
+    Field("InitialVelocityLabel", InitialVelocityLabel);
+    Field("InitialVelocityEdit", InitialVelocityEdit);
+    Field("FinalVelocityLabel", FinalVelocityLabel);
+    Field("FinalVelocityEdit", FinalVelocityEdit);
+    Field("ProblemLabel", ProblemLabel);
+    Method("ValuesChange", &TCompanionForm::ValuesChange);
+    Load("TCOMPANIONFORM", {reinterpret_cast<const char*>(velmora_form_TCOMPANIONFORM),
+                            velmora_form_TCOMPANIONFORM_size});
+    DistanceGraph->SetAccessibleName("Graf dráhy");
+    TimeEdit->SetAccessibleName("Doba pohybu t v sekundách");
+    InitialVelocityEdit->SetAccessibleName("Počáteční rychlost v1 v metrech za sekundu");
+    FinalVelocityEdit->SetAccessibleName("Konečná rychlost v2 v metrech za sekundu");
+}
+
+void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
+    graph_ = graph;
+    n_ = n;
+    sum_ = sum;
+    Update();
+}
+
+void TCompanionForm::ValuesChange(TObject*) {
+    Update();
+}
+
+void TCompanionForm::Update() {
+    DrawDistanceGraph(*DistanceGraph->Canvas(), graph_, n_, sum_);
+    DistanceGraph->SetAccessibleDescription(DescribeDistanceGraph(n_, sum_));
+
+    // From rest there is one velocity, the final one.
+    const bool fromRest = graph_ == gkFromRest;
+    InitialVelocityLabel->SetVisible(!fromRest);
+    InitialVelocityEdit->SetVisible(!fromRest);
+    FinalVelocityLabel->SetCaption(fromRest ? "vmax [m/s]" : "v2 [m/s]");
+    FinalVelocityEdit->SetAccessibleName(fromRest ? "Největší rychlost vmax v metrech za sekundu"
+                                                  : "Konečná rychlost v2 v metrech za sekundu");
+
+    // Empty fields ask for no real values: the numbers stay in v·t.
+    const std::string t = TimeEdit->Text();
+    const std::string v1 = fromRest ? std::string() : InitialVelocityEdit->Text();
+    const std::string v2 = FinalVelocityEdit->Text();
+    const bool asked = !Blank(t) || !Blank(v1) || !Blank(v2);
+    const TInputCheck check = asked ? CheckLessonInput(graph_, t, v1, v2) : TInputCheck{};
+    TimeEdit->SetInvalid(check.t != ipNone);
+    InitialVelocityEdit->SetInvalid(check.v1 != ipNone);
+    FinalVelocityEdit->SetInvalid(check.v2 != ipNone);
+    std::string problem;
+    for (const auto& [field, name] : {std::pair{check.t, "t"}, std::pair{check.v1, "v1"},
+                                      std::pair{check.v2, fromRest ? "vmax" : "v2"}}) {
+        if (field != ipNone && problem.empty()) {
+            problem = std::string(name) + ": " + InputProblemText(field);
+        }
+    }
+    ProblemLabel->SetCaption(problem);
+
+    TLabel* const lines[] = {Line1, Line2, Line3, Line4, Line5, Line6};
+    std::vector<std::string> text;
+    if (!asked || check.values) {
+        const TLessonLines lesson = LessonLines(graph_, n_, sum_, check.values);
+        for (const std::string* line : {&lesson.sliceWidth, &lesson.sum, &lesson.distance,
+                                        &lesson.error, &lesson.identity, &lesson.note}) {
+            if (!line->empty()) {
+                text.push_back(*line);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < std::size(lines); ++k) {
+        lines[k]->SetCaption(k < text.size() ? text[k] : std::string());
+    }
+}
+
+bool CompanionShown() {
+    return companion != nullptr && companion->Visible();
+}
+
+void ShowCompanion(bool show, TForm& from, TGraphKind graph, std::int32_t n, TSumKind sum) {
+    if (!show) {
+        if (companion != nullptr) {
+            companion->Hide();
+        }
+        return;
+    }
+    if (companion == nullptr) {
+        Application->CreateForm(companion);
+    }
+    companion->Follow(graph, n, sum);
+    companion->ShowAndActivate();
+    from.BringToFront();
+}
+
+void CompanionFollow(TGraphKind graph, std::int32_t n, TSumKind sum) {
+    if (CompanionShown()) {
+        companion->Follow(graph, n, sum);
+    }
+}
+
+} // namespace velmora

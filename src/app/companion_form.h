@@ -1,0 +1,52 @@
+// The companion window's form, for the code that shows it and for tests.
+#pragma once
+
+#include "graph.h"
+
+#include <controls.h>
+#include <cstdint>
+#include <form.h>
+
+namespace velmora {
+
+class TCompanionForm : public TForm {
+public:
+    TCompanionForm();
+    const char* ClassName() const override { return "TCompanionForm"; }
+
+    TImage* DistanceGraph = nullptr;
+    TLabel* Line1 = nullptr;
+    TLabel* Line2 = nullptr;
+    TLabel* Line3 = nullptr;
+    TLabel* Line4 = nullptr;
+    TLabel* Line5 = nullptr;
+    TLabel* Line6 = nullptr;
+    TLabel* ValuesLabel = nullptr;
+    TLabel* TimeLabel = nullptr;
+    TEdit* TimeEdit = nullptr;
+    TLabel* InitialVelocityLabel = nullptr;
+    TEdit* InitialVelocityEdit = nullptr;
+    TLabel* FinalVelocityLabel = nullptr;
+    TEdit* FinalVelocityEdit = nullptr;
+    TLabel* ProblemLabel = nullptr;
+
+    // Shows the numbers and the distance graph of this graph, n and kind.
+    void Follow(TGraphKind graph, std::int32_t n, TSumKind sum);
+    void ValuesChange(TObject* Sender);
+
+    TGraphKind Graph() const { return graph_; }
+    std::int32_t Steps() const { return n_; }
+    TSumKind Sum() const { return sum_; }
+
+private:
+    void Update();
+
+    TGraphKind graph_ = gkFromRest;
+    std::int32_t n_ = 1;
+    TSumKind sum_ = skRight;
+};
+
+// The companion window once it has been shown; null before.
+TCompanionForm* CompanionWindow();
+
+} // namespace velmora

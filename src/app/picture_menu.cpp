@@ -1,0 +1,112 @@
+#include "picture_menu.h"
+
+#include "companion.h"
+
+#include <application.h>
+#include <form.h>
+#include <utility>
+#include <worksheet.h>
+
+namespace velmora {
+
+namespace {
+
+TMenuItem Entry(std::string caption, std::string shortCut, std::function<void()> action) {
+    TMenuItem item;
+    item.Caption = std::move(caption);
+    item.ShortCut = std::move(shortCut);
+    item.OnClick = [action = std::move(action)](TObject*) { action(); };
+    return item;
+}
+
+} // namespace
+
+std::string SumWords(TSumKind kind) {
+    switch (kind) {
+    case skRight:
+        return "horní součet";
+    case skLeft:
+        return "dolní součet";
+    case skMidpoint:
+        return "středy intervalů";
+    case skTrapezoid:
+        return "lichoběžníky";
+    }
+    return {};
+}
+
+PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n,
+                         TSumKind& sum, std::function<void()> redraw)
+    : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
+      menu_(image) {
+    // Everything drawn since the last clearing of the whole picture is the
+    // picture as it stands.
+    image_.SetDrawObserver([this](const DrawCommand& command) {
+        const TRect& r = command.rect;
+        if (command.kind == DrawCommand::Kind::FillRect && r.Left <= 0 && r.Top <= 0 &&
+            r.Right >= image_.Width() && r.Bottom >= image_.Height()) {
+            recorder_.Clear();
+        }
+        recorder_.Add(command);
+    });
+
+    const std::pair<const char*, TSumKind> sums[] = {{"&Horní součet (pravé konce)", skRight},
+                                                     {"&Dolní součet (levé konce)", skLeft},
+                                                     {"&Středy intervalů", skMidpoint},
+                                                     {"&Lichoběžníky", skTrapezoid}};
+    for (const auto& [caption, kind] : sums) {
+        TMenuItem item = Entry(caption, "", [this, kind = kind] { ChooseSum(kind); });
+        item.RadioGroup = 1;
+        item.Checked = kind == sum_;
+        menu_.Add(std::move(item));
+    }
+    menu_.AddSeparator();
+    TMenuItem companion = Entry("Čísla a &graf dráhy", "", [this] { ToggleCompanion(); });
+    companion.Checkable = true;
+    companionItem_ = menu_.Add(std::move(companion));
+    if (PictureActionsAvailable()) {
+        menu_.AddSeparator();
+        menu_.Add(Entry("&Kopírovat obrázek", "Ctrl+C", [this] { Copy(); }));
+        menu_.Add(Entry("&Uložit obrázek…", "Ctrl+S", [this] { Save(); }));
+        menu_.Add(Entry("&Tisk…", "Ctrl+P", [this] { Print(); }));
+    }
+    // The companion may have been closed by its own close button.
+    menu_.OnPopup = [this](TObject*) { menu_.SetChecked(companionItem_, CompanionShown()); };
+}
+
+void PictureMenu::ChooseSum(TSumKind kind) {
+    sum_ = kind;
+    redraw_();
+}
+
+void PictureMenu::ToggleCompanion() {
+    ShowCompanion(!CompanionShown(), form_, graph_, n_, sum_);
+}
+
+std::string PictureMenu::Svg() const {
+    return recorder_.Document(image_.Width(), image_.Height(), 1);
+}
+
+std::string PictureMenu::Caption() const {
+    return "Velmora – " + PictureName(graph_) + ", n = " + std::to_string(n_) + ", " +
+           SumWords(sum_);
+}
+
+std::string PictureMenu::SuggestedName() const {
+    return std::string(graph_ == gkFromRest ? "velmora-" : "velmora-v1-") + std::to_string(n_) +
+           ".png";
+}
+
+void PictureMenu::Copy() {
+    CopyPicture(*image_.Picture(), Svg());
+}
+
+void PictureMenu::Save() {
+    SavePicture(form_, *image_.Picture(), Svg(), SuggestedName());
+}
+
+void PictureMenu::Print() {
+    PrintPicture(form_, Svg(), Caption());
+}
+
+} // namespace velmora

@@ -1,0 +1,55 @@
+// The context menu of a window's picture: the kind of sum, the companion
+// window, and copying, saving and printing the picture.
+#pragma once
+
+#include "graph.h"
+
+#include <canvas.h>
+#include <controls.h>
+#include <cstdint>
+#include <functional>
+#include <menu.h>
+#include <string>
+#include <svg.h>
+
+namespace velmora {
+
+class PictureMenu {
+public:
+    // The menu of `image` in `form`, whose graph is `graph`, whose step
+    // count and kind of sum are `n` and `sum`; `redraw` draws the picture
+    // anew after the kind changed.
+    PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
+                std::function<void()> redraw);
+
+    TPopupMenu& Menu() { return menu_; }
+    // The picture as it stands, as an SVG document.
+    std::string Svg() const;
+    // The line printed over the picture: window, steps and kind.
+    std::string Caption() const;
+    // A file name for the picture: velmora-12.png, or velmora-v1-12.png for
+    // the second window.
+    std::string SuggestedName() const;
+
+private:
+    void ChooseSum(TSumKind kind);
+    void ToggleCompanion();
+    void Copy();
+    void Save();
+    void Print();
+
+    TForm& form_;
+    TImage& image_;
+    TGraphKind graph_;
+    const std::int32_t& n_;
+    TSumKind& sum_;
+    std::function<void()> redraw_;
+    TPopupMenu menu_;
+    int companionItem_ = -1;
+    SvgRecorder recorder_;
+};
+
+// The kind of sum in words, for the menu and the printed caption.
+std::string SumWords(TSumKind kind);
+
+} // namespace velmora
