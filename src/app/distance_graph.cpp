@@ -140,12 +140,13 @@ void DrawDistanceGraph(TCanvas& canvas, TGraphKind graph, std::int32_t n, TSumKi
         sumLabel = middle + side * kLabelGap / 2;
         exactLabel = middle - side * kLabelGap / 2;
     }
-    canvas.Font.Height = 16;
+    // Heights the browser's glyph table holds, as every picture text does.
+    canvas.Font.Height = 14;
     canvas.Font.Color = clNavy;
-    canvas.TextOut(kDistanceOriginX - 16, exactLabel - 9, "s");
+    canvas.TextOut(kDistanceOriginX - 15, exactLabel - 8, "s");
     canvas.Font.Color = clRed;
-    canvas.TextOut(kDistanceOriginX - 24, sumLabel - 9, "S");
-    canvas.Font.Height = 11;
+    canvas.TextOut(kDistanceOriginX - 23, sumLabel - 8, "S");
+    canvas.Font.Height = 10;
     canvas.TextOut(kDistanceOriginX - 14, sumLabel - 1, "n");
 }
 
