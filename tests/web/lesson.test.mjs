@@ -1,0 +1,134 @@
+// The lesson's additions in the page: the picture's menu (right click,
+// Shift+F10), the kinds of sum, and the companion window with the numbers
+// and the distance graph.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { promisify } from 'node:util';
+import { fnv1a, parsePpm, renderPath, rgbToRgba, useChromium, withPage } from './harness.mjs';
+
+const session = useChromium();
+
+// The digest of velmora-render's picture for these arguments.
+async function reference(...args) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-lesson-')), 'ref.ppm');
+  await promisify(execFile)(renderPath, [...args, '-o', file]);
+  const digest = fnv1a(rgbToRgba(parsePpm(fs.readFileSync(file)).rgb));
+  fs.rmSync(path.dirname(file), { recursive: true, force: true });
+  return digest;
+}
+
+// The page's digest of a canvas, found by its window and name.
+function canvasDigest(s, form, name) {
+  return s.page.evaluate((f, n) => {
+    const c = document.querySelector(`[data-form="${f}"] [data-name="${n}"]`);
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let h = 0x811c9dc5;
+    for (let i = 0; i < d.length; i++) h = Math.imul(h ^ d[i], 0x01000193);
+    return (h >>> 0).toString(16).padStart(8, '0');
+  }, form, name);
+}
+
+const openMenu = (s) => s.page.$('.menu:not([hidden])');
+const menuItems = (s) => s.page.$$eval('.menu:not([hidden]) [role^=menuitem]', (items) =>
+  items.map((i) => ({ text: i.textContent, checked: i.getAttribute('aria-checked') })));
+
+async function setSteps(s, form, n) {
+  await s.focusOn(form, 'ScrollBar1');
+  await s.keysTo(form, n);
+  await s.pictureAt(form, n);
+}
+
+async function rightClick(s, form, name) {
+  const r = await s.rect(form, name);
+  await s.page.mouse.click(r.left + r.width / 2, r.top + r.height / 2, { button: 'right' });
+  await s.until(() => !!document.querySelector('.menu:not([hidden])'), null, 'the menu to open');
+}
+
+async function chooseItem(s, text) {
+  const items = await s.page.$$('.menu:not([hidden]) [role^=menuitem]');
+  for (const item of items) {
+    if ((await item.evaluate((i) => i.textContent)).startsWith(text)) {
+      await item.click();
+      return;
+    }
+  }
+  throw new Error(`no menu item ${text}`);
+}
+
+const lines = (s) => s.page.$$eval('[data-form="CompanionForm"] [data-name^="Line"]',
+  (labels) => labels.map((l) => l.textContent).filter((t) => t).join('\n'));
+
+test('a right click opens the menu; left ends draw as velmora-render draws them', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    await setSteps(s, 'Form2', 6);
+    await rightClick(s, 'Form2', 'Image1');
+    const items = await menuItems(s);
+    assert.deepEqual(items.map((i) => i.checked), ['true', 'false', 'false', 'false', 'false']);
+    assert.ok(!items.some((i) => /Kopírovat|Uložit|Tisk/.test(i.text)), 'the browser copies, saves and prints itself');
+    await chooseItem(s, 'Dolní součet');
+    assert.equal(await openMenu(s), null);
+    await s.frames(2);
+    assert.equal(await canvasDigest(s, 'Form2', 'Image1'), await reference('--steps', '6', '--sum', 'left'));
+    await rightClick(s, 'Form2', 'Image1');
+    assert.deepEqual((await menuItems(s)).map((i) => i.checked).slice(0, 4), ['false', 'true', 'false', 'false']);
+    await s.press('Escape');
+    assert.equal(await openMenu(s), null);
+  });
+});
+
+test('Shift+F10 opens the menu from the keyboard; arrows and Enter choose', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    await setSteps(s, 'Form2', 9);
+    await s.press('F10', { shift: true });
+    await s.until(() => !!document.querySelector('.menu:not([hidden])'), null, 'the menu to open');
+    await s.press('ArrowDown');
+    await s.press('ArrowDown');
+    await s.press('Enter');
+    await s.frames(2);
+    assert.equal(await openMenu(s), null);
+    assert.equal(await canvasDigest(s, 'Form2', 'Image1'), await reference('--steps', '9', '--sum', 'midpoint'));
+    // The focus is back where it was.
+    assert.deepEqual(await s.focused(), { form: 'Form2', name: 'ScrollBar1' });
+  });
+});
+
+test('the companion shows the numbers and the distance graph, beside the main window', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    await setSteps(s, 'Form2', 12);
+    await rightClick(s, 'Form2', 'Image1');
+    await chooseItem(s, 'Čísla a graf dráhy');
+    await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
+      return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
+    await s.frames(2);
+    const main = await s.rect('Form2');
+    const companion = await s.rect('CompanionForm');
+    assert.ok(companion.left >= main.right || companion.top >= main.bottom, 'it does not cover the main window');
+    assert.match(await lines(s), /S₁₂ = 13\/24/);
+    assert.equal(await canvasDigest(s, 'CompanionForm', 'DistanceGraph'),
+      await reference('--graph', 'distance', '--steps', '12'));
+
+    // A field that is not a number is marked and shows no numbers.
+    const time = await s.page.$('[data-form="CompanionForm"] [data-name="TimeEdit"]');
+    await time.type('deset');
+    assert.equal(await time.evaluate((e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await lines(s), '');
+    await time.click({ clickCount: 3 });
+    await s.page.keyboard.type('10');
+    const speed = await s.page.$('[data-form="CompanionForm"] [data-name="FinalVelocityEdit"]');
+    await speed.type('2,5');
+    assert.equal(await time.evaluate((e) => e.getAttribute('aria-invalid')), 'false');
+    assert.match(await lines(s), /S₁₂ = 13\/24 · v_max·t ≈ 13,54\u00a0m/);
+
+    // It follows the second window while that is modal.
+    await s.openSecond();
+    await setSteps(s, 'Form3', 4);
+    await s.frames(2);
+    assert.equal(await canvasDigest(s, 'CompanionForm', 'DistanceGraph'),
+      await reference('--window', 'second', '--graph', 'distance', '--steps', '4'));
+    await s.closeSecond();
+  });
+});
