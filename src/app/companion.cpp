@@ -54,6 +54,8 @@ TCompanionForm::TCompanionForm() {
     Method("ValuesChange", &TCompanionForm::ValuesChange);
     Load("TCOMPANIONFORM", {reinterpret_cast<const char*>(velmora_form_TCOMPANIONFORM),
                             velmora_form_TCOMPANIONFORM_size});
+    finalLabelLeft_ = FinalVelocityLabel->Left();
+    finalEditLeft_ = FinalVelocityEdit->Left();
     DistanceGraph->SetAccessibleName("Graf dráhy");
     TimeEdit->SetAccessibleName("Doba pohybu t v sekundách");
     InitialVelocityEdit->SetAccessibleName("Počáteční rychlost v1 v metrech za sekundu");
@@ -79,7 +81,13 @@ void TCompanionForm::Update() {
     const bool fromRest = graph_ == gkFromRest;
     InitialVelocityLabel->SetVisible(!fromRest);
     InitialVelocityEdit->SetVisible(!fromRest);
+    // The final velocity takes the initial one's place when that is hidden.
+    FinalVelocityLabel->SetPlace(fromRest ? InitialVelocityLabel->Left() : finalLabelLeft_,
+                                 FinalVelocityLabel->Top());
     FinalVelocityLabel->SetCaption(fromRest ? "vmax [m/s]" : "v2 [m/s]");
+    FinalVelocityEdit->SetPlace(
+        fromRest ? FinalVelocityLabel->Left() + FinalVelocityLabel->Width() + 8 : finalEditLeft_,
+        FinalVelocityEdit->Top());
     FinalVelocityEdit->SetAccessibleName(fromRest ? "Největší rychlost vmax v metrech za sekundu"
                                                   : "Konečná rychlost v2 v metrech za sekundu");
 

@@ -44,6 +44,8 @@ private:
     TGraphKind graph_ = gkFromRest;
     std::int32_t n_ = 1;
     TSumKind sum_ = skRight;
+    int finalLabelLeft_ = 0; // where the definition puts the final velocity
+    int finalEditLeft_ = 0;
 };
 
 // The companion window once it has been shown; null before.

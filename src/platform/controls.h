@@ -34,6 +34,12 @@ public:
 
     // Shows or hides the control.
     void SetVisible(bool visible) { ApplyVisible(visible); }
+    // Moves the control, keeping its size.
+    void SetPlace(int left, int top) {
+        left_ = left;
+        top_ = top;
+        ApplyGeometry();
+    }
 
     // Sets the name the definition gives.
     void SetName(const std::string& name);
