@@ -23,7 +23,12 @@ constexpr const char* kUsage =
     "  Home, End               1 or 200 steps on the focused scroll bar\n"
     "  Esc                     does nothing\n"
     "  Alt+F4, close button    close the window: the main window ends the program,\n"
-    "                          the second returns to the main window\n";
+    "                          the second returns to the main window\n"
+    "  Menu, Shift+F10         the picture's menu (also a right click on it): the\n"
+    "                          kind of sum, the numbers and the distance graph\n"
+    "  Ctrl+C                  copy the picture (as an image and as SVG)\n"
+    "  Ctrl+S                  save the picture as PNG, SVG or PPM\n"
+    "  Ctrl+P                  print the picture\n";
 
 } // namespace
 

@@ -464,7 +464,9 @@ const VelmoraPage = (() => {
     const menu = { element, control: controlId, items: [] };
     menus.set(id, menu);
     document.body.appendChild(element);
+    // With Shift held the browser's own menu comes, to copy or save the picture.
     controls.get(controlId).element.addEventListener("contextmenu", (event) => {
+      if (event.shiftKey) return;
       event.preventDefault();
       menu.at = [event.clientX, event.clientY];
       call("velmora_menu_open", id);
