@@ -323,13 +323,16 @@ private slots:
         Form2->ScrollBar1->SetPosition(5);
         QTemporaryDir folder;
         AnswerDialog<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->setDirectory(folder.path());
             dialog->selectNameFilter(dialog->nameFilters().at(filter));
-            dialog->selectFile(folder.filePath(name));
+            dialog->selectFile(name);
             static_cast<QDialog*>(dialog)->accept();
         });
         QTest::keyClick(QtWindow(*Form2)->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         QFile file(folder.filePath(written));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(folder.filePath(written)));
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 qPrintable(folder.filePath(written) + " not written; the folder holds: " +
+                            QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", ")));
         const QByteArray bytes = file.readAll();
         const Raster& picture = *Form2->Image1->Picture();
         if (written.endsWith(".svg")) {
