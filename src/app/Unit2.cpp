@@ -7,6 +7,7 @@
 #include <application.h>
 #include <extended.h>
 #include <string>
+#include <translate.h>
 
 extern const unsigned char velmora_form_TFORM2[];
 extern const std::size_t velmora_form_TFORM2_size;
@@ -45,7 +46,7 @@ TForm2::TForm2() {
     Method("Button1Click", &TForm2::Button1Click);
     Method("FormActivate", &TForm2::FormActivate);
     Load("TFORM2", {reinterpret_cast<const char*>(velmora_form_TFORM2), velmora_form_TFORM2_size});
-    ScrollBar1->SetAccessibleName("Počet schodů");
+    ScrollBar1->SetAccessibleName(Translate("TForm2", "Počet schodů"));
     Image1->SetAccessibleName(PictureName(gkFromRest));
     PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkFromRest, n, sum, [this] {
         kresba();

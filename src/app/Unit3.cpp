@@ -6,6 +6,7 @@
 #include <application.h>
 #include <extended.h>
 #include <string>
+#include <translate.h>
 
 extern const unsigned char velmora_form_TFORM3[];
 extern const std::size_t velmora_form_TFORM3_size;
@@ -44,7 +45,7 @@ TForm3::TForm3() {
     Method("vzorec1", &TForm3::vzorec1);
     Method("Button1Click", &TForm3::Button1Click);
     Load("TFORM3", {reinterpret_cast<const char*>(velmora_form_TFORM3), velmora_form_TFORM3_size});
-    ScrollBar1->SetAccessibleName("Počet schodů");
+    ScrollBar1->SetAccessibleName(Translate("TForm3", "Počet schodů"));
     Image1->SetAccessibleName(PictureName(gkInitialVelocity));
     PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkInitialVelocity, n, sum, [this] {
         kresba();

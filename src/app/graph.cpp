@@ -1,6 +1,7 @@
 #include "graph.h"
 
 #include <extended.h>
+#include <translate.h>
 
 namespace velmora {
 
@@ -75,36 +76,37 @@ void DrawOneStepFormula(TCanvas& canvas) {
 }
 
 std::string PictureName(TGraphKind graph) {
-    return graph == gkFromRest ? "Graf rychlosti"
-                               : "Graf rychlosti s nenulovou počáteční rychlostí";
+    return graph == gkFromRest
+               ? Translate("Graph", "Graf rychlosti")
+               : Translate("Graph", "Graf rychlosti s nenulovou počáteční rychlostí");
 }
 
 std::string DescribePicture(TGraphKind graph, std::int32_t n, TSumKind sum, TShownFormula formula) {
-    // Czech counts: 1 schod, 2 to 4 schody, 0 and 5 on schodů.
-    const char* steps = n == 1 ? " schod" : (n >= 2 && n <= 4 ? " schody" : " schodů");
-    std::string text = PictureName(graph) + ": " + std::to_string(n) + steps;
+    std::string text =
+        PictureName(graph) + ": " + Translate("Graph", "%n schod|%n schody|%n schodů", n);
     switch (sum) {
     case skRight:
         break;
     case skLeft:
-        text += ", dolní součet";
+        text += ", " + Translate("Graph", "dolní součet");
         break;
     case skMidpoint:
-        text += ", středy";
+        text += ", " + Translate("Graph", "středy");
         break;
     case skTrapezoid:
-        text += ", lichoběžníky";
+        text += ", " + Translate("Graph", "lichoběžníky");
         break;
     }
+    // The formulas are the picture's letters, the same in every language.
     switch (formula) {
     case sfNone:
         break;
     case sfOneStep:
-        text += "; vzorec s = v t";
+        text += "; " + Translate("Graph", "vzorec") + " s = v t";
         break;
     case sfArea:
-        text +=
-            graph == gkFromRest ? "; vzorec s = ½ v_max t" : "; vzorec s = ½ (v₂ − v₁) t + v₁ t";
+        text += "; " + Translate("Graph", "vzorec") +
+                (graph == gkFromRest ? " s = ½ v_max t" : " s = ½ (v₂ − v₁) t + v₁ t");
         break;
     }
     return text;

@@ -47,12 +47,13 @@ enum TGraphKind { gkFromRest, gkInitialVelocity };
 // The formula over the picture: none, the one step's s = v·t, or the area's.
 enum TShownFormula { sfNone, sfOneStep, sfArea };
 
-// What a screen reader calls the picture: which graph it is.
+// What a screen reader calls the picture, in the user's language: which
+// graph it is.
 std::string PictureName(TGraphKind graph);
 
-// The picture in words, for a screen reader: the graph, the number of steps
-// in Czech, the slices' kind unless it is the default staircase, and the
-// formula if one is shown.
+// The picture in words, for a screen reader, in the user's language: the
+// graph, the number of steps, the slices' kind unless it is the default
+// staircase, and the formula if one is shown.
 std::string DescribePicture(TGraphKind graph, std::int32_t n, TSumKind sum, TShownFormula formula);
 
 } // namespace velmora

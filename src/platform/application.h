@@ -3,6 +3,7 @@
 #pragma once
 
 #include "component.h"
+#include "translate.h"
 
 #include <memory>
 #include <optional>
@@ -76,7 +77,7 @@ public:
         } catch (const std::exception& error) {
             ShowException(error.what());
         } catch (...) {
-            ShowException("An unknown error occurred");
+            ShowException(Translate("TApplication", "Došlo k neznámé chybě"));
         }
     }
 

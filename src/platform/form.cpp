@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "controls.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -85,9 +86,10 @@ TControl* TForm::Create(const std::string& className) {
 
 namespace {
 
-// Applies the properties and events of `object` to `component`.
+// Applies the properties and events of `object` to `component`; captions are
+// shown in the user's language, looked up in the form's `context`.
 void Apply(TComponent& component, const ObjectDefinition& object, std::string_view resource,
-           const std::map<std::string, TNotifyEvent>& methods) {
+           const char* context, const std::map<std::string, TNotifyEvent>& methods) {
     for (const PropertyDefinition& property : object.properties) {
         const std::string where = "form definition " + std::string(resource) + ", line " +
                                   std::to_string(property.line) + ": ";
@@ -106,8 +108,12 @@ void Apply(TComponent& component, const ObjectDefinition& object, std::string_vi
             }
             continue;
         }
+        DefinitionValue value = property.value;
+        if (property.name == "Caption" && value.kind == DefinitionValue::Kind::Text) {
+            value.text = Translate(context, value.text.c_str());
+        }
         try {
-            if (!component.SetProperty(property.name, property.value)) {
+            if (!component.SetProperty(property.name, value)) {
                 throw FormDefinitionError(where + "unknown property " + property.name + " of " +
                                           owner);
             }
@@ -130,7 +136,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     loading_ = true;
     Name = root.name;
     ApplyName();
-    Apply(*this, root, resource, methods_);
+    Apply(*this, root, resource, ClassName(), methods_);
     for (const ObjectDefinition& child : root.children) {
         const std::string line = where + std::to_string(child.line) + ": ";
         if (!child.children.empty()) {
@@ -142,7 +148,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
                                       child.name);
         }
         control->SetName(child.name);
-        Apply(*control, child, resource, methods_);
+        Apply(*control, child, resource, ClassName(), methods_);
         const auto field = fields_.find(child.name);
         if (field == fields_.end()) {
             throw FormDefinitionError(line + "unknown field " + child.name);

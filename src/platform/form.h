@@ -85,7 +85,9 @@ protected:
         methods_[name] = [this, method](TObject*) { (static_cast<Form*>(this)->*method)(); };
     }
 
-    // Builds the form from the definition `text` stored as `resource`.
+    // Builds the form from the definition `text` stored as `resource`. Its
+    // captions are shown in the user's language, looked up in the context of
+    // the form's class name (translate.h).
     // Throws FormDefinitionError naming the definition and the offending name.
     void Load(std::string_view resource, std::string_view text);
 

@@ -2,7 +2,7 @@
 # Runs the real program as a screen reader meets it: on a private D-Bus
 # session with its own AT-SPI bus, on a private Xvfb display, with Qt's
 # accessibility on; tree_test.py reads and drives it over AT-SPI, then the
-# program must end by itself with status 0.
+# program must end by itself with status 0. Twice: in Czech and in English.
 # Usage: run_atspi.sh VELMORA APP_ID
 set -eu
 
@@ -62,18 +62,21 @@ export DISPLAY
 await 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress >/dev/null 2>&1' "the AT-SPI bus"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$velmora" &
-program=$!
+# Once in Czech, the source language, and once in English.
+for language in cs en; do
+    LANGUAGE=$language QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$velmora" &
+    program=$!
 
-/usr/bin/python3 "$here/tree_test.py" "$program" "$app_id"
+    /usr/bin/python3 "$here/tree_test.py" "$program" "$app_id" "$language"
 
-# The click on Konec ends the program: it is gone or a zombie.
-await '[ "$(cut -d " " -f 3 "/proc/$program/stat" 2>/dev/null || echo Z)" = Z ]' "velmora to exit"
-status=0
-wait "$program" || status=$?
-program=""
-if [ "$status" -ne 0 ]; then
-    echo "run_atspi: velmora exited with status $status, expected 0" >&2
-    exit 1
-fi
-echo "run_atspi: velmora exited with status 0"
+    # The click on Konec (Quit in English) ends the program: it is gone or a zombie.
+    await '[ "$(cut -d " " -f 3 "/proc/$program/stat" 2>/dev/null || echo Z)" = Z ]' "velmora to exit"
+    status=0
+    wait "$program" || status=$?
+    program=""
+    if [ "$status" -ne 0 ]; then
+        echo "run_atspi: velmora in $language exited with status $status, expected 0" >&2
+        exit 1
+    fi
+    echo "run_atspi: velmora in $language exited with status 0"
+done

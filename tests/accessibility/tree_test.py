@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The program's windows as a screen reader sees them over AT-SPI.
 
-Usage: tree_test.py PID APP_ID
+Usage: tree_test.py PID APP_ID LANGUAGE
 Reads the accessibility tree of the running program PID, moves its scroll
 bars through the Value interface and clicks its buttons through the Action
 interface, as an assistive technology does, and checks what the controls
-say. Ends with a click on Konec; run_atspi.sh checks the exit status.
+say in LANGUAGE (cs or en). Ends with a click on Konec (Quit); run_atspi.sh
+checks the exit status.
 """
 
 import sys
@@ -15,8 +16,34 @@ import pyatspi
 from gi.repository import GLib
 
 DEADLINE = 20  # seconds for each expected state to appear
-MAIN_PICTURE = "Graf rychlosti"
-SECOND_PICTURE = "Graf rychlosti s nenulovou počáteční rychlostí"
+
+# What the windows say in each language the test runs in; "steps" names a
+# count as a screen reader is told it.
+TEXTS = {
+    "cs": {
+        "quit": "Konec",
+        "to second": "Nenulová počáteční rychlost",
+        "to main": "Nulová počáteční rychlost",
+        "show formula": "Zobrazit vzorec",
+        "scroll bar": "Počet schodů",
+        "main picture": "Graf rychlosti",
+        "second picture": "Graf rychlosti s nenulovou počáteční rychlostí",
+        "steps": {1: "1 schod", 3: "3 schody", 12: "12 schodů"},
+        "formula": "vzorec",
+    },
+    "en": {
+        "quit": "Quit",
+        "to second": "Non-zero initial velocity",
+        "to main": "Zero initial velocity",
+        "show formula": "Show formula",
+        "scroll bar": "Number of steps",
+        "main picture": "Velocity graph",
+        "second picture": "Velocity graph with non-zero initial velocity",
+        "steps": {1: "1 step", 3: "3 steps", 12: "12 steps"},
+        "formula": "formula",
+    },
+}
+T = TEXTS["cs"]  # the language of this run, set by main()
 
 
 class Failure(Exception):
@@ -118,7 +145,7 @@ def check_window(frame, buttons, picture):
         raise Failure(f"frame named {frame.name!r}, expected 'Velmora'")
     for caption in buttons:
         one(frame, pyatspi.ROLE_PUSH_BUTTON, caption)
-    bar = one(frame, pyatspi.ROLE_SCROLL_BAR, "Počet schodů")
+    bar = one(frame, pyatspi.ROLE_SCROLL_BAR, T["scroll bar"])
 
     def at_one():
         value = fresh(bar).queryValue()
@@ -127,8 +154,8 @@ def check_window(frame, buttons, picture):
     until("the scroll bar at 1 in 1..200", at_one)
     until("the counter label '1'", lambda: counter(frame) and counter(frame).name == "1")
     image = one(frame, pyatspi.ROLE_IMAGE, picture)
-    until(f"the picture described as {picture}: 1 schod",
-          lambda: fresh(image).description == f"{picture}: 1 schod")
+    until(f"the picture described as {picture}: {T['steps'][1]}",
+          lambda: fresh(image).description == f"{picture}: {T['steps'][1]}")
     return bar, image
 
 
@@ -149,7 +176,9 @@ def set_steps(frame, bar, image, n, description):
 
 
 def main():
-    pid, app_id = int(sys.argv[1]), sys.argv[2]
+    global T
+    pid, app_id, T = int(sys.argv[1]), sys.argv[2], TEXTS[sys.argv[3]]
+    main_picture, second_picture = T["main picture"], T["second picture"]
     pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name",
                                            "object:property-change:accessible-description")
     app = until("the program on the accessibility bus", lambda: find_application(pid))
@@ -161,41 +190,41 @@ def main():
         return shown[0] if len(shown) == 1 and counter(shown[0]) else None
 
     main_frame = until("the main window's frame", main_window)
-    bar, image = check_window(main_frame,
-                              ["Konec", "Nenulová počáteční rychlost", "Zobrazit vzorec"],
-                              MAIN_PICTURE)
+    bar, image = check_window(main_frame, [T["quit"], T["to second"], T["show formula"]],
+                              main_picture)
     print_tree("main window", main_frame)
 
-    set_steps(main_frame, bar, image, 12, f"{MAIN_PICTURE}: 12 schodů")
-    click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Zobrazit vzorec"))
+    set_steps(main_frame, bar, image, 12, f"{main_picture}: {T['steps'][12]}")
+    click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))
     until("the main window's formula in the description",
-          lambda: fresh(image).description == f"{MAIN_PICTURE}: 12 schodů; vzorec s = ½ v_max t")
+          lambda: fresh(image).description
+          == f"{main_picture}: {T['steps'][12]}; {T['formula']} s = ½ v_max t")
     print_tree("main window after 12 steps and the formula", main_frame)
 
-    click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, "Nenulová počáteční rychlost"))
+    click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, T["to second"]))
     def second_window():
         shown = [f for f in frames(app) if f != main_frame
-                 and any(c.name == "Nulová počáteční rychlost" for c in children(f))]
+                 and any(c.name == T["to main"] for c in children(f))]
         return shown[0] if shown else None
 
     second = until("the second window's frame", second_window)
-    bar, image = check_window(second,
-                              ["Nulová počáteční rychlost", "Konec", "Zobrazit vzorec"],
-                              SECOND_PICTURE)
+    bar, image = check_window(second, [T["to main"], T["quit"], T["show formula"]],
+                              second_picture)
     print_tree("second window", second)
 
-    click(one(second, pyatspi.ROLE_PUSH_BUTTON, "Zobrazit vzorec"))
+    click(one(second, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))
     until("the one step's formula in the description",
-          lambda: fresh(image).description == f"{SECOND_PICTURE}: 1 schod; vzorec s = v t")
-    set_steps(second, bar, image, 3, f"{SECOND_PICTURE}: 3 schody")
-    click(one(second, pyatspi.ROLE_PUSH_BUTTON, "Zobrazit vzorec"))
+          lambda: fresh(image).description
+          == f"{second_picture}: {T['steps'][1]}; {T['formula']} s = v t")
+    set_steps(second, bar, image, 3, f"{second_picture}: {T['steps'][3]}")
+    click(one(second, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))
     until("the second window's formula in the description",
           lambda: fresh(image).description
-          == f"{SECOND_PICTURE}: 3 schody; vzorec s = ½ (v₂ − v₁) t + v₁ t")
+          == f"{second_picture}: {T['steps'][3]}; {T['formula']} s = ½ (v₂ − v₁) t + v₁ t")
     print_tree("second window after 3 steps and the formula", second)
 
-    click(one(second, pyatspi.ROLE_PUSH_BUTTON, "Konec"))
-    print("clicked Konec")
+    click(one(second, pyatspi.ROLE_PUSH_BUTTON, T["quit"]))
+    print(f"clicked {T['quit']}")
 
 
 if __name__ == "__main__":

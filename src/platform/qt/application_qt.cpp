@@ -3,9 +3,11 @@
 #include "application.h"
 #include "form.h"
 #include "qt_support.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -174,6 +176,9 @@ void TApplication::Initialize() {
         qt_message_output(type, QMessageLogContext(), message); // now the usual handler
     }
     native_->qt.setQuitOnLastWindowClosed(false);
+    // Before any form exists, since forms translate their captions as they
+    // load. A translation that cannot be read leaves the texts in Czech.
+    UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), TranslatedLanguages()));
     if (!RegisterEmbeddedFonts()) {
         throw StartupError("the embedded font cannot be loaded");
     }

@@ -1,0 +1,65 @@
+#include "translations.h"
+
+#include "translate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTranslator>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+const QString kSourceLanguage = QStringLiteral("cs");
+
+// Owned by the application object, so it goes with it.
+QPointer<QTranslator> installed;
+
+} // namespace
+
+QStringList TranslatedLanguages() {
+    QStringList languages;
+    for (const QString& file :
+         QDir(QStringLiteral(":/translations"))
+             .entryList({QStringLiteral("velmora_*.qm")}, QDir::Files, QDir::Name)) {
+        languages.append(file.section(u'_', 1).section(u'.', 0, 0));
+    }
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& translated) {
+    for (const QString& entry : uiLanguages) {
+        if (entry == u"C" || entry == u"POSIX") {
+            break;
+        }
+        const QString language = entry.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (language == kSourceLanguage || translated.contains(language)) {
+            return language;
+        }
+    }
+    return kSourceLanguage;
+}
+
+bool UseLanguage(const QString& language) {
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (language == kSourceLanguage) {
+        return true;
+    }
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral(":/translations/velmora_%1.qm").arg(language))) {
+        return false;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    installed = translator.release();
+    return true;
+}
+
+std::string TranslationOf(const char* context, const char* source, int n) {
+    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
+}
+
+} // namespace velmora

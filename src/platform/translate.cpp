@@ -1,0 +1,25 @@
+#include "translate.h"
+
+namespace velmora {
+
+std::string Translate(const char* context, const char* source) {
+    return TranslationOf(context, source, -1);
+}
+
+std::string Translate(const char* context, const char* source, int n) {
+    const std::string text = TranslationOf(context, source, n);
+    // A translation holds one form; a text that still holds several is the
+    // Czech source: 1 schod, 2 to 4 schody, 0 and 5 on schodů.
+    const int form = n == 1 ? 0 : (n >= 2 && n <= 4 ? 1 : 2);
+    std::size_t begin = 0;
+    for (int k = 0; k < form; ++k) {
+        const std::size_t bar = text.find('|', begin);
+        if (bar == std::string::npos) {
+            break;
+        }
+        begin = bar + 1;
+    }
+    return text.substr(begin, text.find('|', begin) - begin);
+}
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+// The program's texts in the user's language. They are written in Czech, the
+// source language, and looked up by their context (the form's class name, or
+// the module's) and the Czech text itself; see translations/README.md.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// `source` in the user's language: its translation, or `source` itself where
+// there is none.
+std::string Translate(const char* context, const char* source);
+
+// A text with a count `n` >= 0, which replaces each %n in it. `source` holds
+// the Czech forms for 1, for 2 to 4 and for any other count, in that order
+// and separated by '|' ("%n schod|%n schody|%n schodů"); a translation has its
+// own language's forms.
+std::string Translate(const char* context, const char* source, int n);
+
+// Backend: the translation of `source`, or `source` itself where there is
+// none; for n >= 0 the form for the count n, with %n replaced by n.
+std::string TranslationOf(const char* context, const char* source, int n);
+
+} // namespace velmora

@@ -1,0 +1,351 @@
+// The translations against the texts the program shows: every caption of a
+// form definition and every text passed to Translate in the sources has a
+// finished translation in each translations/velmora_<language>.ts, in that
+// language's plural forms where it has a count, and the metadata lists each
+// language.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <algorithm>
+#include <form_definition.h>
+#include <optional>
+
+namespace {
+
+const QString kSource = QStringLiteral(VELMORA_SOURCE_DIR);
+
+// Names and placeholders, the same in every language: the program's name,
+// the author's mark and a counter's text until the program sets it.
+const QSet<QString> kUntranslated{"Velmora", "Orvendal 2008", "Label1"};
+
+// How many plural forms each language has (Qt's numerus forms): one and
+// other in English and German; one, two to four, other in Slovak, as in
+// Czech; and in Polish one, 2–4 except 12–14 (22, 23, 24, 32, …), other.
+const QHash<QString, int> kPluralForms{{"de", 2}, {"en", 2}, {"pl", 3}, {"sk", 3}};
+
+struct Text {
+    QString context;
+    QString source;
+    bool count = false; // a text with %n, the Czech forms split by '|'
+    QString where;
+};
+
+struct Message {
+    QString context;
+    QString source;
+    bool numerus = false;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms;
+};
+
+QString Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList Languages() {
+    QStringList languages;
+    for (const QString& file :
+         QDir(kSource + "/translations").entryList({"velmora_*.ts"}, QDir::Files, QDir::Name)) {
+        languages << file.section('_', 1).section('.', 0, 0);
+    }
+    return languages;
+}
+
+void AddCaptions(const velmora::ObjectDefinition& object, const QString& context,
+                 const QString& where, QList<Text>& texts) {
+    for (const velmora::PropertyDefinition& property : object.properties) {
+        const QString text = QString::fromStdString(property.value.text);
+        if (property.name == "Caption" &&
+            property.value.kind == velmora::DefinitionValue::Kind::Text &&
+            !kUntranslated.contains(text)) {
+            texts.append({context, text, false, where + ":" + QString::number(property.line)});
+        }
+    }
+    for (const velmora::ObjectDefinition& child : object.children) {
+        AddCaptions(child, context, where, texts);
+    }
+}
+
+// Adjacent C++ string literals from `at` on, joined, and `at` moved past
+// them; nothing where there is none.
+std::optional<QString> ReadLiterals(const QString& code, qsizetype& at) {
+    static const QRegularExpression literal(R"re(\G\s*"((?:[^"\\\n]|\\.)*)")re");
+    std::optional<QString> text;
+    for (QRegularExpressionMatch match = literal.match(code, at); match.hasMatch();
+         match = literal.match(code, at)) {
+        text = text.value_or("") + match.captured(1).replace("\\\"", "\"").replace("\\\\", "\\");
+        at = match.capturedEnd();
+    }
+    return text;
+}
+
+// The ',' or ')' after `at`, and `at` moved past it; a null character where
+// there is another character.
+QChar ReadSeparator(const QString& code, qsizetype& at) {
+    static const QRegularExpression separator(R"re(\G\s*([,)]))re");
+    const QRegularExpressionMatch match = separator.match(code, at);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    at = match.capturedEnd();
+    return match.captured(1).front();
+}
+
+// The context and text of the Translate call whose arguments start at `at`.
+std::optional<Text> ReadCall(const QString& code, qsizetype at) {
+    const std::optional<QString> context = ReadLiterals(code, at);
+    if (!context || ReadSeparator(code, at) != u',') {
+        return std::nullopt;
+    }
+    const std::optional<QString> source = ReadLiterals(code, at);
+    const QChar next = source ? ReadSeparator(code, at) : QChar();
+    if (next.isNull()) {
+        return std::nullopt;
+    }
+    return Text{*context, *source, next == u',', {}};
+}
+
+// Where Translate is not called with texts of its own: the function itself,
+// and the form loader, which passes on the captions of the form definitions.
+const QSet<QString> kNotCalls{"src/platform/translate.h", "src/platform/translate.cpp",
+                              "src/platform/form.cpp"};
+
+// The texts passed to Translate in the program's and the framework's
+// sources. A call whose context and text are not string literals is an
+// error, since no translation can be checked for it.
+QList<Text> TextsInSources(QStringList& errors) {
+    QList<Text> texts;
+    static const QRegularExpression call(R"re(\bTranslate\s*\()re");
+    for (const QString folder :
+         {"src/app", "src/platform", "src/platform/qt", "src/platform/web"}) {
+        const QDir dir(kSource + "/" + folder);
+        for (const QString& file : dir.entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
+            if (kNotCalls.contains(folder + "/" + file)) {
+                continue;
+            }
+            const QString code = Read(dir.filePath(file));
+            for (auto calls = call.globalMatch(code); calls.hasNext();) {
+                const QRegularExpressionMatch found = calls.next();
+                const QString where =
+                    folder + "/" + file + ":" +
+                    QString::number(code.left(found.capturedStart()).count('\n') + 1);
+                std::optional<Text> text = ReadCall(code, found.capturedEnd());
+                if (!text) {
+                    errors << where + ": Translate without a literal context and text";
+                    continue;
+                }
+                text->where = where;
+                texts.append(*text);
+            }
+        }
+    }
+    return texts;
+}
+
+QList<Text> UsedTexts(QStringList& errors) {
+    QList<Text> texts;
+    const QDir app(kSource + "/src/app");
+    for (const QString& file : app.entryList({"*.form"}, QDir::Files, QDir::Name)) {
+        const std::string definition = Read(app.filePath(file)).toStdString();
+        try {
+            const velmora::ObjectDefinition root =
+                velmora::ParseFormDefinition(file.toStdString(), definition);
+            AddCaptions(root, QString::fromStdString(root.className), "src/app/" + file, texts);
+        } catch (const velmora::FormDefinitionError& error) {
+            errors << error.what();
+        }
+    }
+    texts += TextsInSources(errors);
+    return texts;
+}
+
+// The messages of a .ts file, and its language attributes.
+QList<Message> ReadTs(const QString& path, QString& language, QString& sourceLanguage,
+                      QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read " + path;
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == u"TS") {
+            language = xml.attributes().value("language").toString();
+            sourceLanguage = xml.attributes().value("sourcelanguage").toString();
+        } else if (name == u"name") {
+            context = xml.readElementText();
+        } else if (name == u"message") {
+            messages.append({context, {}, xml.attributes().value("numerus") == u"yes", {}, {}});
+        } else if (messages.isEmpty()) {
+            continue;
+        } else if (name == u"source") {
+            messages.back().source = xml.readElementText();
+        } else if (name == u"translation") {
+            messages.back().type = xml.attributes().value("type").toString();
+            if (!messages.back().numerus) {
+                messages.back().forms << xml.readElementText();
+            }
+        } else if (name == u"numerusform") {
+            messages.back().forms << xml.readElementText();
+        }
+    }
+    if (xml.hasError()) {
+        error = path + ": " + xml.errorString();
+    }
+    return messages;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The extraction finds the texts it must, a caption, a count and a text
+    // of the framework among them; a miss here would let everything pass.
+    void theShownTextsAreFound() {
+        QStringList errors;
+        const QList<Text> texts = UsedTexts(errors);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        auto has = [&](const QString& context, const QString& source, bool count) {
+            return std::any_of(texts.begin(), texts.end(), [&](const Text& text) {
+                return text.context == context && text.source == source && text.count == count;
+            });
+        };
+        QVERIFY(has("TForm2", "Nenulová počáteční rychlost", false));
+        QVERIFY(has("TForm3", "Konec", false));
+        QVERIFY(has("TForm3", "Počet schodů", false));
+        QVERIFY(has("Graph", "%n schod|%n schody|%n schodů", true));
+        QVERIFY(has("TApplication", "Došlo k neznámé chybě", false));
+        QVERIFY(!has("TForm2", "Orvendal 2008", false));
+        QVERIFY(!has("TForm2", "Velmora", false));
+    }
+
+    // A count's Czech source gives the three forms, each with the count.
+    void countsGiveTheCzechForms() {
+        QStringList errors;
+        for (const Text& text : UsedTexts(errors)) {
+            const QStringList forms = text.source.split('|');
+            if (text.count) {
+                QVERIFY2(forms.size() == 3 &&
+                             std::all_of(forms.begin(), forms.end(),
+                                         [](const QString& form) { return form.contains("%n"); }),
+                         qPrintable(text.where + ": " + text.source));
+            } else {
+                QVERIFY2(forms.size() == 1, qPrintable(text.where + ": '|' in " + text.source));
+            }
+        }
+    }
+
+    void everyTextIsTranslated_data() {
+        QTest::addColumn<QString>("language");
+        const QStringList languages = Languages();
+        QVERIFY(languages.contains("en"));
+        for (const QString& language : languages) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    // Each text shown has one finished translation (in the language's plural
+    // forms for a count, each with the count), and each translation is of a
+    // text shown, so none is left behind when a text changes.
+    void everyTextIsTranslated() {
+        QFETCH(QString, language);
+        QString declared;
+        QString sourceLanguage;
+        QString error;
+        const QList<Message> messages = ReadTs(
+            kSource + "/translations/velmora_" + language + ".ts", declared, sourceLanguage, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(declared, language);
+        QCOMPARE(sourceLanguage, QString("cs"));
+        QVERIFY2(kPluralForms.contains(language),
+                 qPrintable("no plural forms known for " + language + ": add them above"));
+        QStringList errors;
+        const QList<Text> texts = UsedTexts(errors);
+        for (const Text& text : texts) {
+            const QString what =
+                language + ": " + text.context + " \"" + text.source + "\" (" + text.where + ")";
+            QList<const Message*> found;
+            for (const Message& message : messages) {
+                if (message.context == text.context && message.source == text.source) {
+                    found << &message;
+                }
+            }
+            if (found.size() != 1) {
+                errors << what + ": " + QString::number(found.size()) + " translations";
+                continue;
+            }
+            const Message& message = *found.front();
+            const int forms = text.count ? kPluralForms[language] : 1;
+            if (!message.type.isEmpty() || message.numerus != text.count ||
+                message.forms.size() != forms) {
+                errors << what + ": not a finished translation" +
+                              (text.count ? " in " + QString::number(forms) + " forms" : "");
+                continue;
+            }
+            for (const QString& form : message.forms) {
+                if (form.isEmpty() || form.contains('|') || form.contains("%n") != text.count) {
+                    errors << what + ": translated as \"" + form + "\"";
+                }
+            }
+        }
+        for (const Message& message : messages) {
+            const bool used = std::any_of(texts.begin(), texts.end(), [&](const Text& text) {
+                return text.context == message.context && text.source == message.source;
+            });
+            if (!used) {
+                errors << language + ": " + message.context + " \"" + message.source +
+                              "\" is shown nowhere";
+            }
+        }
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    }
+
+    // The desktop entry and the AppStream metadata speak each language, and
+    // the metadata lists them all as complete, which the test above ensures.
+    void theMetadataNamesEveryLanguage() {
+        const QStringList languages = QStringList{"cs"} + Languages();
+        const QString desktop = Read(kSource + "/data/org.velmora.Velmora.desktop");
+        const QString metainfo = Read(kSource + "/data/org.velmora.Velmora.metainfo.xml.in");
+        static const QRegularExpression listed(R"re(<lang percentage="(\d+)">([a-z]+)</lang>)re");
+        QStringList complete;
+        for (auto found = listed.globalMatch(metainfo); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            QCOMPARE(match.captured(1), QString("100"));
+            complete << match.captured(2);
+        }
+        complete.sort();
+        QStringList expected = languages;
+        expected.sort();
+        QCOMPARE(complete, expected);
+        for (const QString& language : languages) {
+            if (language == "en") {
+                continue; // the untagged default
+            }
+            for (const QString key : {"GenericName", "Comment", "Keywords"}) {
+                QVERIFY2(desktop.contains("\n" + key + "[" + language + "]="),
+                         qPrintable(key + "[" + language + "]"));
+            }
+            QVERIFY2(metainfo.contains("<summary xml:lang=\"" + language + "\">"),
+                     qPrintable(language));
+            QVERIFY2(metainfo.contains("<p xml:lang=\"" + language + "\">"), qPrintable(language));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+
+#include "translations_test.moc"
