@@ -80,4 +80,159 @@
         <translation>Formel zeigen</translation>
     </message>
 </context>
+<context>
+    <name>TCompanionForm</name>
+    <message>
+        <source>Doba pohybu t v sekundách</source>
+        <translation>Dauer t in Sekunden</translation>
+    </message>
+    <message>
+        <source>Graf dráhy</source>
+        <translation>Weg-Zeit-Diagramm</translation>
+    </message>
+    <message>
+        <source>Graf dráhy: přesná dráha s a dráha pohybu po schodech</source>
+        <translation>Weg-Zeit-Diagramm: der genaue Weg s und der Weg der Treppenbewegung</translation>
+    </message>
+    <message>
+        <source>Konečná rychlost v2 v metrech za sekundu</source>
+        <translation>Endgeschwindigkeit v2 in Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Největší rychlost vmax v metrech za sekundu</source>
+        <translation>Höchstgeschwindigkeit vmax in Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Počáteční rychlost v1 v metrech za sekundu</source>
+        <translation>Anfangsgeschwindigkeit v1 in Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Skutečné hodnoty (nepovinné):</source>
+        <translation>Echte Werte (optional):</translation>
+    </message>
+    <message>
+        <source>Velmora – čísla a graf dráhy</source>
+        <translation>Velmora – Zahlen und Weg-Zeit-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>LessonNumbers</name>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
+        <translation>Dezimalzahlen für v₁ = v₂/4, wie im Diagramm.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonInput</name>
+    <message>
+        <source>To není číslo.</source>
+        <translation>Das ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo.</source>
+        <translation>Bitte eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>v₁ musí být menší než v₂.</source>
+        <translation>v₁ muss kleiner als v₂ sein.</translation>
+    </message>
+    <message>
+        <source>Číslo je příliš velké (nejvýše milion).</source>
+        <translation>Die Zahl ist zu groß (höchstens eine Million).</translation>
+    </message>
+    <message>
+        <source>Číslo musí být větší než 0.</source>
+        <translation>Die Zahl muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Číslo nesmí být záporné.</source>
+        <translation>Die Zahl darf nicht negativ sein.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>&amp;Dolní součet (levé konce)</source>
+        <translation>&amp;Untersumme (linke Enden)</translation>
+    </message>
+    <message>
+        <source>&amp;Horní součet (pravé konce)</source>
+        <translation>&amp;Obersumme (rechte Enden)</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat obrázek</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Lichoběžníky</source>
+        <translation>&amp;Trapeze</translation>
+    </message>
+    <message>
+        <source>&amp;Středy intervalů</source>
+        <translation>&amp;Mittelpunkte</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit obrázek…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>Untersumme</translation>
+    </message>
+    <message>
+        <source>horní součet</source>
+        <translation>Obersumme</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>Trapeze</translation>
+    </message>
+    <message>
+        <source>středy intervalů</source>
+        <translation>Mittelpunkte</translation>
+    </message>
+    <message>
+        <source>Čísla a &amp;graf dráhy</source>
+        <translation>Zahlen und &amp;Weg-Zeit-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek PPM (*.ppm)</source>
+        <translation>PPM-Bild (*.ppm)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit</source>
+        <translation>Das Bild kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze vytisknout</source>
+        <translation>Das Bild kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <source>Tisk obrázku</source>
+        <translation>Bild drucken</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Bild speichern</translation>
+    </message>
+</context>
 </TS>

@@ -80,4 +80,159 @@
         <translation>Show formula</translation>
     </message>
 </context>
+<context>
+    <name>TCompanionForm</name>
+    <message>
+        <source>Doba pohybu t v sekundách</source>
+        <translation>Duration t in seconds</translation>
+    </message>
+    <message>
+        <source>Graf dráhy</source>
+        <translation>Distance graph</translation>
+    </message>
+    <message>
+        <source>Graf dráhy: přesná dráha s a dráha pohybu po schodech</source>
+        <translation>Distance graph: the exact distance s and the distance of the stepped motion</translation>
+    </message>
+    <message>
+        <source>Konečná rychlost v2 v metrech za sekundu</source>
+        <translation>Final velocity v2 in metres per second</translation>
+    </message>
+    <message>
+        <source>Největší rychlost vmax v metrech za sekundu</source>
+        <translation>Top velocity vmax in metres per second</translation>
+    </message>
+    <message>
+        <source>Počáteční rychlost v1 v metrech za sekundu</source>
+        <translation>Initial velocity v1 in metres per second</translation>
+    </message>
+    <message>
+        <source>Skutečné hodnoty (nepovinné):</source>
+        <translation>Real values (optional):</translation>
+    </message>
+    <message>
+        <source>Velmora – čísla a graf dráhy</source>
+        <translation>Velmora – numbers and distance graph</translation>
+    </message>
+</context>
+<context>
+    <name>LessonNumbers</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
+        <translation>Decimals for v₁ = v₂/4, as drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonInput</name>
+    <message>
+        <source>To není číslo.</source>
+        <translation>That is not a number.</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>v₁ musí být menší než v₂.</source>
+        <translation>v₁ must be less than v₂.</translation>
+    </message>
+    <message>
+        <source>Číslo je příliš velké (nejvýše milion).</source>
+        <translation>The number is too large (a million at most).</translation>
+    </message>
+    <message>
+        <source>Číslo musí být větší než 0.</source>
+        <translation>The number must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Číslo nesmí být záporné.</source>
+        <translation>The number must not be negative.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>&amp;Dolní součet (levé konce)</source>
+        <translation>&amp;Lower sum (left ends)</translation>
+    </message>
+    <message>
+        <source>&amp;Horní součet (pravé konce)</source>
+        <translation>&amp;Upper sum (right ends)</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat obrázek</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>&amp;Lichoběžníky</source>
+        <translation>&amp;Trapezoids</translation>
+    </message>
+    <message>
+        <source>&amp;Středy intervalů</source>
+        <translation>&amp;Midpoints</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit obrázek…</source>
+        <translation>&amp;Save picture…</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>lower sum</translation>
+    </message>
+    <message>
+        <source>horní součet</source>
+        <translation>upper sum</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>trapezoids</translation>
+    </message>
+    <message>
+        <source>středy intervalů</source>
+        <translation>midpoints</translation>
+    </message>
+    <message>
+        <source>Čísla a &amp;graf dráhy</source>
+        <translation>Numbers and &amp;distance graph</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek PPM (*.ppm)</source>
+        <translation>PPM image (*.ppm)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit</source>
+        <translation>Cannot save the picture</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze vytisknout</source>
+        <translation>Cannot print the picture</translation>
+    </message>
+    <message>
+        <source>Tisk obrázku</source>
+        <translation>Print picture</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Save picture</translation>
+    </message>
+</context>
 </TS>

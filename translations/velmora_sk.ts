@@ -81,4 +81,159 @@
         <translation>Zobraziť vzorec</translation>
     </message>
 </context>
+<context>
+    <name>TCompanionForm</name>
+    <message>
+        <source>Doba pohybu t v sekundách</source>
+        <translation>Čas pohybu t v sekundách</translation>
+    </message>
+    <message>
+        <source>Graf dráhy</source>
+        <translation>Graf dráhy</translation>
+    </message>
+    <message>
+        <source>Graf dráhy: přesná dráha s a dráha pohybu po schodech</source>
+        <translation>Graf dráhy: presná dráha s a dráha pohybu po schodoch</translation>
+    </message>
+    <message>
+        <source>Konečná rychlost v2 v metrech za sekundu</source>
+        <translation>Konečná rýchlosť v2 v metroch za sekundu</translation>
+    </message>
+    <message>
+        <source>Největší rychlost vmax v metrech za sekundu</source>
+        <translation>Najväčšia rýchlosť vmax v metroch za sekundu</translation>
+    </message>
+    <message>
+        <source>Počáteční rychlost v1 v metrech za sekundu</source>
+        <translation>Počiatočná rýchlosť v1 v metroch za sekundu</translation>
+    </message>
+    <message>
+        <source>Skutečné hodnoty (nepovinné):</source>
+        <translation>Skutočné hodnoty (nepovinné):</translation>
+    </message>
+    <message>
+        <source>Velmora – čísla a graf dráhy</source>
+        <translation>Velmora – čísla a graf dráhy</translation>
+    </message>
+</context>
+<context>
+    <name>LessonNumbers</name>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
+        <translation>Desatinné čísla pre v₁ = v₂/4, ako v grafe.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonInput</name>
+    <message>
+        <source>To není číslo.</source>
+        <translation>To nie je číslo.</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo.</source>
+        <translation>Zadajte číslo.</translation>
+    </message>
+    <message>
+        <source>v₁ musí být menší než v₂.</source>
+        <translation>v₁ musí byť menšie ako v₂.</translation>
+    </message>
+    <message>
+        <source>Číslo je příliš velké (nejvýše milion).</source>
+        <translation>Číslo je príliš veľké (najviac milión).</translation>
+    </message>
+    <message>
+        <source>Číslo musí být větší než 0.</source>
+        <translation>Číslo musí byť väčšie ako 0.</translation>
+    </message>
+    <message>
+        <source>Číslo nesmí být záporné.</source>
+        <translation>Číslo nesmie byť záporné.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>&amp;Dolní součet (levé konce)</source>
+        <translation>&amp;Dolný súčet (ľavé konce)</translation>
+    </message>
+    <message>
+        <source>&amp;Horní součet (pravé konce)</source>
+        <translation>&amp;Horný súčet (pravé konce)</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat obrázek</source>
+        <translation>&amp;Kopírovať obrázok</translation>
+    </message>
+    <message>
+        <source>&amp;Lichoběžníky</source>
+        <translation>&amp;Lichobežníky</translation>
+    </message>
+    <message>
+        <source>&amp;Středy intervalů</source>
+        <translation>&amp;Stredy intervalov</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Tlač…</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit obrázek…</source>
+        <translation>&amp;Uložiť obrázok…</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>dolný súčet</translation>
+    </message>
+    <message>
+        <source>horní součet</source>
+        <translation>horný súčet</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>lichobežníky</translation>
+    </message>
+    <message>
+        <source>středy intervalů</source>
+        <translation>stredy intervalov</translation>
+    </message>
+    <message>
+        <source>Čísla a &amp;graf dráhy</source>
+        <translation>Čísla a &amp;graf dráhy</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Obrázok PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek PPM (*.ppm)</source>
+        <translation>Obrázok PPM (*.ppm)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>Obrázok SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit</source>
+        <translation>Obrázok nemožno uložiť</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze vytisknout</source>
+        <translation>Obrázok nemožno vytlačiť</translation>
+    </message>
+    <message>
+        <source>Tisk obrázku</source>
+        <translation>Tlač obrázka</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek</source>
+        <translation>Uložiť obrázok</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include <application.h>
 #include <string>
+#include <translate.h>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,8 @@ TCompanionForm* companion = nullptr;
 
 // The distance graph in words, for a screen reader.
 std::string DescribeDistanceGraph(std::int32_t n, TSumKind sum) {
-    return "Graf dráhy: přesná dráha s a dráha pohybu po schodech, n = " + std::to_string(n) +
-           ", " + SumWords(sum);
+    return Translate("TCompanionForm", "Graf dráhy: přesná dráha s a dráha pohybu po schodech") +
+           ", n = " + std::to_string(n) + ", " + SumWords(sum);
 }
 
 bool Blank(const std::string& text) {
@@ -56,10 +57,12 @@ TCompanionForm::TCompanionForm() {
                             velmora_form_TCOMPANIONFORM_size});
     finalLabelLeft_ = FinalVelocityLabel->Left();
     finalEditLeft_ = FinalVelocityEdit->Left();
-    DistanceGraph->SetAccessibleName("Graf dráhy");
-    TimeEdit->SetAccessibleName("Doba pohybu t v sekundách");
-    InitialVelocityEdit->SetAccessibleName("Počáteční rychlost v1 v metrech za sekundu");
-    FinalVelocityEdit->SetAccessibleName("Konečná rychlost v2 v metrech za sekundu");
+    DistanceGraph->SetAccessibleName(Translate("TCompanionForm", "Graf dráhy"));
+    TimeEdit->SetAccessibleName(Translate("TCompanionForm", "Doba pohybu t v sekundách"));
+    InitialVelocityEdit->SetAccessibleName(
+        Translate("TCompanionForm", "Počáteční rychlost v1 v metrech za sekundu"));
+    FinalVelocityEdit->SetAccessibleName(
+        Translate("TCompanionForm", "Konečná rychlost v2 v metrech za sekundu"));
 }
 
 void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
@@ -88,8 +91,9 @@ void TCompanionForm::Update() {
     FinalVelocityEdit->SetPlace(
         fromRest ? FinalVelocityLabel->Left() + FinalVelocityLabel->Width() + 8 : finalEditLeft_,
         FinalVelocityEdit->Top());
-    FinalVelocityEdit->SetAccessibleName(fromRest ? "Největší rychlost vmax v metrech za sekundu"
-                                                  : "Konečná rychlost v2 v metrech za sekundu");
+    FinalVelocityEdit->SetAccessibleName(
+        fromRest ? Translate("TCompanionForm", "Největší rychlost vmax v metrech za sekundu")
+                 : Translate("TCompanionForm", "Konečná rychlost v2 v metrech za sekundu"));
 
     // Empty fields ask for no real values: the numbers stay in v·t.
     const std::string t = TimeEdit->Text();

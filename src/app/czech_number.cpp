@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <translate.h>
 
 namespace velmora {
 namespace {
@@ -63,7 +64,7 @@ TCzechNumber Rounded(Digits d, int decimals) {
     const bool zero = d.whole == "0" && d.fraction.empty();
     std::string text = (d.negative && !zero ? "\u2212" : "") + Grouped(d.whole);
     if (!d.fraction.empty()) {
-        text += "," + d.fraction;
+        text += Translate("LessonNumbers", ",") + d.fraction; // a point in English
     }
     return {text, exact};
 }

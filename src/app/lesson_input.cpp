@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <translate.h>
 
 namespace velmora {
 namespace {
@@ -145,17 +146,17 @@ std::string InputProblemText(TInputProblem problem) {
     case ipNone:
         return {};
     case ipEmpty:
-        return "Zadejte číslo.";
+        return Translate("LessonInput", "Zadejte číslo.");
     case ipNotANumber:
-        return "To není číslo.";
+        return Translate("LessonInput", "To není číslo.");
     case ipNegative:
-        return "Číslo nesmí být záporné.";
+        return Translate("LessonInput", "Číslo nesmí být záporné.");
     case ipZero:
-        return "Číslo musí být větší než 0.";
+        return Translate("LessonInput", "Číslo musí být větší než 0.");
     case ipTooLarge:
-        return "Číslo je příliš velké (nejvýše 1\u00A0000\u00A0000).";
+        return Translate("LessonInput", "Číslo je příliš velké (nejvýše milion).");
     case ipNotBelowFinal:
-        return "v₁ musí být menší než v₂.";
+        return Translate("LessonInput", "v₁ musí být menší než v₂.");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include "czech_number.h"
 
 #include <cassert>
+#include <translate.h>
 
 namespace velmora {
 
@@ -174,7 +175,7 @@ TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
     }
     lines.identity = IdentityLine(sum, n);
     if (graph == gkInitialVelocity && !values) {
-        lines.note = "Desetinná čísla pro v₁ = v₂/4, jako v grafu.";
+        lines.note = Translate("LessonNumbers", "Desetinná čísla pro v₁ = v₂/4, jako v grafu.");
     }
     return lines;
 }

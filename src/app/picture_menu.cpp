@@ -4,6 +4,7 @@
 
 #include <application.h>
 #include <form.h>
+#include <translate.h>
 #include <utility>
 #include <worksheet.h>
 
@@ -24,13 +25,13 @@ TMenuItem Entry(std::string caption, std::string shortCut, std::function<void()>
 std::string SumWords(TSumKind kind) {
     switch (kind) {
     case skRight:
-        return "horní součet";
+        return Translate("PictureMenu", "horní součet");
     case skLeft:
-        return "dolní součet";
+        return Translate("PictureMenu", "dolní součet");
     case skMidpoint:
-        return "středy intervalů";
+        return Translate("PictureMenu", "středy intervalů");
     case skTrapezoid:
-        return "lichoběžníky";
+        return Translate("PictureMenu", "lichoběžníky");
     }
     return {};
 }
@@ -50,10 +51,11 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
         recorder_.Add(command);
     });
 
-    const std::pair<const char*, TSumKind> sums[] = {{"&Horní součet (pravé konce)", skRight},
-                                                     {"&Dolní součet (levé konce)", skLeft},
-                                                     {"&Středy intervalů", skMidpoint},
-                                                     {"&Lichoběžníky", skTrapezoid}};
+    const std::pair<std::string, TSumKind> sums[] = {
+        {Translate("PictureMenu", "&Horní součet (pravé konce)"), skRight},
+        {Translate("PictureMenu", "&Dolní součet (levé konce)"), skLeft},
+        {Translate("PictureMenu", "&Středy intervalů"), skMidpoint},
+        {Translate("PictureMenu", "&Lichoběžníky"), skTrapezoid}};
     for (const auto& [caption, kind] : sums) {
         TMenuItem item = Entry(caption, "", [this, kind = kind] { ChooseSum(kind); });
         item.RadioGroup = 1;
@@ -61,14 +63,17 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
         menu_.Add(std::move(item));
     }
     menu_.AddSeparator();
-    TMenuItem companion = Entry("Čísla a &graf dráhy", "", [this] { ToggleCompanion(); });
+    TMenuItem companion =
+        Entry(Translate("PictureMenu", "Čísla a &graf dráhy"), "", [this] { ToggleCompanion(); });
     companion.Checkable = true;
     companionItem_ = menu_.Add(std::move(companion));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
-        menu_.Add(Entry("&Kopírovat obrázek", "Ctrl+C", [this] { Copy(); }));
-        menu_.Add(Entry("&Uložit obrázek…", "Ctrl+S", [this] { Save(); }));
-        menu_.Add(Entry("&Tisk…", "Ctrl+P", [this] { Print(); }));
+        menu_.Add(
+            Entry(Translate("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); }));
+        menu_.Add(
+            Entry(Translate("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
+        menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
     // The companion may have been closed by its own close button.
     menu_.OnPopup = [this](TObject*) { menu_.SetChecked(companionItem_, CompanionShown()); };

@@ -19,7 +19,8 @@ const QString kSource = QStringLiteral(VELMORA_SOURCE_DIR);
 
 // Names and placeholders, the same in every language: the program's name,
 // the author's mark and a counter's text until the program sets it.
-const QSet<QString> kUntranslated{"Velmora", "Orvendal 2008", "Label1"};
+const QSet<QString> kUntranslated{"Velmora", "Orvendal 2008", "Label1",
+                                  "t [s]",   "v1 [m/s]",      "v2 [m/s]"};
 
 // How many plural forms each language has (Qt's numerus forms): one and
 // other in English and German; one, two to four, other in Slovak, as in
@@ -64,7 +65,7 @@ void AddCaptions(const velmora::ObjectDefinition& object, const QString& context
         const QString text = QString::fromStdString(property.value.text);
         if (property.name == "Caption" &&
             property.value.kind == velmora::DefinitionValue::Kind::Text &&
-            !kUntranslated.contains(text)) {
+            !text.isEmpty() && !kUntranslated.contains(text)) {
             texts.append({context, text, false, where + ":" + QString::number(property.line)});
         }
     }

@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <stdexcept>
+#include <translate.h>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -24,14 +26,15 @@ QImage ToQImage(const Raster& picture) {
 }
 
 struct PictureType {
-    const char* filter;
+    std::string filter;
     const char* ending;
 };
-constexpr PictureType kTypes[] = {
-    {"Obrázek PNG (*.png)", ".png"},
-    {"Obrázek SVG (*.svg)", ".svg"},
-    {"Obrázek PPM (*.ppm)", ".ppm"},
-};
+
+std::vector<PictureType> Types() {
+    return {{Translate("Worksheet", "Obrázek PNG (*.png)"), ".png"},
+            {Translate("Worksheet", "Obrázek SVG (*.svg)"), ".svg"},
+            {Translate("Worksheet", "Obrázek PPM (*.ppm)"), ".ppm"}};
+}
 
 } // namespace
 
@@ -48,11 +51,13 @@ void CopyPicture(const Raster& picture, const std::string& svg) {
 
 std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                         const std::string& suggestedName) {
-    QFileDialog dialog(QtWindow(parent), "Uložit obrázek");
+    QFileDialog dialog(QtWindow(parent),
+                       QString::fromStdString(Translate("Worksheet", "Uložit obrázek")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const std::vector<PictureType> types = Types();
     QStringList filters;
-    for (const PictureType& type : kTypes) {
-        filters << QString::fromUtf8(type.filter);
+    for (const PictureType& type : types) {
+        filters << QString::fromStdString(type.filter);
     }
     dialog.setNameFilters(filters);
     dialog.selectFile(QString::fromStdString(suggestedName));
@@ -62,13 +67,14 @@ std::string SavePicture(TForm& parent, const Raster& picture, const std::string&
     std::string path = dialog.selectedFiles().first().toStdString();
     // The name's ending decides; a name without one takes the chosen type's.
     const PictureType* type = nullptr;
-    for (const PictureType& candidate : kTypes) {
+    for (const PictureType& candidate : types) {
         if (QString::fromStdString(path).endsWith(candidate.ending, Qt::CaseInsensitive)) {
             type = &candidate;
         }
     }
     if (type == nullptr) {
-        type = &kTypes[std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()))];
+        type = &types[static_cast<std::size_t>(
+            std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))];
         path += type->ending;
     }
     const std::string ending = type->ending;
@@ -77,7 +83,8 @@ std::string SavePicture(TForm& parent, const Raster& picture, const std::string&
                                                  : svg;
     std::string error;
     if (!WriteOutputFile(path, bytes, error)) {
-        throw std::runtime_error("Obrázek nelze uložit do " + path + ": " + error);
+        throw std::runtime_error(Translate("Worksheet", "Obrázek nelze uložit") + ": " + path +
+                                 ": " + error);
     }
     return path;
 }
@@ -86,14 +93,14 @@ bool PrintPicture(TForm& parent, const std::string& svg, const std::string& capt
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Velmora");
     QPrintDialog dialog(&printer, QtWindow(parent));
-    dialog.setWindowTitle("Tisk obrázku");
+    dialog.setWindowTitle(QString::fromStdString(Translate("Worksheet", "Tisk obrázku")));
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     QSvgRenderer renderer(QByteArray::fromStdString(svg));
     QPainter painter;
     if (!renderer.isValid() || !painter.begin(&printer)) {
-        throw std::runtime_error("Obrázek nelze vytisknout");
+        throw std::runtime_error(Translate("Worksheet", "Obrázek nelze vytisknout"));
     }
     const QRectF page(0, 0, printer.width(), printer.height());
     QFont font = painter.font();
@@ -109,7 +116,7 @@ bool PrintPicture(TForm& parent, const std::string& svg, const std::string& capt
             .scaled(page.width(), page.height() - captionHeight, Qt::KeepAspectRatio);
     renderer.render(&painter, QRectF(QPointF(page.left(), page.top() + captionHeight), size));
     if (!painter.end()) {
-        throw std::runtime_error("Obrázek nelze vytisknout");
+        throw std::runtime_error(Translate("Worksheet", "Obrázek nelze vytisknout"));
     }
     return true;
 }
