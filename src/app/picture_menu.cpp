@@ -79,6 +79,11 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     menu_.OnPopup = [this](TObject*) { menu_.SetChecked(companionItem_, CompanionShown()); };
 }
 
+// The picture outlives its menu: it must not report to it any more.
+PictureMenu::~PictureMenu() {
+    image_.SetDrawObserver(nullptr);
+}
+
 void PictureMenu::ChooseSum(TSumKind kind) {
     sum_ = kind;
     redraw_();

@@ -21,6 +21,9 @@ public:
     // anew after the kind changed.
     PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
                 std::function<void()> redraw);
+    ~PictureMenu();
+    PictureMenu(const PictureMenu&) = delete;
+    PictureMenu& operator=(const PictureMenu&) = delete;
 
     TPopupMenu& Menu() { return menu_; }
     // The picture as it stands, as an SVG document.
