@@ -50,12 +50,22 @@ class Failure(Exception):
     pass
 
 
-# The change events a screen reader listens to: (event type, role, name).
+# The change events a screen reader listens to: (event type, source). The
+# source's role and name are asked later, in until(), which retries: asked
+# here, a busy program (under the sanitizers, on a loaded machine) may not
+# answer within the bus's timeout, and the event would be lost.
 heard = []
 
 
 def hear(event):
-    heard.append((event.type, event.source.getRole(), event.source.name))
+    heard.append((event.type, event.source))
+
+
+def heard_from(kind, role, name=None):
+    """Whether an event of this kind came from an object of this role (and
+    name)."""
+    return any(k == kind and source.getRole() == role and (name is None or source.name == name)
+               for k, source in heard)
 
 
 def take_events():
@@ -169,10 +179,9 @@ def set_steps(frame, bar, image, n, description):
     until(f"the picture described as {description!r}",
           lambda: fresh(image).description == description)
     until("the counter's name change event",
-          lambda: ("object:property-change:accessible-name", pyatspi.ROLE_LABEL, str(n)) in heard)
+          lambda: heard_from("object:property-change:accessible-name", pyatspi.ROLE_LABEL, str(n)))
     until("the picture's description change event",
-          lambda: any(kind == "object:property-change:accessible-description"
-                      and role == pyatspi.ROLE_IMAGE for kind, role, _ in heard))
+          lambda: heard_from("object:property-change:accessible-description", pyatspi.ROLE_IMAGE))
 
 
 def main():
