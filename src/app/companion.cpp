@@ -101,9 +101,13 @@ void TCompanionForm::Update() {
     const std::string v2 = FinalVelocityEdit->Text();
     const bool asked = !Blank(t) || !Blank(v1) || !Blank(v2);
     const TInputCheck check = asked ? CheckLessonInput(graph_, t, v1, v2) : TInputCheck{};
-    TimeEdit->SetInvalid(check.t != ipNone);
-    InitialVelocityEdit->SetInvalid(check.v1 != ipNone);
-    FinalVelocityEdit->SetInvalid(check.v2 != ipNone);
+    // Marked for the eye; a screen reader hears the reason with the field.
+    for (const auto& [edit, field] :
+         {std::pair{TimeEdit, check.t}, std::pair{InitialVelocityEdit, check.v1},
+          std::pair{FinalVelocityEdit, check.v2}}) {
+        edit->SetInvalid(field != ipNone);
+        edit->SetAccessibleDescription(InputProblemText(field));
+    }
     std::string problem;
     for (const auto& [field, name] : {std::pair{check.t, "t"}, std::pair{check.v1, "v1"},
                                       std::pair{check.v2, fromRest ? "vmax" : "v2"}}) {

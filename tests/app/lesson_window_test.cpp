@@ -245,6 +245,10 @@ private slots:
         Type(companion->FinalVelocityEdit, v);
         QCOMPARE(companion->TimeEdit->Invalid(), bad == "t");
         QCOMPARE(companion->FinalVelocityEdit->Invalid(), bad == "v");
+        // A screen reader hears the reason with the marked field only.
+        QCOMPARE(QtWidget(*companion->TimeEdit)->accessibleDescription().isEmpty(), bad != "t");
+        QCOMPARE(QtWidget(*companion->FinalVelocityEdit)->accessibleDescription().isEmpty(),
+                 bad != "v");
         if (bad.isEmpty()) {
             QVERIFY(Caption(companion->ProblemLabel).isEmpty());
             QVERIFY2(AllLines(companion).contains("\u00a0m"), qPrintable(AllLines(companion)));
