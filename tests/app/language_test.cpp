@@ -70,6 +70,8 @@ int PrintWindows(int argc, char** argv) {
     Unit2::Form2->ShowAndActivate();
     Unit2::Form2->ScrollBar1->SetPosition(3);
     QTextStream out(stdout);
+    // One of Qt's own texts, as its dialogs show them.
+    out << "Qt.Cancel=" << QCoreApplication::translate("QPlatformTheme", "Cancel") << "\n";
     for (TForm* form : {static_cast<TForm*>(Unit2::Form2), static_cast<TForm*>(Unit3::Form3)}) {
         const QString name = form->ClassName();
         out << name << "=" << QtWindow(*form)->windowTitle() << "\n";
@@ -105,6 +107,7 @@ const QStringList kCzech{
     "TForm3.Button1=Zobrazit vzorec",
     "TForm3.ScrollBar1=Počet schodů",
     "TForm3.Image1=Graf rychlosti s nenulovou počáteční rychlostí",
+    "Qt.Cancel=Zrušit",
 };
 
 const QStringList kEnglish{
@@ -122,6 +125,7 @@ const QStringList kEnglish{
     "TForm3.Button1=Show formula",
     "TForm3.ScrollBar1=Number of steps",
     "TForm3.Image1=Velocity graph with non-zero initial velocity",
+    "Qt.Cancel=Cancel",
 };
 
 } // namespace
@@ -194,7 +198,8 @@ private slots:
         QTest::newRow("LANGUAGE=de:en")
             << QStringList{"LANG=C", "LANGUAGE=de:en"}
             << QStringList{"TForm2.BitBtn2=Mit Anfangsgeschwindigkeit",
-                           "TForm2.Image1.description=Geschwindigkeitsdiagramm: 3 Stufen"};
+                           "TForm2.Image1.description=Geschwindigkeitsdiagramm: 3 Stufen",
+                           "Qt.Cancel=Abbrechen"};
         QTest::newRow("LANGUAGE=fr:en") << QStringList{"LANGUAGE=fr:en"}
                                         << QStringList{"TForm2.BitBtn2=Non-zero initial velocity"};
         QTest::newRow("LC_ALL=sk_SK over LANG=en_US")
@@ -204,7 +209,8 @@ private slots:
         QTest::newRow("LC_MESSAGES=pl_PL over LANG=C")
             << QStringList{"LANG=C", "LC_MESSAGES=pl_PL.UTF-8"}
             << QStringList{"TForm3.BitBtn2=Bez prędkości początkowej",
-                           "TForm2.Image1.description=Wykres prędkości: 3 schodki"};
+                           "TForm2.Image1.description=Wykres prędkości: 3 schodki",
+                           "Qt.Cancel=Anuluj"};
     }
     void languageFollowsTheDesktop() {
         QFETCH(QStringList, variables);

@@ -69,6 +69,8 @@ grep -q "fonts-" <<<"$DEPENDS" && fail "the embedded font should need no font pa
 RECOMMENDS=$(dpkg-deb -f "$DEB" Recommends)
 grep -q "\bqt6-wayland\b" <<<"$RECOMMENDS" ||
     fail "the package does not recommend qt6-wayland, for native Wayland: $RECOMMENDS"
+grep -q "\bqt6-translations-l10n\b" <<<"$RECOMMENDS" ||
+    fail "the package does not recommend qt6-translations-l10n, for Qt's own texts: $RECOMMENDS"
 
 if [ "$failures" -ne 0 ]; then
     echo "install_test: $failures check(s) failed"

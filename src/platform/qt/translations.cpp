@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 #include <memory>
@@ -13,8 +14,25 @@ namespace {
 
 const QString kSourceLanguage = QStringLiteral("cs");
 
-// Owned by the application object, so it goes with it.
+// Owned by the application object, so they go with it.
 QPointer<QTranslator> installed;
+QPointer<QTranslator> qtInstalled;
+
+// Qt's own texts in the dialogs it makes (the file and print dialogs'
+// buttons), where Qt's translations are installed (Debian:
+// qt6-translations-l10n); without them those stay English.
+void UseQtLanguage(const QString& language) {
+    if (qtInstalled) {
+        QCoreApplication::removeTranslator(qtInstalled);
+        delete qtInstalled;
+    }
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        qtInstalled = translator.release();
+    }
+}
 
 } // namespace
 
@@ -42,6 +60,7 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& transl
 }
 
 bool UseLanguage(const QString& language) {
+    UseQtLanguage(language);
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
