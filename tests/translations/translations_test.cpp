@@ -64,8 +64,8 @@ void AddCaptions(const velmora::ObjectDefinition& object, const QString& context
     for (const velmora::PropertyDefinition& property : object.properties) {
         const QString text = QString::fromStdString(property.value.text);
         if (property.name == "Caption" &&
-            property.value.kind == velmora::DefinitionValue::Kind::Text &&
-            !text.isEmpty() && !kUntranslated.contains(text)) {
+            property.value.kind == velmora::DefinitionValue::Kind::Text && !text.isEmpty() &&
+            !kUntranslated.contains(text)) {
             texts.append({context, text, false, where + ":" + QString::number(property.line)});
         }
     }
