@@ -188,8 +188,6 @@ def main():
     global T
     pid, app_id, T = int(sys.argv[1]), sys.argv[2], TEXTS[sys.argv[3]]
     main_picture, second_picture = T["main picture"], T["second picture"]
-    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name",
-                                           "object:property-change:accessible-description")
     app = until("the program on the accessibility bus", lambda: find_application(pid))
     if app.name != app_id:
         raise Failure(f"application named {app.name!r}, expected {app_id!r}")
@@ -199,6 +197,12 @@ def main():
         return shown[0] if len(shown) == 1 and counter(shown[0]) else None
 
     main_frame = until("the main window's frame", main_window)
+    # Listening starts once the program is up: Qt asks which events are
+    # listened to, then subscribes to news of new listeners; one registered
+    # between the two (the program busy starting, under the sanitizers on a
+    # loaded machine) would never be sent anything.
+    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
     bar, image = check_window(main_frame, [T["quit"], T["to second"], T["show formula"]],
                               main_picture)
     print_tree("main window", main_frame)
