@@ -1,5 +1,7 @@
 #include "image_file.h"
 
+#include "qt_support.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <cerrno>
@@ -118,9 +120,7 @@ Raster Enlarged(const Raster& picture, int scale) {
 }
 
 std::string EncodePng(const Raster& picture) {
-    const QImage view(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(),
-                      picture.Height(), static_cast<qsizetype>(picture.BytesPerLine()),
-                      QImage::Format_RGB32);
+    const QImage view = RasterView(picture);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

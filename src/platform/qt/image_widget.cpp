@@ -1,5 +1,7 @@
 #include "image_widget.h"
 
+#include "qt_support.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,10 +46,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
     if (raster_ == nullptr) {
         return;
     }
-    // A view of the raster's memory, not a copy.
-    const QImage view(reinterpret_cast<const uchar*>(raster_->Data()), raster_->Width(),
-                      raster_->Height(), static_cast<qsizetype>(raster_->BytesPerLine()),
-                      QImage::Format_RGB32);
+    const QImage view = RasterView(*raster_);
     QPainter painter(this);
     const QRect area = event->rect() & view.rect();
     painter.drawImage(area, view, area); // nearest neighbour: no smoothing hint is set

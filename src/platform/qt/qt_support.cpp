@@ -63,4 +63,9 @@ QImage ToQImage(const Pictogram& picture) {
     return image;
 }
 
+QImage RasterView(const Raster& raster) {
+    return QImage(reinterpret_cast<const uchar*>(raster.Data()), raster.Width(), raster.Height(),
+                  static_cast<qsizetype>(raster.BytesPerLine()), QImage::Format_RGB32);
+}
+
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <colors.h>
 #include <pictograms.h>
+#include <raster.h>
 
 namespace velmora {
 
@@ -23,5 +24,9 @@ QColor ToQColor(TColor color);
 
 // A copy of `picture` as a 32-bit image with alpha.
 QImage ToQImage(const Pictogram& picture);
+
+// A view of the raster's memory as an image, not a copy: valid while the
+// raster lives and keeps its size.
+QImage RasterView(const Raster& raster);
 
 } // namespace velmora

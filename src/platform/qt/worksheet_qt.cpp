@@ -2,6 +2,7 @@
 // drawing the picture's SVG, so that paper shows the same shapes as the file.
 #include "image_file.h"
 #include "qt_native.h"
+#include "qt_support.h"
 #include "worksheet.h"
 
 #include <QClipboard>
@@ -18,12 +19,6 @@
 
 namespace velmora {
 namespace {
-
-QImage ToQImage(const Raster& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
-                  static_cast<qsizetype>(picture.BytesPerLine()), QImage::Format_RGB32)
-        .copy();
-}
 
 struct PictureType {
     std::string filter;
@@ -44,7 +39,7 @@ bool PictureActionsAvailable() {
 
 void CopyPicture(const Raster& picture, const std::string& svg) {
     auto* data = new QMimeData;
-    data->setImageData(ToQImage(picture));
+    data->setImageData(RasterView(picture).copy());
     data->setData("image/svg+xml", QByteArray::fromStdString(svg));
     QGuiApplication::clipboard()->setMimeData(data);
 }
