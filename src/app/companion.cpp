@@ -69,14 +69,6 @@ void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
     graph_ = graph;
     n_ = n;
     sum_ = sum;
-    Update();
-}
-
-void TCompanionForm::ValuesChange(TObject*) {
-    Update();
-}
-
-void TCompanionForm::Update() {
     DrawDistanceGraph(*DistanceGraph->Canvas(), graph_, n_, sum_);
     DistanceGraph->SetAccessibleDescription(DescribeDistanceGraph(n_, sum_));
 
@@ -94,7 +86,17 @@ void TCompanionForm::Update() {
     FinalVelocityEdit->SetAccessibleName(
         fromRest ? Translate("TCompanionForm", "Největší rychlost vmax v metrech za sekundu")
                  : Translate("TCompanionForm", "Konečná rychlost v2 v metrech za sekundu"));
+    ShowNumbers();
+}
 
+void TCompanionForm::ValuesChange(TObject*) {
+    ShowNumbers();
+}
+
+// Only the numbers depend on the typed values; the picture and the fields'
+// layout follow the window.
+void TCompanionForm::ShowNumbers() {
+    const bool fromRest = graph_ == gkFromRest;
     // Empty fields ask for no real values: the numbers stay in v·t.
     const std::string t = TimeEdit->Text();
     const std::string v1 = fromRest ? std::string() : InitialVelocityEdit->Text();

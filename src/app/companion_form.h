@@ -39,7 +39,7 @@ public:
     TSumKind Sum() const { return sum_; }
 
 private:
-    void Update();
+    void ShowNumbers();
 
     TGraphKind graph_ = gkFromRest;
     std::int32_t n_ = 1;

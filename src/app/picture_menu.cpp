@@ -43,9 +43,7 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     // Everything drawn since the last clearing of the whole picture is the
     // picture as it stands.
     image_.SetDrawObserver([this](const DrawCommand& command) {
-        const TRect& r = command.rect;
-        if (command.kind == DrawCommand::Kind::FillRect && r.Left <= 0 && r.Top <= 0 &&
-            r.Right >= image_.Width() && r.Bottom >= image_.Height()) {
+        if (FillsWholeCanvas(command, image_.Width(), image_.Height())) {
             recorder_.Clear();
         }
         recorder_.Add(command);

@@ -162,6 +162,12 @@ void PolygonShape(std::string& out, const std::vector<TPoint>& points, const TPe
 
 } // namespace
 
+bool FillsWholeCanvas(const DrawCommand& command, int width, int height) {
+    const TRect& r = command.rect;
+    return command.kind == DrawCommand::Kind::FillRect && r.Left <= 0 && r.Top <= 0 &&
+           r.Right >= width && r.Bottom >= height;
+}
+
 void SvgRecorder::Add(const DrawCommand& command) {
     commands_.push_back(
         {command, std::string(command.text), {command.points.begin(), command.points.end()}});
@@ -172,9 +178,7 @@ void SvgRecorder::Add(const DrawCommand& command) {
 std::string SvgRecorder::Document(int width, int height, int scale) const {
     std::size_t first = 0;
     for (std::size_t k = 0; k < commands_.size(); ++k) {
-        const DrawCommand& c = commands_[k].command;
-        if (c.kind == DrawCommand::Kind::FillRect && c.rect.Left <= 0 && c.rect.Top <= 0 &&
-            c.rect.Right >= width && c.rect.Bottom >= height) {
+        if (FillsWholeCanvas(commands_[k].command, width, height)) {
             first = k;
         }
     }

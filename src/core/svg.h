@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// Whether `command` fills the whole `width` x `height` canvas, so that
+// nothing drawn before it shows.
+bool FillsWholeCanvas(const DrawCommand& command, int width, int height);
+
 class SvgRecorder {
 public:
     // Keeps a copy of `command`; connect it to TCanvas::OnDraw.
