@@ -73,6 +73,16 @@ void Type(TEdit* edit, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+// Puts the file's name into the dialog's name field, where typing leaves it.
+// Not QFileDialog::selectFile: that leaves the field alone once the dialog
+// has given it the keyboard (it takes the user to be typing there), and
+// whether the dialog has done so by now depends on how busy the machine is.
+void EnterFileName(QFileDialog* dialog, const QString& name) {
+    auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(field != nullptr);
+    field->setText(name);
+}
+
 // Runs `answer` on the modal dialog of type Dialog as soon as it is open,
 // looking for it from the event loop (also from the dialog's own).
 template <typename Dialog> void AnswerDialog(std::function<void(Dialog*)> answer) {
@@ -82,6 +92,9 @@ template <typename Dialog> void AnswerDialog(std::function<void(Dialog*)> answer
             poll->stop();
             poll->deleteLater();
             answer(dialog);
+            if (QTest::currentTestFailed() && dialog->isVisible()) {
+                dialog->reject(); // the test fails at once instead of waiting
+            }
         }
     });
     poll->start(10);
@@ -329,7 +342,7 @@ private slots:
         AnswerDialog<QFileDialog>([&](QFileDialog* dialog) {
             dialog->setDirectory(folder.path());
             dialog->selectNameFilter(dialog->nameFilters().at(filter));
-            dialog->selectFile(name);
+            EnterFileName(dialog, name);
             static_cast<QDialog*>(dialog)->accept();
         });
         QTest::keyClick(QtWindow(*Form2)->windowHandle(), Qt::Key_S, Qt::ControlModifier);
@@ -357,7 +370,7 @@ private slots:
             said = QString::fromStdString(message);
         };
         AnswerDialog<QFileDialog>([](QFileDialog* dialog) {
-            dialog->selectFile("/proc/velmora-none/obrazek.png");
+            EnterFileName(dialog, "/proc/velmora-none/obrazek.png");
             static_cast<QDialog*>(dialog)->accept();
         });
         Choose(Form2, "Uložit obrázek");
