@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "backend.h"
 #include "form.h"
 
 #include <algorithm>
@@ -25,9 +26,53 @@ std::string ProgramNameOf(int argc, char** argv) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+TApplication::TApplication(int& argc, char** argv)
+    : argc_(argc), argv_(argv), programName_(ProgramNameOf(argc, argv)),
+      peer_(backend::MakeApplicationPeer(*this)) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear(); // the windows go before the toolkit
+    peer_.reset();
+    if (Application == this) {
+        Application = nullptr;
+    }
+}
+
+std::optional<std::string> TApplication::UnexpectedArgument() const {
+    return peer_->UnexpectedArgument(argc_, argv_);
+}
+
+void TApplication::Initialize() {
+    if (initialized_) {
+        return;
+    }
+    peer_->Initialize(argc_, argv_);
+    initialized_ = true;
+    if (!title_.empty()) {
+        peer_->SetTitle(title_);
+    }
+}
+
+void TApplication::SetApplicationId(const std::string& id) {
+    peer_->SetApplicationId(id);
+}
+
+// Until the toolkit is started the title waits; the page keeps its own.
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
-    ApplyTitle();
+    if (initialized_ && !title_.empty()) {
+        peer_->SetTitle(title_);
+    }
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr || terminated_) {
+        return;
+    }
+    mainForm_->ShowAndActivate();
+    peer_->RunEventLoop();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
@@ -42,7 +87,7 @@ void TApplication::Terminate() {
     for (TForm* form : modal_) {
         form->SetModalResult(form->ModalResult() == mrNone ? mrCancel : form->ModalResult());
     }
-    PostQuit();
+    peer_->PostQuit();
 }
 
 void TApplication::EnterModal(TForm* form) {
@@ -59,7 +104,7 @@ void TApplication::ShowException(std::string_view text) {
         OnException(message);
         return;
     }
-    ShowMessageBox(message);
+    peer_->ShowMessageBox(title_, message);
 }
 
 } // namespace velmora

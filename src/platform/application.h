@@ -15,6 +15,9 @@
 namespace velmora {
 
 class TForm;
+namespace backend {
+class ApplicationPeer;
+}
 
 // Start-up cannot go on (no display, for one); the message is one line.
 class StartupError : public std::runtime_error {
@@ -92,21 +95,14 @@ public:
     // The program's file name, for one-line messages.
     const std::string& ProgramName() const { return programName_; }
 
-    struct Native;
-
 private:
     void Adopt(std::unique_ptr<TForm> form);
-
-    // The backend's half.
-    void ApplyTitle();
-    // Ends the event loop once the current event is done.
-    void PostQuit();
-    void ShowMessageBox(const std::string& message);
 
     int& argc_;
     char** argv_;
     std::string programName_;
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<backend::ApplicationPeer> peer_;
+    bool initialized_ = false;
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> modal_;
     TForm* mainForm_ = nullptr;

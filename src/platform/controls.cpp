@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "application.h"
+#include "backend.h"
 #include "form.h"
 
 #include <algorithm>
@@ -12,13 +13,58 @@ namespace velmora {
 
 // --- TControl ---
 
+backend::ControlPeer& backend::PeerOf(const TControl& control) {
+    return *control.peer_;
+}
+
+TControl::TControl(TForm& owner, backend::ControlKind kind)
+    : owner_(owner), peer_(backend::MakeControlPeer(*this, kind)), font_(owner.Font()) {
+    SetFocusable(false);
+}
+
+TControl::~TControl() = default;
+
 void TControl::SetName(const std::string& name) {
     Name = name;
-    ApplyName();
+    peer_->SetName(name);
 }
 
 void TControl::Loaded() {
     ApplyFont();
+}
+
+void TControl::SetVisible(bool visible) {
+    peer_->SetVisible(visible);
+}
+
+void TControl::SetPlace(int left, int top) {
+    left_ = left;
+    top_ = top;
+    ApplyGeometry();
+}
+
+void TControl::SetFocus() {
+    peer_->SetFocus();
+}
+
+void TControl::SetFocusable(bool focusable) {
+    peer_->SetFocusable(focusable);
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    peer_->SetAccessibleName(name);
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    peer_->SetAccessibleDescription(description);
+}
+
+void TControl::ApplyFont() {
+    peer_->SetFont(font_);
+}
+
+void TControl::ApplyGeometry() {
+    peer_->SetGeometry(left_, top_, width_, height_);
 }
 
 bool TControl::SetProperty(const std::string& name, const DefinitionValue& value) {
@@ -39,10 +85,10 @@ bool TControl::SetProperty(const std::string& name, const DefinitionValue& value
         }
         return true;
     } else if (name == "Visible") {
-        ApplyVisible(AsBool(value));
+        peer_->SetVisible(AsBool(value));
         return true;
     } else if (name == "Enabled") {
-        ApplyEnabled(AsBool(value));
+        peer_->SetEnabled(AsBool(value));
         return true;
     } else if (name == "ParentFont") {
         if (AsBool(value)) {
@@ -60,9 +106,11 @@ bool TControl::SetProperty(const std::string& name, const DefinitionValue& value
 
 // --- TLabel ---
 
+TLabel::TLabel(TForm& owner) : TControl(owner, backend::ControlKind::Label) {}
+
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    ApplyText(caption);
+    peer_->SetText(caption);
     Fit();
 }
 
@@ -73,7 +121,7 @@ void TLabel::ApplyFont() {
 
 void TLabel::Fit() {
     if (autoSize_ && !owner_.Loading()) {
-        std::tie(width_, height_) = TextExtent();
+        std::tie(width_, height_) = peer_->TextExtent();
         ApplyGeometry();
     }
 }
@@ -94,10 +142,14 @@ bool TLabel::SetProperty(const std::string& name, const DefinitionValue& value) 
 
 // --- TButton ---
 
+TButton::TButton(TForm& owner) : TControl(owner, backend::ControlKind::Button) {
+    SetFocusable(true);
+}
+
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
     captionSet_ = true;
-    ApplyText(caption);
+    peer_->SetText(caption);
 }
 
 void TButton::Click() {
@@ -131,16 +183,16 @@ TBitBtn::TBitBtn(TForm& owner) : TButton(owner) {}
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     if (kind != bkAbort) {
-        ApplyGlyph(nullptr, nullptr);
+        peer_->SetGlyph(nullptr, nullptr);
         return;
     }
     static const Pictogram normal = AbortGlyph(true);
     static const Pictogram disabled = AbortGlyph(false);
-    ApplyGlyph(&normal, &disabled);
+    peer_->SetGlyph(&normal, &disabled);
     ModalResult = 3; // abort
     if (!captionSet_) {
         caption_ = "Abort";
-        ApplyText(caption_);
+        peer_->SetText(caption_);
     }
 }
 
@@ -166,6 +218,15 @@ bool TBitBtn::SetProperty(const std::string& name, const DefinitionValue& value)
 }
 
 // --- TScrollBar ---
+
+TScrollBar::TScrollBar(TForm& owner) : TControl(owner, backend::ControlKind::ScrollBar) {
+    ApplyRange();
+    SetFocusable(true);
+}
+
+void TScrollBar::ApplyRange() {
+    peer_->SetRange(min_, max_, position_, smallChange_, largeChange_);
+}
 
 void TScrollBar::SetPosition(int position) {
     position = std::clamp(position, min_, std::max(min_, max_));
@@ -218,12 +279,16 @@ bool TScrollBar::SetEvent(const std::string& name, TNotifyEvent handler) {
 
 // --- TEdit ---
 
+TEdit::TEdit(TForm& owner) : TControl(owner, backend::ControlKind::Edit) {
+    SetFocusable(true);
+}
+
 void TEdit::SetText(const std::string& text) {
     if (text == text_) {
         return;
     }
     text_ = text;
-    ApplyEditText();
+    peer_->SetEditText(text_);
     if (!owner_.Loading()) {
         Fire(OnChange, this);
     }
@@ -232,7 +297,7 @@ void TEdit::SetText(const std::string& text) {
 void TEdit::SetInvalid(bool invalid) {
     if (invalid != invalid_) {
         invalid_ = invalid;
-        ApplyInvalid();
+        peer_->SetInvalid(invalid_);
     }
 }
 
@@ -254,8 +319,10 @@ bool TEdit::SetEvent(const std::string& name, TNotifyEvent handler) {
 
 // --- TImage ---
 
+TImage::TImage(TForm& owner) : TControl(owner, backend::ControlKind::Image) {}
+
 TImage::~TImage() {
-    ApplyPicture(nullptr);
+    peer_->SetPicture(nullptr);
 }
 
 TCanvas* TImage::Canvas() {
@@ -263,9 +330,9 @@ TCanvas* TImage::Canvas() {
         raster_ = std::make_unique<Raster>(width_, height_, ToPixel(clWhite));
         canvas_ = std::make_unique<TCanvas>(*raster_, EmbeddedFace());
         // Repainting happens after the handler returns; this only asks.
-        canvas_->OnChange = [this] { PictureChanged(); };
+        canvas_->OnChange = [this] { peer_->PictureChanged(); };
         canvas_->OnDraw = drawObserver_;
-        ApplyPicture(raster_.get());
+        peer_->SetPicture(raster_.get());
     }
     return canvas_.get();
 }

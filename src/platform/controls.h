@@ -13,8 +13,14 @@
 
 namespace velmora {
 
+class TControl;
 class TForm;
 struct Pictogram;
+namespace backend {
+class ControlPeer;
+ControlPeer& PeerOf(const TControl& control);
+enum class ControlKind;
+} // namespace backend
 
 class TControl : public TComponent {
 public:
@@ -33,13 +39,9 @@ public:
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
 
     // Shows or hides the control.
-    void SetVisible(bool visible) { ApplyVisible(visible); }
+    void SetVisible(bool visible);
     // Moves the control, keeping its size.
-    void SetPlace(int left, int top) {
-        left_ = left;
-        top_ = top;
-        ApplyGeometry();
-    }
+    void SetPlace(int left, int top);
 
     // Sets the name the definition gives.
     void SetName(const std::string& name);
@@ -48,31 +50,24 @@ public:
     // label's size) once rather than after each of its properties.
     void Loaded();
 
-    // The backend's control behind this one.
-    struct Native;
-    Native& GetNative() const { return *native_; }
-
-    // Backend: takes the keyboard focus; whether Tab can reach the control.
+    // Takes the keyboard focus; whether Tab can reach the control.
     void SetFocus();
     void SetFocusable(bool focusable);
 
-    // Backend: what a screen reader announces for the control, its name and
-    // a longer description; nothing a sighted user sees changes.
+    // What a screen reader announces for the control, its name and a longer
+    // description; nothing a sighted user sees changes.
     void SetAccessibleName(const std::string& name);
     void SetAccessibleDescription(const std::string& description);
 
 protected:
-    // Backend: the constructors of the classes below make their native
-    // control, a child of the owner's window.
-    TControl(TForm& owner, std::unique_ptr<Native> native);
+    // Makes the native control of `kind`, a child of the owner's window.
+    TControl(TForm& owner, backend::ControlKind kind);
 
     virtual void ApplyFont();
-    void ApplyName();
     void ApplyGeometry();
-    void ApplyText(const std::string& text); // a label's or button's caption
 
     TForm& owner_;
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<backend::ControlPeer> peer_;
     FontSpec font_;
     int left_ = 0;
     int top_ = 0;
@@ -81,8 +76,7 @@ protected:
     int tabOrder_ = -1;
 
 private:
-    void ApplyVisible(bool visible);
-    void ApplyEnabled(bool enabled);
+    friend backend::ControlPeer& backend::PeerOf(const TControl& control);
 };
 
 // A text that sizes itself to its caption, keeping its left and top edges.
@@ -101,8 +95,6 @@ protected:
 
 private:
     void Fit();
-    // Backend: width and height of the caption in the label's font.
-    std::pair<int, int> TextExtent() const;
 
     std::string caption_;
     bool autoSize_ = true;
@@ -146,9 +138,6 @@ public:
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
 
 private:
-    // Backend: the glyphs of the normal and the disabled state; null for none.
-    void ApplyGlyph(const Pictogram* normal, const Pictogram* disabled);
-
     TBitBtnKind kind_ = bkCustom;
     int numGlyphs_ = 1;
 };
@@ -173,7 +162,6 @@ public:
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;
 
 private:
-    // Backend: shows Min, Max, Position and the step sizes.
     void ApplyRange();
 
     int min_ = 0;
@@ -205,10 +193,6 @@ public:
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;
 
 private:
-    // Backend: shows text_ and invalid_.
-    void ApplyEditText();
-    void ApplyInvalid();
-
     std::string text_;
     bool invalid_ = false;
 };
@@ -229,11 +213,6 @@ public:
     void SetDrawObserver(std::function<void(const DrawCommand&)> observer);
 
 private:
-    // Backend: the raster to show (null: none), and a request to show it
-    // anew once the current event is done.
-    void ApplyPicture(const Raster* raster);
-    void PictureChanged();
-
     std::unique_ptr<Raster> raster_;
     std::unique_ptr<TCanvas> canvas_;
     std::function<void(const DrawCommand&)> drawObserver_;

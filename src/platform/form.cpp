@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "backend.h"
 #include "controls.h"
 #include "translate.h"
 
@@ -9,10 +10,69 @@
 
 namespace velmora {
 
+backend::FormPeer& backend::PeerOf(const TForm& form) {
+    return *form.peer_;
+}
+
+TForm::TForm() : peer_(backend::MakeFormPeer(*this)) {
+    peer_->SetFont(font_);
+}
+
+TForm::~TForm() {
+    controls_.clear(); // before the window that holds them
+}
+
+bool TForm::Visible() const {
+    return peer_->Visible();
+}
+
+void TForm::Hide() {
+    peer_->Hide();
+}
+
+void TForm::BringToFront() {
+    peer_->BringToFront();
+}
+
+void TForm::ApplyPlacement() {
+    peer_->SetPlacement(left_, top_, clientWidth_, clientHeight_);
+}
+
+void TForm::Place() {
+    const TForm* main = Application->MainForm();
+    if (position_ == poDesigned || main == nullptr || main == this) {
+        ApplyPlacement();
+        return;
+    }
+    // Both outer frames are the client plus the same decorations.
+    const backend::Rect mainFrame = backend::PeerOf(*main).Frame();
+    const int frameWidth = clientWidth_ + mainFrame.width - main->ClientWidth();
+    const int frameHeight = clientHeight_ + mainFrame.height - main->ClientHeight();
+    if (position_ == poBesideMainForm) {
+        const backend::Rect room = peer_->WorkArea();
+        int x = mainFrame.left + mainFrame.width; // flush to the right
+        int y = mainFrame.top;
+        if (x + frameWidth > room.left + room.width) {
+            x = mainFrame.left; // below
+            y = mainFrame.top + mainFrame.height;
+            if (y + frameHeight > room.top + room.height) {
+                // No room either way: at the right edge of the room.
+                x = room.left + room.width - frameWidth;
+                y = mainFrame.top;
+            }
+        }
+        peer_->MoveFrame(std::max(x, room.left), std::max(y, room.top));
+        return;
+    }
+    const int x = (mainFrame.width - frameWidth) / 2 + mainFrame.left;
+    const int y = (mainFrame.height - frameHeight) / 2 + mainFrame.top;
+    peer_->MoveFrame(std::max(x, 0), std::max(y, 0));
+}
+
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
     if (modal_ && result != mrNone) {
-        EndModalLoop();
+        peer_->EndModalLoop();
     }
 }
 
@@ -26,9 +86,9 @@ bool TForm::SetProperty(const std::string& name, const DefinitionValue& value) {
         ApplyPlacement();
     } else if (name == "Caption") {
         caption_ = AsText(value);
-        ApplyCaption();
+        peer_->SetCaption(caption_);
     } else if (name == "Color") {
-        ApplyColor(AsColor(value));
+        peer_->SetColor(ToPixel(AsColor(value)));
     } else if (name == "BorderStyle") {
         if (AsIdentifier(value) != "bsSingle") {
             throw PropertyValueError("only bsSingle is supported");
@@ -48,7 +108,7 @@ bool TForm::SetProperty(const std::string& name, const DefinitionValue& value) {
         // Design metrics: the embedded font keeps the designed text sizes.
         AsInt(value);
     } else if (font_.SetProperty(name, value)) {
-        ApplyFont();
+        peer_->SetFont(font_);
     } else {
         return false;
     }
@@ -135,7 +195,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     }
     loading_ = true;
     Name = root.name;
-    ApplyName();
+    peer_->SetName(Name);
     Apply(*this, root, resource, ClassName(), methods_);
     for (const ObjectDefinition& child : root.children) {
         const std::string line = where + std::to_string(child.line) + ": ";
@@ -173,7 +233,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     }
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    ApplyTabOrder(tabbed);
+    peer_->SetTabOrder(tabbed);
 }
 
 void TForm::FocusFirstControl() {
@@ -193,7 +253,7 @@ void TForm::ShowAndActivate() {
     if (!shownBefore_) {
         Place();
     }
-    ShowWindow();
+    peer_->Show();
     BringToFront();
     if (!shownBefore_) {
         FocusFirstControl();
@@ -206,13 +266,13 @@ int TForm::ShowModal() {
     if (Modal() || Visible()) {
         throw std::logic_error("Cannot make a visible window modal");
     }
-    SetModality(true);
+    peer_->SetModality(true);
     ShowAndActivate();
     modalResult_ = mrNone;
     modal_ = true;
     Application->EnterModal(this);
     if (!Application->Terminated()) {
-        RunModalLoop();
+        peer_->RunModalLoop();
     }
     Application->LeaveModal(this);
     modal_ = false;
@@ -220,7 +280,7 @@ int TForm::ShowModal() {
         modalResult_ = mrCancel;
     }
     Hide();
-    SetModality(false);
+    peer_->SetModality(false);
     if (TForm* main = Application->MainForm(); main != nullptr && main != this) {
         main->BringToFront();
     }

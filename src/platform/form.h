@@ -15,6 +15,11 @@
 namespace velmora {
 
 class TControl;
+class TForm;
+namespace backend {
+class FormPeer;
+FormPeer& PeerOf(const TForm& form);
+} // namespace backend
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 // poBesideMainForm: right of the main form, else below it, where the screen
@@ -60,10 +65,6 @@ public:
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;
 
-    // The backend's window behind the form.
-    struct Native;
-    Native& GetNative() const { return *native_; }
-
 protected:
     TForm();
 
@@ -92,27 +93,16 @@ protected:
     void Load(std::string_view resource, std::string_view text);
 
 private:
+    friend backend::FormPeer& backend::PeerOf(const TForm& form);
+
     void FocusFirstControl();
     TControl* Create(const std::string& className);
-
-    // The backend's half, defined beside its Native.
-    void ApplyName();
-    void ApplyFont();
     void ApplyPlacement(); // Left, Top and the client size
-    void ApplyCaption();
-    void ApplyColor(TColor color);
-    void ApplyTabOrder(const std::vector<TControl*>& tabbed);
-    // Moves the window where it first appears: designed, or centred on the
-    // main form.
+    // Moves the window where it first appears: designed, centred on the main
+    // form, or beside it.
     void Place();
-    void ShowWindow();
-    // Whether input reaches this form only.
-    void SetModality(bool modal);
-    // Handles events until EndModalLoop.
-    void RunModalLoop();
-    void EndModalLoop();
 
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<backend::FormPeer> peer_;
     std::vector<std::unique_ptr<TControl>> controls_;
     std::map<std::string, std::function<bool(TControl*)>> fields_;
     std::map<std::string, TNotifyEvent> methods_;

@@ -1,15 +1,26 @@
 #include "menu.h"
 
 #include "application.h"
+#include "backend.h"
 
 #include <utility>
 
 namespace velmora {
 
+TPopupMenu::TPopupMenu(TControl& control)
+    : control_(control), peer_(backend::MakeMenuPeer(*this)) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup() {
+    Fire(OnPopup, this);
+    peer_->Show();
+}
+
 int TPopupMenu::Add(TMenuItem item) {
     items_.push_back(std::move(item));
     const int index = Count() - 1;
-    ApplyAdded(index);
+    peer_->ItemAdded(index);
     return index;
 }
 
@@ -25,7 +36,7 @@ void TPopupMenu::SetChecked(int index, bool checked) {
         return;
     }
     item.Checked = checked;
-    ApplyItem(index);
+    peer_->ItemChanged(index);
     if (!checked || item.RadioGroup == 0) {
         return;
     }
@@ -33,7 +44,7 @@ void TPopupMenu::SetChecked(int index, bool checked) {
         TMenuItem& sibling = items_[static_cast<std::size_t>(other)];
         if (other != index && sibling.RadioGroup == item.RadioGroup && sibling.Checked) {
             sibling.Checked = false;
-            ApplyItem(other);
+            peer_->ItemChanged(other);
         }
     }
 }

@@ -12,6 +12,9 @@
 namespace velmora {
 
 class TControl;
+namespace backend {
+class MenuPeer;
+}
 
 struct TMenuItem {
     std::string Caption;  // "&" marks the access key, as on buttons
@@ -55,17 +58,10 @@ public:
 
     TControl& Control() const { return control_; }
 
-    struct Native;
-    Native& GetNative() const { return *native_; }
-
 private:
-    // Backend: the item's new caption, shortcut or check mark.
-    void ApplyItem(int index);
-    void ApplyAdded(int index);
-
     TControl& control_;
     std::vector<TMenuItem> items_;
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<backend::MenuPeer> peer_;
 };
 
 } // namespace velmora

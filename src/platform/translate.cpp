@@ -1,13 +1,15 @@
 #include "translate.h"
 
+#include "backend.h"
+
 namespace velmora {
 
 std::string Translate(const char* context, const char* source) {
-    return TranslationOf(context, source, -1);
+    return backend::TranslationOf(context, source, -1);
 }
 
 std::string Translate(const char* context, const char* source, int n) {
-    const std::string text = TranslationOf(context, source, n);
+    const std::string text = backend::TranslationOf(context, source, n);
     // A translation holds one form; a text that still holds several is the
     // Czech source: 1 schod, 2 to 4 schody, 0 and 5 on schodů.
     const int form = n == 1 ? 0 : (n >= 2 && n <= 4 ? 1 : 2);
@@ -20,6 +22,18 @@ std::string Translate(const char* context, const char* source, int n) {
         begin = bar + 1;
     }
     return text.substr(begin, text.find('|', begin) - begin);
+}
+
+std::string WithCount(std::string text, int n) {
+    if (n < 0) {
+        return text;
+    }
+    const std::string count = std::to_string(n);
+    for (std::size_t at = text.find("%n"); at != std::string::npos;
+         at = text.find("%n", at + count.size())) {
+        text.replace(at, 2, count);
+    }
+    return text;
 }
 
 } // namespace velmora

@@ -17,8 +17,7 @@ std::string Translate(const char* context, const char* source);
 // own language's forms.
 std::string Translate(const char* context, const char* source, int n);
 
-// Backend: the translation of `source`, or `source` itself where there is
-// none; for n >= 0 the form for the count n, with %n replaced by n.
-std::string TranslationOf(const char* context, const char* source, int n);
+// `text` with each %n replaced by n; as it is for n < 0.
+std::string WithCount(std::string text, int n);
 
 } // namespace velmora

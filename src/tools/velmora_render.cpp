@@ -1,11 +1,7 @@
 // velmora-render: a picture of Velmora's window as a PNG, PPM or SVG file.
-#include "image_file.h"
 #include "render.h"
 #include "render_options.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
 #include <Unit2.h>
 #include <Unit3.h>
 #include <application.h>
@@ -13,18 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <image_file.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The tool shows nothing, so Qt's notes about the session are noise; only
-// what ends it is said.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "velmora-render: %s\n", qPrintable(message));
-    }
-}
 
 // The picture in the file type asked for; an SVG is what `recorder` holds.
 std::string Encoded(const velmora::Raster& picture, const velmora::SvgRecorder& recorder,
@@ -66,10 +55,6 @@ int main(int argc, char** argv) {
         std::printf("velmora-render %s\n", VELMORA_VERSION);
         return 0;
     }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen")); // no display needed, nothing shown
-    if (qEnvironmentVariableIsEmpty("VELMORA_DEBUG")) {
-        qInstallMessageHandler(QuietMessages);
-    }
     try {
         SvgRecorder recorder;
         SvgRecorder* record = options.type == FileType::Svg ? &recorder : nullptr;
@@ -77,8 +62,8 @@ int main(int argc, char** argv) {
         if (options.graph == RenderOptions::Graph::Distance) { // drawn alone, no window
             bytes = Encoded(RenderDistanceGraph(options, record), recorder, options);
         } else {
-            int qtArgc = 1;
-            TApplication application(qtArgc, argv);
+            int programArgc = 1; // the tool's own options are not the windows'
+            TApplication application(programArgc, argv);
             Application->Initialize();
             Application->SetTitle("Velmora");
             bool failed = false;

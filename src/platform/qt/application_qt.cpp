@@ -1,7 +1,7 @@
 // The application on Qt: QApplication, its event loop, and a one-line
 // message instead of Qt's abort when no display can be opened.
 #include "application.h"
-#include "form.h"
+#include "backend.h"
 #include "qt_support.h"
 #include "translations.h"
 
@@ -19,11 +19,6 @@
 #include <string_view>
 
 namespace velmora {
-
-struct TApplication::Native {
-    Native(int& argc, char** argv) : qt(argc, argv) {}
-    QApplication qt;
-};
 
 namespace {
 
@@ -117,112 +112,97 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
     return false;
 }
 
-} // namespace
-
-TApplication::TApplication(int& argc, char** argv)
-    : argc_(argc), argv_(argv), programName_(ProgramNameOf(argc, argv)) {
-    Application = this;
-}
-
-TApplication::~TApplication() {
-    forms_.clear(); // the windows go before the toolkit
-    native_.reset();
-    if (Application == this) {
-        Application = nullptr;
-    }
-}
-
-std::optional<std::string> TApplication::UnexpectedArgument() const {
-    for (int k = 1; k < argc_; ++k) {
-        std::string_view argument(argv_[k]);
-        std::string_view name = argument;
-        if (name.starts_with("--")) {
-            name.remove_prefix(2);
-        } else if (name.starts_with("-")) {
-            name.remove_prefix(1);
-        } else {
+class QtApplicationPeer final : public backend::ApplicationPeer {
+public:
+    std::optional<std::string> UnexpectedArgument(int argc, char** argv) const override {
+        for (int k = 1; k < argc; ++k) {
+            std::string_view argument(argv[k]);
+            std::string_view name = argument;
+            if (name.starts_with("--")) {
+                name.remove_prefix(2);
+            } else if (name.starts_with("-")) {
+                name.remove_prefix(1);
+            } else {
+                return std::string(argument);
+            }
+            bool assigned = false;
+            for (std::string_view prefix : kAssignedOptions) {
+                assigned = assigned || name.starts_with(prefix);
+            }
+            if (assigned || Contains(kFlagOptions, name)) {
+                continue;
+            }
+            if (Contains(kValueOptions, name) && k + 1 < argc) {
+                ++k;
+                continue;
+            }
             return std::string(argument);
         }
-        bool assigned = false;
-        for (std::string_view prefix : kAssignedOptions) {
-            assigned = assigned || name.starts_with(prefix);
+        return std::nullopt;
+    }
+
+    void Initialize(int& argc, char** argv) override {
+        // Whole scale factors keep the steps crisp on high-DPI screens.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        std::vector<std::pair<QtMsgType, QString>> messages;
+        startupMessages = &messages;
+        previousHandler = qInstallMessageHandler(StartupMessageHandler);
+        qt_ = std::make_unique<QApplication>(argc, argv);
+        startupMessages = nullptr;
+        qInstallMessageHandler(previousHandler);
+        for (const auto& [type, message] : messages) {
+            qt_message_output(type, QMessageLogContext(), message); // now the usual handler
         }
-        if (assigned || Contains(kFlagOptions, name)) {
-            continue;
+        qt_->setQuitOnLastWindowClosed(false);
+        // Before any form exists, since forms translate their captions as
+        // they load. A translation that cannot be read leaves the texts in
+        // Czech.
+        UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), TranslatedLanguages()));
+        if (!RegisterEmbeddedFonts()) {
+            throw StartupError("the embedded font cannot be loaded");
         }
-        if (Contains(kValueOptions, name) && k + 1 < argc_) {
-            ++k;
-            continue;
+        FontSpec windowFont;
+        QApplication::setFont(ToQFont(windowFont));
+        QIcon icon;
+        for (int size : {16, 32, 48}) { // the theme's 256-pixel icon is drawn at build time
+            icon.addPixmap(QPixmap::fromImage(ToQImage(MainIcon(size))));
         }
-        return std::string(argument);
+        QApplication::setWindowIcon(icon);
     }
-    return std::nullopt;
-}
 
-void TApplication::Initialize() {
-    if (native_) {
-        return;
+    void SetApplicationId(const std::string& id) override {
+        const QString name = QString::fromStdString(id);
+        QCoreApplication::setApplicationName(name);
+        QGuiApplication::setDesktopFileName(name);
     }
-    // Whole scale factors keep the steps crisp on high-DPI screens.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    std::vector<std::pair<QtMsgType, QString>> messages;
-    startupMessages = &messages;
-    previousHandler = qInstallMessageHandler(StartupMessageHandler);
-    native_ = std::make_unique<Native>(argc_, argv_);
-    startupMessages = nullptr;
-    qInstallMessageHandler(previousHandler);
-    for (const auto& [type, message] : messages) {
-        qt_message_output(type, QMessageLogContext(), message); // now the usual handler
-    }
-    native_->qt.setQuitOnLastWindowClosed(false);
-    // Before any form exists, since forms translate their captions as they
-    // load. A translation that cannot be read leaves the texts in Czech.
-    UseLanguage(ChooseLanguage(QLocale::system().uiLanguages(), TranslatedLanguages()));
-    if (!RegisterEmbeddedFonts()) {
-        throw StartupError("the embedded font cannot be loaded");
-    }
-    FontSpec windowFont;
-    QApplication::setFont(ToQFont(windowFont));
-    QIcon icon;
-    for (int size : {16, 32, 48}) { // the theme's 256-pixel icon is drawn at build time
-        icon.addPixmap(QPixmap::fromImage(ToQImage(MainIcon(size))));
-    }
-    QApplication::setWindowIcon(icon);
-    ApplyTitle();
-}
 
-void TApplication::SetApplicationId(const std::string& id) {
-    const QString name = QString::fromStdString(id);
-    QCoreApplication::setApplicationName(name);
-    QGuiApplication::setDesktopFileName(name);
-}
-
-void TApplication::ApplyTitle() {
-    if (native_ && !title_.empty()) {
-        QGuiApplication::setApplicationDisplayName(QString::fromStdString(title_));
+    void SetTitle(const std::string& title) override {
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
     }
-}
 
-void TApplication::Run() {
-    if (mainForm_ == nullptr || terminated_) {
-        return;
+    void RunEventLoop() override { qt_->exec(); }
+
+    void PostQuit() override {
+        if (qt_) {
+            QTimer::singleShot(0, qt_.get(), [] { QCoreApplication::exit(0); });
+        }
     }
-    mainForm_->ShowAndActivate();
-    native_->qt.exec();
-}
 
-void TApplication::PostQuit() {
-    if (!native_) {
-        return;
+    void ShowMessageBox(const std::string& title, const std::string& message) override {
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                        QString::fromStdString(message), QMessageBox::Ok);
+        box.exec();
     }
-    QTimer::singleShot(0, &native_->qt, [] { QCoreApplication::exit(0); });
-}
 
-void TApplication::ShowMessageBox(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                    QString::fromStdString(message), QMessageBox::Ok);
-    box.exec();
+private:
+    std::unique_ptr<QApplication> qt_;
+};
+
+} // namespace
+
+std::unique_ptr<backend::ApplicationPeer> backend::MakeApplicationPeer(TApplication&) {
+    return std::make_unique<QtApplicationPeer>();
 }
 
 } // namespace velmora

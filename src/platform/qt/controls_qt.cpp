@@ -22,12 +22,6 @@ QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-template <typename Widget, typename... Arguments>
-std::unique_ptr<TControl::Native> MakeNative(TForm& owner, Arguments... arguments) {
-    return std::make_unique<TControl::Native>(
-        TControl::Native{new Widget(arguments..., QtWindow(owner))});
-}
-
 // A horizontal scroll bar whose keys move the way they point: Left and Up
 // towards Min, Right and Down towards Max, Page Up and Page Down by a page,
 // Home and End to the ends. (Qt's own scroll bar inverts the arrow keys.)
@@ -73,11 +67,132 @@ QAccessibleInterface* AccessibleWidget(const QString&, QObject* object) {
     if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
-    if (dynamic_cast<TForm::Native*>(widget) != nullptr) {
+    if (dynamic_cast<FormWindow*>(widget) != nullptr) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
     return nullptr;
 }
+
+QWidget* MakeWidget(backend::ControlKind kind, QWidget* window) {
+    switch (kind) {
+    case backend::ControlKind::Label: {
+        auto* label = new QLabel(window);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case backend::ControlKind::Button: {
+        auto* button = new QPushButton(window);
+        // Enter clicks the focused button, as Space does; neither default nor cancel.
+        button->setAutoDefault(true);
+        button->setDefault(false);
+        return button;
+    }
+    case backend::ControlKind::ScrollBar: {
+        auto* bar = new ScrollBarWidget(window);
+        bar->setTracking(true); // every position the thumb passes reports a change
+        return bar;
+    }
+    case backend::ControlKind::Edit:
+        return new QLineEdit(window);
+    case backend::ControlKind::Image:
+        return new ImageWidget(window);
+    }
+    return nullptr;
+}
+
+class QtControlPeer final : public QtControlPeerBase {
+public:
+    QtControlPeer(TControl& control, backend::ControlKind kind) {
+        QAccessible::installFactory(AccessibleWidget); // installed once, however often called
+        widget = MakeWidget(kind, QtWindow(control.Owner()));
+        // The user's input, reported to the control.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QObject::connect(button, &QPushButton::clicked,
+                             [&control] { static_cast<TButton&>(control).Click(); });
+        } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+            QObject::connect(bar, &QScrollBar::valueChanged, [&control](int value) {
+                static_cast<TScrollBar&>(control).SetPosition(value);
+            });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QObject::connect(edit, &QLineEdit::textEdited, [&control](const QString& text) {
+                static_cast<TEdit&>(control).SetText(text.toStdString());
+            });
+        }
+    }
+
+    void SetName(const std::string& name) override {
+        widget->setObjectName(QString::fromStdString(name));
+    }
+    void SetGeometry(int left, int top, int width, int height) override {
+        widget->setGeometry(left, top, width, height);
+    }
+    void SetFont(const FontSpec& font) override {
+        widget->setFont(ToQFont(font));
+        QPalette palette = widget->palette();
+        const QColor color = QColor::fromRgb(ToPixel(font.Color));
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::ButtonText, color);
+        widget->setPalette(palette);
+    }
+    void SetText(const std::string& text) override {
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(ToQString(text));
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            button->setText(ToQString(text));
+        }
+    }
+    void SetVisible(bool visible) override { widget->setVisible(visible); }
+    void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }
+    void SetFocus() override { widget->setFocus(Qt::ActiveWindowFocusReason); }
+    void SetFocusable(bool focusable) override {
+        widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    // Qt reports the change to a screen reader itself.
+    void SetAccessibleName(const std::string& name) override {
+        widget->setAccessibleName(ToQString(name));
+    }
+    void SetAccessibleDescription(const std::string& description) override {
+        widget->setAccessibleDescription(ToQString(description));
+    }
+    std::pair<int, int> TextExtent() const override {
+        const QSize size = widget->sizeHint();
+        return {size.width(), size.height()};
+    }
+    void SetGlyph(const Pictogram* normal, const Pictogram* disabled) override {
+        auto* button = static_cast<QPushButton*>(widget);
+        QIcon glyph;
+        if (normal != nullptr && disabled != nullptr) {
+            glyph.addPixmap(QPixmap::fromImage(ToQImage(*normal)), QIcon::Normal);
+            glyph.addPixmap(QPixmap::fromImage(ToQImage(*disabled)), QIcon::Disabled);
+            button->setIconSize(QSize(normal->width, normal->height));
+        }
+        button->setIcon(glyph);
+    }
+    void SetRange(int min, int max, int position, int smallChange, int largeChange) override {
+        auto* bar = static_cast<QScrollBar*>(widget);
+        const QSignalBlocker quiet(bar); // the control reports its own changes
+        bar->setRange(min, max);
+        bar->setValue(position);
+        bar->setSingleStep(smallChange);
+        bar->setPageStep(largeChange);
+    }
+    void SetEditText(const std::string& text) override {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        const QString shown = ToQString(text);
+        if (edit->text() != shown) { // not while the user types: the cursor stays
+            edit->setText(shown);
+        }
+    }
+    // A red frame: the field's own colours and size stay.
+    void SetInvalid(bool invalid) override {
+        widget->setStyleSheet(invalid ? "QLineEdit { border: 2px solid #d00000; }" : "");
+    }
+    void SetPicture(const Raster* raster) override {
+        static_cast<ImageWidget*>(widget)->SetRaster(raster);
+    }
+    void PictureChanged() override { widget->update(); }
+};
 
 } // namespace
 
@@ -85,154 +200,9 @@ QScrollBar* QtScrollBar(const TScrollBar& bar) {
     return static_cast<QScrollBar*>(QtWidget(bar));
 }
 
-// --- TControl ---
-
-TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
-    : owner_(owner), native_(std::move(native)), font_(owner.Font()) {
-    QAccessible::installFactory(AccessibleWidget); // installed once, however often called
-    SetFocusable(false);
-}
-
-TControl::~TControl() = default;
-
-void TControl::ApplyName() {
-    native_->widget->setObjectName(QString::fromStdString(Name));
-}
-
-void TControl::ApplyGeometry() {
-    native_->widget->setGeometry(left_, top_, width_, height_);
-}
-
-void TControl::ApplyFont() {
-    QWidget* widget = native_->widget;
-    widget->setFont(ToQFont(font_));
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font_.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font_.Color));
-    widget->setPalette(palette);
-}
-
-void TControl::ApplyText(const std::string& text) {
-    if (auto* label = qobject_cast<QLabel*>(native_->widget)) {
-        label->setText(ToQString(text));
-    } else if (auto* button = qobject_cast<QPushButton*>(native_->widget)) {
-        button->setText(ToQString(text));
-    }
-}
-
-void TControl::ApplyVisible(bool visible) {
-    native_->widget->setVisible(visible);
-}
-
-void TControl::ApplyEnabled(bool enabled) {
-    native_->widget->setEnabled(enabled);
-}
-
-void TControl::SetFocus() {
-    native_->widget->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TControl::SetFocusable(bool focusable) {
-    native_->widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-// Qt reports the change to a screen reader itself.
-void TControl::SetAccessibleName(const std::string& name) {
-    native_->widget->setAccessibleName(ToQString(name));
-}
-
-void TControl::SetAccessibleDescription(const std::string& description) {
-    native_->widget->setAccessibleDescription(ToQString(description));
-}
-
-// --- TLabel ---
-
-TLabel::TLabel(TForm& owner) : TControl(owner, MakeNative<QLabel>(owner)) {
-    auto* label = static_cast<QLabel*>(native_->widget);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-std::pair<int, int> TLabel::TextExtent() const {
-    const QSize size = native_->widget->sizeHint();
-    return {size.width(), size.height()};
-}
-
-// --- TButton ---
-
-TButton::TButton(TForm& owner) : TControl(owner, MakeNative<QPushButton>(owner)) {
-    auto* button = static_cast<QPushButton*>(native_->widget);
-    // Enter clicks the focused button, as Space does; neither default nor cancel.
-    button->setAutoDefault(true);
-    button->setDefault(false);
-    SetFocusable(true);
-    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
-}
-
-// --- TBitBtn ---
-
-void TBitBtn::ApplyGlyph(const Pictogram* normal, const Pictogram* disabled) {
-    auto* button = static_cast<QPushButton*>(native_->widget);
-    QIcon glyph;
-    if (normal != nullptr && disabled != nullptr) {
-        glyph.addPixmap(QPixmap::fromImage(ToQImage(*normal)), QIcon::Normal);
-        glyph.addPixmap(QPixmap::fromImage(ToQImage(*disabled)), QIcon::Disabled);
-        button->setIconSize(QSize(normal->width, normal->height));
-    }
-    button->setIcon(glyph);
-}
-
-// --- TScrollBar ---
-
-TScrollBar::TScrollBar(TForm& owner) : TControl(owner, MakeNative<ScrollBarWidget>(owner)) {
-    QScrollBar* bar = QtScrollBar(*this);
-    ApplyRange();
-    bar->setTracking(true); // every position the thumb passes reports a change
-    SetFocusable(true);
-    QObject::connect(bar, &QScrollBar::valueChanged, [this](int value) { SetPosition(value); });
-}
-
-void TScrollBar::ApplyRange() {
-    QScrollBar* bar = QtScrollBar(*this);
-    const QSignalBlocker quiet(bar); // the change is reported by SetPosition
-    bar->setRange(min_, max_);
-    bar->setValue(position_);
-    bar->setSingleStep(smallChange_);
-    bar->setPageStep(largeChange_);
-}
-
-// --- TEdit ---
-
-TEdit::TEdit(TForm& owner) : TControl(owner, MakeNative<QLineEdit>(owner)) {
-    auto* edit = static_cast<QLineEdit*>(native_->widget);
-    SetFocusable(true);
-    QObject::connect(edit, &QLineEdit::textEdited,
-                     [this](const QString& text) { SetText(text.toStdString()); });
-}
-
-void TEdit::ApplyEditText() {
-    auto* edit = static_cast<QLineEdit*>(native_->widget);
-    const QString text = ToQString(text_);
-    if (edit->text() != text) { // not while the user types: the cursor stays
-        edit->setText(text);
-    }
-}
-
-// A red frame: the field's own colours and size stay.
-void TEdit::ApplyInvalid() {
-    native_->widget->setStyleSheet(invalid_ ? "QLineEdit { border: 2px solid #d00000; }" : "");
-}
-
-// --- TImage ---
-
-TImage::TImage(TForm& owner) : TControl(owner, MakeNative<ImageWidget>(owner)) {}
-
-void TImage::ApplyPicture(const Raster* raster) {
-    static_cast<ImageWidget*>(native_->widget)->SetRaster(raster);
-}
-
-void TImage::PictureChanged() {
-    native_->widget->update();
+std::unique_ptr<backend::ControlPeer> backend::MakeControlPeer(TControl& control,
+                                                               ControlKind kind) {
+    return std::make_unique<QtControlPeer>(control, kind);
 }
 
 } // namespace velmora

@@ -7,122 +7,90 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 namespace velmora {
 
-TForm::Native::Native(TForm& owner) : form(owner) {
+FormWindow::FormWindow(TForm& owner) : form(owner) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
 }
 
-void TForm::Native::closeEvent(QCloseEvent* event) {
+void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     Application->Guard([this] { form.Close(); });
 }
 
-TForm::TForm() : native_(std::make_unique<Native>(*this)) {
-    ApplyFont();
-}
+namespace {
 
-TForm::~TForm() {
-    controls_.clear(); // before the window that owns their widgets
-}
+class QtFormPeer final : public QtFormPeerBase {
+public:
+    explicit QtFormPeer(TForm& form) : owned_(form) { window = &owned_; }
 
-bool TForm::Visible() const {
-    return native_->isVisible();
-}
-
-void TForm::ApplyName() {
-    native_->setObjectName(QString::fromStdString(Name));
-}
-
-void TForm::ApplyFont() {
-    native_->setFont(ToQFont(font_));
-}
-
-void TForm::ApplyPlacement() {
-    native_->move(left_, top_);
-    native_->setFixedSize(clientWidth_, clientHeight_);
-}
-
-void TForm::ApplyCaption() {
-    native_->setWindowTitle(QString::fromStdString(caption_));
-}
-
-void TForm::ApplyColor(TColor color) {
-    QPalette palette = native_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    native_->setPalette(palette);
-}
-
-void TForm::ApplyTabOrder(const std::vector<TControl*>& tabbed) {
-    for (std::size_t k = 1; k < tabbed.size(); ++k) {
-        QWidget::setTabOrder(QtWidget(*tabbed[k - 1]), QtWidget(*tabbed[k]));
+    bool Visible() const override { return window->isVisible(); }
+    void SetName(const std::string& name) override {
+        window->setObjectName(QString::fromStdString(name));
     }
-}
-
-void TForm::Place() {
-    const TForm* main = Application->MainForm();
-    if (position_ == poDesigned || main == nullptr || main == this) {
-        native_->move(left_, top_);
-        return;
+    void SetFont(const FontSpec& font) override { window->setFont(ToQFont(font)); }
+    void SetPlacement(int left, int top, int clientWidth, int clientHeight) override {
+        window->move(left, top);
+        window->setFixedSize(clientWidth, clientHeight);
     }
-    // Both outer frames are the client plus the same decorations.
-    const QRect mainFrame = QtWindow(*main)->frameGeometry();
-    const QSize decorations = mainFrame.size() - QtWindow(*main)->size();
-    const QSize ownFrame = native_->size() + decorations;
-    if (position_ == poBesideMainForm) {
-        const QRect screen = QtWindow(*main)->screen()->availableGeometry();
-        QPoint at(mainFrame.right() + 1, mainFrame.top()); // beside
-        if (at.x() + ownFrame.width() > screen.right() + 1) {
-            at = {mainFrame.left(), mainFrame.bottom() + 1}; // below
-            if (at.y() + ownFrame.height() > screen.bottom() + 1) {
-                // No room either way: at the screen's right edge.
-                at = {screen.right() + 1 - ownFrame.width(), mainFrame.top()};
-            }
+    void SetCaption(const std::string& caption) override {
+        window->setWindowTitle(QString::fromStdString(caption));
+    }
+    void SetColor(Pixel color) override {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(color));
+        window->setPalette(palette);
+    }
+    void SetTabOrder(const std::vector<TControl*>& tabbed) override {
+        for (std::size_t k = 1; k < tabbed.size(); ++k) {
+            QWidget::setTabOrder(QtWidget(*tabbed[k - 1]), QtWidget(*tabbed[k]));
         }
-        native_->move(std::max(at.x(), screen.left()), std::max(at.y(), screen.top()));
-        return;
     }
-    const int x = (mainFrame.width() - ownFrame.width()) / 2 + mainFrame.left();
-    const int y = (mainFrame.height() - ownFrame.height()) / 2 + mainFrame.top();
-    native_->move(std::max(x, 0), std::max(y, 0));
-}
-
-void TForm::ShowWindow() {
-    native_->show();
-}
-
-// The offscreen platform stacks no windows and warns on raise(), so there the
-// window is only activated.
-void TForm::BringToFront() {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        native_->raise();
+    backend::Rect Frame() const override {
+        const QRect frame = window->frameGeometry();
+        return {frame.left(), frame.top(), frame.width(), frame.height()};
     }
-    native_->activateWindow();
-}
-
-void TForm::Hide() {
-    native_->hide();
-}
-
-void TForm::SetModality(bool modal) {
-    native_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-}
-
-void TForm::RunModalLoop() {
-    QEventLoop loop;
-    native_->modalLoop = &loop;
-    loop.exec();
-    native_->modalLoop = nullptr;
-}
-
-void TForm::EndModalLoop() {
-    if (native_->modalLoop != nullptr) {
-        native_->modalLoop->exit();
+    backend::Rect WorkArea() const override {
+        const QRect screen = window->screen()->availableGeometry();
+        return {screen.left(), screen.top(), screen.width(), screen.height()};
     }
+    void MoveFrame(int left, int top) override { window->move(left, top); }
+    void Show() override { window->show(); }
+    void Hide() override { window->hide(); }
+    // The offscreen platform stacks no windows and warns on raise(), so
+    // there the window is only activated.
+    void BringToFront() override {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            window->raise();
+        }
+        window->activateWindow();
+    }
+    void SetModality(bool modal) override {
+        window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    }
+    void RunModalLoop() override {
+        QEventLoop loop;
+        window->modalLoop = &loop;
+        loop.exec();
+        window->modalLoop = nullptr;
+    }
+    void EndModalLoop() override {
+        if (window->modalLoop != nullptr) {
+            window->modalLoop->exit();
+        }
+    }
+
+private:
+    FormWindow owned_;
+};
+
+} // namespace
+
+std::unique_ptr<backend::FormPeer> backend::MakeFormPeer(TForm& form) {
+    return std::make_unique<QtFormPeer>(form);
 }
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 // Context menus on Qt: a QMenu whose actions also sit on the window, so their
 // shortcuts work with the menu closed.
 #include "application.h"
-#include "controls.h"
 #include "menu.h"
 #include "qt_native.h"
 
@@ -11,82 +10,82 @@
 #include <map>
 
 namespace velmora {
-
-struct TPopupMenu::Native {
-    QMenu* menu = nullptr; // owned by the window
-    std::vector<QAction*> actions;
-    std::map<int, QActionGroup*> groups;
-};
-
 namespace {
 
-QMenu* MenuOf(const TPopupMenu& popup) {
-    return popup.GetNative().menu;
-}
+class QtMenuPeer final : public backend::MenuPeer {
+public:
+    explicit QtMenuPeer(TPopupMenu& popup) : popup_(popup) {
+        QWidget* window = QtWindow(popup.Control().Owner());
+        QWidget* widget = QtWidget(popup.Control());
+        menu_ = new QMenu(window);
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(widget, &QWidget::customContextMenuRequested, menu_,
+                         [this, widget](const QPoint& at) {
+                             Fire(popup_.OnPopup, &popup_);
+                             menu_->popup(widget->mapToGlobal(at));
+                         });
+        // The keyboard's ways to a context menu, from whichever control has
+        // the focus: the picture itself takes none.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+            auto* shortcut = new QShortcut(keys, window);
+            QObject::connect(shortcut, &QShortcut::activated, menu_, [this] { popup_.Popup(); });
+        }
+    }
+    ~QtMenuPeer() override { delete menu_; }
+    QtMenuPeer(const QtMenuPeer&) = delete;
+    QtMenuPeer& operator=(const QtMenuPeer&) = delete;
+
+    void ItemAdded(int index) override {
+        const TMenuItem& item = popup_.Item(index);
+        if (item.Separator) {
+            actions_.push_back(menu_->addSeparator());
+            return;
+        }
+        QAction* action = menu_->addAction(QString::fromStdString(item.Caption));
+        if (!item.ShortCut.empty()) {
+            action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.ShortCut),
+                                                         QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WindowShortcut);
+            QtWindow(popup_.Control().Owner())->addAction(action);
+        }
+        action->setCheckable(item.RadioGroup != 0 || item.Checkable);
+        if (item.RadioGroup != 0) {
+            QActionGroup*& group = groups_[item.RadioGroup];
+            if (group == nullptr) {
+                group = new QActionGroup(menu_);
+                group->setExclusive(true);
+            }
+            group->addAction(action);
+        }
+        action->setChecked(item.Checked);
+        QObject::connect(action, &QAction::triggered, menu_,
+                         [this, index] { popup_.Click(index); });
+        actions_.push_back(action);
+    }
+
+    void ItemChanged(int index) override {
+        QAction* action = actions_.at(static_cast<std::size_t>(index));
+        const QSignalBlocker quiet(action);
+        action->setChecked(popup_.Item(index).Checked);
+    }
+
+    void Show() override {
+        QWidget* widget = QtWidget(popup_.Control());
+        menu_->popup(widget->mapToGlobal(widget->rect().center()));
+    }
+
+private:
+    TPopupMenu& popup_;
+    QMenu* menu_ = nullptr; // owned here, though parented to the window
+    std::vector<QAction*> actions_;
+    std::map<int, QActionGroup*> groups_;
+};
 
 } // namespace
 
-TPopupMenu::TPopupMenu(TControl& control) : control_(control), native_(std::make_unique<Native>()) {
-    QWidget* window = QtWindow(control.Owner());
-    QWidget* widget = QtWidget(control);
-    native_->menu = new QMenu(window);
-    widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget, &QWidget::customContextMenuRequested, native_->menu,
-                     [this, widget](const QPoint& at) {
-                         Fire(OnPopup, this);
-                         MenuOf(*this)->popup(widget->mapToGlobal(at));
-                     });
-    // The keyboard's ways to a context menu, from whichever control has the
-    // focus: the picture itself takes none.
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(keys, window);
-        QObject::connect(shortcut, &QShortcut::activated, native_->menu, [this] { Popup(); });
-    }
-}
-
-TPopupMenu::~TPopupMenu() {
-    delete native_->menu;
-}
-
-void TPopupMenu::Popup() {
-    Fire(OnPopup, this);
-    QWidget* widget = QtWidget(control_);
-    native_->menu->popup(widget->mapToGlobal(widget->rect().center()));
-}
-
-void TPopupMenu::ApplyAdded(int index) {
-    const TMenuItem& item = Item(index);
-    QMenu* menu = native_->menu;
-    if (item.Separator) {
-        native_->actions.push_back(menu->addSeparator());
-        return;
-    }
-    QAction* action = menu->addAction(QString::fromStdString(item.Caption));
-    if (!item.ShortCut.empty()) {
-        action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.ShortCut),
-                                                     QKeySequence::PortableText));
-        action->setShortcutContext(Qt::WindowShortcut);
-        QtWindow(control_.Owner())->addAction(action);
-    }
-    action->setCheckable(item.RadioGroup != 0 || item.Checkable);
-    if (item.RadioGroup != 0) {
-        QActionGroup*& group = native_->groups[item.RadioGroup];
-        if (group == nullptr) {
-            group = new QActionGroup(menu);
-            group->setExclusive(true);
-        }
-        group->addAction(action);
-    }
-    action->setChecked(item.Checked);
-    QObject::connect(action, &QAction::triggered, menu, [this, index] { Click(index); });
-    native_->actions.push_back(action);
-}
-
-void TPopupMenu::ApplyItem(int index) {
-    QAction* action = native_->actions.at(static_cast<std::size_t>(index));
-    const QSignalBlocker quiet(action);
-    action->setChecked(Item(index).Checked);
+std::unique_ptr<backend::MenuPeer> backend::MakeMenuPeer(TPopupMenu& menu) {
+    return std::make_unique<QtMenuPeer>(menu);
 }
 
 } // namespace velmora

@@ -1,7 +1,8 @@
-// The Qt widgets behind forms and controls, for code that works on the Qt
-// backend directly: its own sources, tests that click at computed points.
+// The Qt widgets behind forms and controls, for the Qt backend's own sources
+// and for tests that click at computed points. Private to the backend.
 #pragma once
 
+#include "backend.h"
 #include "controls.h"
 #include "form.h"
 
@@ -14,23 +15,30 @@ namespace velmora {
 
 // The top-level window of a form: its caption's close button, Alt+F4 and the
 // window menu's close all go through TForm::Close.
-struct TForm::Native : QWidget {
-    explicit Native(TForm& form);
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form);
     void closeEvent(QCloseEvent* event) override;
 
     TForm& form;
     QEventLoop* modalLoop = nullptr;
 };
 
-struct TControl::Native {
-    QWidget* widget; // owned by the form's window
+// The peers keep their widgets where the rest of the backend finds them.
+class QtFormPeerBase : public backend::FormPeer {
+public:
+    FormWindow* window = nullptr;
+};
+class QtControlPeerBase : public backend::ControlPeer {
+public:
+    QWidget* widget = nullptr; // owned by the form's window
 };
 
 inline QWidget* QtWindow(const TForm& form) {
-    return &form.GetNative();
+    return static_cast<QtFormPeerBase&>(backend::PeerOf(form)).window;
 }
 inline QWidget* QtWidget(const TControl& control) {
-    return control.GetNative().widget;
+    return static_cast<QtControlPeerBase&>(backend::PeerOf(control)).widget;
 }
 QScrollBar* QtScrollBar(const TScrollBar& bar);
 

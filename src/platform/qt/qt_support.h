@@ -20,8 +20,6 @@ bool RegisterEmbeddedFonts();
 // The embedded face at the height and weight of `font`, whatever its name.
 QFont ToQFont(const FontSpec& font);
 
-QColor ToQColor(TColor color);
-
 // A copy of `picture` as a 32-bit image with alpha.
 QImage ToQImage(const Pictogram& picture);
 

@@ -1,5 +1,6 @@
 #include "translations.h"
 
+#include "backend.h"
 #include "translate.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ bool UseLanguage(const QString& language) {
     return true;
 }
 
-std::string TranslationOf(const char* context, const char* source, int n) {
+std::string backend::TranslationOf(const char* context, const char* source, int n) {
     return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 

@@ -1,9 +1,8 @@
 // Worksheet actions on Qt: the clipboard, QFileDialog, and Qt Print Support
 // drawing the picture's SVG, so that paper shows the same shapes as the file.
-#include "image_file.h"
+#include "backend.h"
 #include "qt_native.h"
 #include "qt_support.h"
-#include "worksheet.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -13,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgRenderer>
+#include <image_file.h>
 #include <stdexcept>
 #include <translate.h>
 #include <vector>
@@ -33,19 +33,19 @@ std::vector<PictureType> Types() {
 
 } // namespace
 
-bool PictureActionsAvailable() {
+bool backend::PictureActionsAvailable() {
     return true;
 }
 
-void CopyPicture(const Raster& picture, const std::string& svg) {
+void backend::CopyPicture(const Raster& picture, const std::string& svg) {
     auto* data = new QMimeData;
     data->setImageData(RasterView(picture).copy());
     data->setData("image/svg+xml", QByteArray::fromStdString(svg));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
-                        const std::string& suggestedName) {
+std::string backend::SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                                 const std::string& suggestedName) {
     QFileDialog dialog(QtWindow(parent),
                        QString::fromStdString(Translate("Worksheet", "Uložit obrázek")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -84,7 +84,7 @@ std::string SavePicture(TForm& parent, const Raster& picture, const std::string&
     return path;
 }
 
-bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
+bool backend::PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Velmora");
     QPrintDialog dialog(&printer, QtWindow(parent));

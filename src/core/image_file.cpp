@@ -1,15 +1,15 @@
 #include "image_file.h"
 
-#include "qt_support.h"
-
-#include <QBuffer>
-#include <QImage>
 #include <cerrno>
+#include <csetjmp>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <png.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -119,13 +119,57 @@ Raster Enlarged(const Raster& picture, int scale) {
     return result;
 }
 
+namespace {
+
+// libpng writes into a string through this.
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+    auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+    bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void FlushNothing(png_structp) {}
+
+// libpng reports an error by a longjmp back here, so nothing between the
+// setjmp and its calls may need destroying: the caller owns the row buffer.
+bool WritePng(png_structp png, png_infop info, const Raster& picture, png_byte* row) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.Width()),
+                 static_cast<png_uint_32>(picture.Height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Pixel p = picture.At(x, y);
+            row[3 * x] = static_cast<png_byte>(p >> 16);
+            row[3 * x + 1] = static_cast<png_byte>(p >> 8);
+            row[3 * x + 2] = static_cast<png_byte>(p);
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+} // namespace
+
+// 8-bit RGB, no alpha: the pictures are opaque.
 std::string EncodePng(const Raster& picture) {
-    const QImage view = RasterView(picture);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    view.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
-    return bytes.toStdString();
+    std::string bytes;
+    std::vector<png_byte> row(static_cast<std::size_t>(picture.Width()) * 3);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    bool written = false;
+    if (info != nullptr) {
+        png_set_write_fn(png, &bytes, AppendToString, FlushNothing);
+        written = WritePng(png, info, picture, row.data());
+    }
+    png_destroy_write_struct(&png, &info);
+    if (!written) {
+        throw std::runtime_error("the picture cannot be encoded as PNG");
+    }
+    return bytes;
 }
 
 std::string EncodePpm(const Raster& picture) {

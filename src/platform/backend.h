@@ -1,0 +1,155 @@
+// What a backend provides: everything the form framework asks of a toolkit,
+// in one place. Each backend (qt/, web/, null/) defines every function
+// declared here and nothing else of the API. A peer stands behind one API
+// object; it only applies what it is told (names, rectangles, fonts, texts,
+// pixels) and reports the user's input back through the API's public calls
+// (TButton::Click, TScrollBar::SetPosition, TEdit::SetText, TForm::Close,
+// TPopupMenu::Click). All shared behaviour (lifetime, placement, the scroll
+// bar's keys, colours, modal showing) lives in the API's own sources.
+#pragma once
+
+#include "component.h"
+
+#include <memory>
+#include <optional>
+#include <raster.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+class TApplication;
+class TControl;
+class TForm;
+class TPopupMenu;
+struct Pictogram;
+
+namespace backend {
+
+// A rectangle in screen (or page) pixels.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The kinds of native control; the page knows them by these numbers.
+enum class ControlKind { Label = 0, Button = 1, ScrollBar = 2, Image = 3, Edit = 4 };
+
+class ApplicationPeer {
+public:
+    virtual ~ApplicationPeer() = default;
+    // The first command-line argument that neither the program nor the
+    // toolkit takes; asks nothing of the display.
+    virtual std::optional<std::string> UnexpectedArgument(int argc, char** argv) const = 0;
+    // Starts the toolkit: a display, the embedded fonts, the icon and the
+    // user's language. Called once, with the arguments the program was
+    // started with, which must outlive the toolkit. Throws StartupError.
+    virtual void Initialize(int& argc, char** argv) = 0;
+    virtual void SetApplicationId(const std::string& id) = 0;
+    // Called once the toolkit is started, with a title that is not empty.
+    virtual void SetTitle(const std::string& title) = 0;
+    // Handles events until PostQuit; may hand control to the page for good.
+    virtual void RunEventLoop() = 0;
+    // Ends the event loop once the current event is done.
+    virtual void PostQuit() = 0;
+    virtual void ShowMessageBox(const std::string& title, const std::string& message) = 0;
+};
+
+class FormPeer {
+public:
+    virtual ~FormPeer() = default;
+    virtual bool Visible() const = 0;
+    virtual void SetName(const std::string& name) = 0;
+    virtual void SetFont(const FontSpec& font) = 0;
+    // The designed place of the window and the size of its client area.
+    virtual void SetPlacement(int left, int top, int clientWidth, int clientHeight) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetColor(Pixel color) = 0;
+    virtual void SetTabOrder(const std::vector<TControl*>& tabbed) = 0;
+    // The outer frame of the shown window, decorations included, and the
+    // area that windows may take (the screen's, or the page's).
+    virtual Rect Frame() const = 0;
+    virtual Rect WorkArea() const = 0;
+    // Moves the outer frame's top-left corner.
+    virtual void MoveFrame(int left, int top) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Raises the window and gives it the keyboard.
+    virtual void BringToFront() = 0;
+    // Whether input reaches this window only.
+    virtual void SetModality(bool modal) = 0;
+    // Handles events until EndModalLoop.
+    virtual void RunModalLoop() = 0;
+    virtual void EndModalLoop() = 0;
+};
+
+// One peer serves every kind of control; a call that a kind has no use for
+// (a glyph on a label) is not made.
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    virtual void SetName(const std::string& name) = 0;
+    virtual void SetGeometry(int left, int top, int width, int height) = 0;
+    virtual void SetFont(const FontSpec& font) = 0;
+    virtual void SetText(const std::string& text) = 0; // a label's or button's caption
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual void SetFocus() = 0;
+    virtual void SetFocusable(bool focusable) = 0;
+    // What a screen reader announces; nothing a sighted user sees changes.
+    virtual void SetAccessibleName(const std::string& name) = 0;
+    virtual void SetAccessibleDescription(const std::string& description) = 0;
+    // A label's caption's width and height in its font.
+    virtual std::pair<int, int> TextExtent() const = 0;
+    // A button's glyphs, normal and disabled; null for none.
+    virtual void SetGlyph(const Pictogram* normal, const Pictogram* disabled) = 0;
+    // A scroll bar's range, position and steps.
+    virtual void SetRange(int min, int max, int position, int smallChange, int largeChange) = 0;
+    // A text field's text, and whether it is marked as unusable.
+    virtual void SetEditText(const std::string& text) = 0;
+    virtual void SetInvalid(bool invalid) = 0;
+    // An image's raster to show (null: none), and a request to show it anew
+    // once the current event is done.
+    virtual void SetPicture(const Raster* raster) = 0;
+    virtual void PictureChanged() = 0;
+};
+
+class MenuPeer {
+public:
+    virtual ~MenuPeer() = default;
+    // Item `index` was appended, or its check mark changed.
+    virtual void ItemAdded(int index) = 0;
+    virtual void ItemChanged(int index) = 0;
+    // Opens the menu at its control's centre.
+    virtual void Show() = 0;
+};
+
+// The peers, made by the API objects' constructors. A control's peer is made
+// while the control is being constructed: it may keep the reference, but
+// calls back only once the user acts.
+std::unique_ptr<ApplicationPeer> MakeApplicationPeer(TApplication& application);
+std::unique_ptr<FormPeer> MakeFormPeer(TForm& form);
+std::unique_ptr<ControlPeer> MakeControlPeer(TControl& control, ControlKind kind);
+std::unique_ptr<MenuPeer> MakeMenuPeer(TPopupMenu& menu);
+
+// How a backend reaches the peers of other objects (a control's form, the
+// controls in a tab order).
+FormPeer& PeerOf(const TForm& form);
+ControlPeer& PeerOf(const TControl& control);
+
+// The translation of `source` in `context`, or `source` itself where there is
+// none; for n >= 0 the form for the count n, with %n replaced by n.
+std::string TranslationOf(const char* context, const char* source, int n);
+
+// Worksheet actions (worksheet.h says what each does).
+bool PictureActionsAvailable();
+void CopyPicture(const Raster& picture, const std::string& svg);
+std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                        const std::string& suggestedName);
+bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption);
+
+} // namespace backend
+} // namespace velmora

@@ -1,0 +1,136 @@
+// The backend without windows: forms load and their images draw into their
+// rasters, and nothing is shown. velmora-render draws its pictures with it,
+// so it needs neither a toolkit nor a display.
+#include "application.h"
+#include "backend.h"
+#include "translate.h"
+
+#include <text.h>
+
+namespace velmora::backend {
+namespace {
+
+class NullApplicationPeer final : public ApplicationPeer {
+public:
+    std::optional<std::string> UnexpectedArgument(int argc, char** argv) const override {
+        if (argc > 1) { // there is no toolkit to take any
+            return std::string(argv[1]);
+        }
+        return std::nullopt;
+    }
+    void Initialize(int&, char**) override {}
+    void SetApplicationId(const std::string&) override {}
+    void SetTitle(const std::string&) override {}
+    // No user can act: the program's start is all there is to run.
+    void RunEventLoop() override {}
+    void PostQuit() override {}
+    // The caller sees failures through TApplication::OnException; without
+    // one there is nobody to tell.
+    void ShowMessageBox(const std::string&, const std::string&) override {}
+};
+
+class NullFormPeer final : public FormPeer {
+public:
+    bool Visible() const override { return visible_; }
+    void SetName(const std::string&) override {}
+    void SetFont(const FontSpec&) override {}
+    void SetPlacement(int left, int top, int clientWidth, int clientHeight) override {
+        frame_ = {left, top, clientWidth, clientHeight};
+    }
+    void SetCaption(const std::string&) override {}
+    void SetColor(Pixel) override {}
+    void SetTabOrder(const std::vector<TControl*>&) override {}
+    Rect Frame() const override { return frame_; }
+    // As large as any window needs.
+    Rect WorkArea() const override { return {0, 0, 1 << 20, 1 << 20}; }
+    void MoveFrame(int left, int top) override {
+        frame_.left = left;
+        frame_.top = top;
+    }
+    void Show() override { visible_ = true; }
+    void Hide() override { visible_ = false; }
+    void BringToFront() override {}
+    void SetModality(bool) override {}
+    // Nobody can answer a modal window: it ends as soon as it is shown.
+    void RunModalLoop() override {}
+    void EndModalLoop() override {}
+
+private:
+    Rect frame_;
+    bool visible_ = false;
+};
+
+class NullControlPeer final : public ControlPeer {
+public:
+    void SetName(const std::string&) override {}
+    void SetGeometry(int, int, int, int) override {}
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    void SetText(const std::string& text) override { text_ = text; }
+    void SetVisible(bool) override {}
+    void SetEnabled(bool) override {}
+    void SetFocus() override {}
+    void SetFocusable(bool) override {}
+    void SetAccessibleName(const std::string&) override {}
+    void SetAccessibleDescription(const std::string&) override {}
+    // The caption as the embedded face sets it.
+    std::pair<int, int> TextExtent() const override {
+        const FontFace& face = EmbeddedFace();
+        return {face.TextWidth(font_.Height, text_), face.Metrics(font_.Height).cellHeight};
+    }
+    void SetGlyph(const Pictogram*, const Pictogram*) override {}
+    void SetRange(int, int, int, int, int) override {}
+    void SetEditText(const std::string&) override {}
+    void SetInvalid(bool) override {}
+    void SetPicture(const Raster*) override {}
+    void PictureChanged() override {}
+
+private:
+    FontSpec font_;
+    std::string text_;
+};
+
+class NullMenuPeer final : public MenuPeer {
+public:
+    void ItemAdded(int) override {}
+    void ItemChanged(int) override {}
+    void Show() override {}
+};
+
+} // namespace
+
+std::unique_ptr<ApplicationPeer> MakeApplicationPeer(TApplication&) {
+    return std::make_unique<NullApplicationPeer>();
+}
+
+std::unique_ptr<FormPeer> MakeFormPeer(TForm&) {
+    return std::make_unique<NullFormPeer>();
+}
+
+std::unique_ptr<ControlPeer> MakeControlPeer(TControl&, ControlKind) {
+    return std::make_unique<NullControlPeer>();
+}
+
+std::unique_ptr<MenuPeer> MakeMenuPeer(TPopupMenu&) {
+    return std::make_unique<NullMenuPeer>();
+}
+
+// Texts stay as written, in Czech.
+std::string TranslationOf(const char*, const char* source, int n) {
+    return WithCount(source, n);
+}
+
+bool PictureActionsAvailable() {
+    return false;
+}
+
+void CopyPicture(const Raster&, const std::string&) {}
+
+std::string SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {
+    return {};
+}
+
+bool PrintPicture(TForm&, const std::string&, const std::string&) {
+    return false;
+}
+
+} // namespace velmora::backend

@@ -1,0 +1,24 @@
+#include "worksheet.h"
+
+#include "backend.h"
+
+namespace velmora {
+
+bool PictureActionsAvailable() {
+    return backend::PictureActionsAvailable();
+}
+
+void CopyPicture(const Raster& picture, const std::string& svg) {
+    backend::CopyPicture(picture, svg);
+}
+
+std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                        const std::string& suggestedName) {
+    return backend::SavePicture(parent, picture, svg, suggestedName);
+}
+
+bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
+    return backend::PrintPicture(parent, svg, caption);
+}
+
+} // namespace velmora
