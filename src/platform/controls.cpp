@@ -240,6 +240,33 @@ void TScrollBar::SetPosition(int position) {
     }
 }
 
+int TScrollBar::PositionAfter(TScrollKey key) const {
+    int position = position_;
+    switch (key) {
+    case TScrollKey::Left:
+    case TScrollKey::Up:
+        position -= smallChange_;
+        break;
+    case TScrollKey::Right:
+    case TScrollKey::Down:
+        position += smallChange_;
+        break;
+    case TScrollKey::PageUp:
+        position -= largeChange_;
+        break;
+    case TScrollKey::PageDown:
+        position += largeChange_;
+        break;
+    case TScrollKey::Home:
+        position = min_;
+        break;
+    case TScrollKey::End:
+        position = max_;
+        break;
+    }
+    return std::clamp(position, min_, std::max(min_, max_));
+}
+
 bool TScrollBar::SetProperty(const std::string& name, const DefinitionValue& value) {
     if (name == "Min" || name == "Max") {
         (name == "Min" ? min_ : max_) = AsInt(value);

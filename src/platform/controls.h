@@ -142,6 +142,9 @@ private:
     int numGlyphs_ = 1;
 };
 
+// The keys a scroll bar takes, whatever the backend calls them.
+enum class TScrollKey { Left, Up, Right, Down, PageUp, PageDown, Home, End };
+
 class TScrollBar : public TControl {
 public:
     explicit TScrollBar(TForm& owner);
@@ -157,6 +160,10 @@ public:
     // Clamps to Min..Max; OnChange runs only if the position changes. The
     // backend calls it with every position the user moves to.
     void SetPosition(int position);
+    // Where a key moves the thumb: Left and Up towards Min and Right and Down
+    // towards Max by SmallChange, Page Up and Page Down by LargeChange, Home
+    // and End to the ends, clamped to Min..Max.
+    int PositionAfter(TScrollKey key) const;
 
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
     bool SetEvent(const std::string& name, TNotifyEvent handler) override;

@@ -55,6 +55,8 @@ zcat "$WORK/root/usr/share/man/man1/velmora-render.1.gz" | grep -q '^\.TH VELMOR
 "$WORK/root/usr/bin/velmora-render" --steps 7 --formula -o "$WORK/seven.png" ||
     fail "installed velmora-render"
 file "$WORK/seven.png" | grep -q "PNG image data, 969 x 465" || fail "installed velmora-render's picture"
+ldd "$WORK/root/usr/bin/velmora-render" | grep -qi "libQt" &&
+    fail "velmora-render draws without windows and should link no Qt library"
 
 # 4. The .deb holds the same files and depends on what its binaries link.
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/deb" >/dev/null
@@ -62,7 +64,7 @@ DEB=$(ls "$WORK"/deb/velmora_*_*.deb)
 dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort >"$WORK/packaged"
 diff -u "$WORK/expected" "$WORK/packaged" || fail "packaged files differ from the expected list"
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libfreetype6 libc6 libstdc++6 qt6-qpa-plugins; do
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libfreetype6 libpng16-16 libc6 libstdc++6 qt6-qpa-plugins; do
     grep -q "\b$dependency\b" <<<"$DEPENDS" || fail "the package does not depend on $dependency: $DEPENDS"
 done
 grep -q "fonts-" <<<"$DEPENDS" && fail "the embedded font should need no font package: $DEPENDS"

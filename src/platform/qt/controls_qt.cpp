@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <map>
 
 namespace velmora {
 namespace {
@@ -22,42 +23,34 @@ QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A horizontal scroll bar whose keys move the way they point: Left and Up
-// towards Min, Right and Down towards Max, Page Up and Page Down by a page,
-// Home and End to the ends. (Qt's own scroll bar inverts the arrow keys.)
+// A horizontal scroll bar that moves by the scroll bar's own key rule (Qt's
+// own inverts the arrow keys).
 class ScrollBarWidget : public QScrollBar {
 public:
-    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+    // Made while `control` is being constructed: it is used as a scroll bar
+    // only once the user acts.
+    ScrollBarWidget(TControl& control, QWidget* parent)
+        : QScrollBar(Qt::Horizontal, parent), control_(control) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            triggerAction(SliderSingleStepSub);
-            break;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            triggerAction(SliderSingleStepAdd);
-            break;
-        case Qt::Key_PageUp:
-            triggerAction(SliderPageStepSub);
-            break;
-        case Qt::Key_PageDown:
-            triggerAction(SliderPageStepAdd);
-            break;
-        case Qt::Key_Home:
-            triggerAction(SliderToMinimum);
-            break;
-        case Qt::Key_End:
-            triggerAction(SliderToMaximum);
-            break;
-        default:
+        static const std::map<int, TScrollKey> keys{
+            {Qt::Key_Left, TScrollKey::Left},     {Qt::Key_Up, TScrollKey::Up},
+            {Qt::Key_Right, TScrollKey::Right},   {Qt::Key_Down, TScrollKey::Down},
+            {Qt::Key_PageUp, TScrollKey::PageUp}, {Qt::Key_PageDown, TScrollKey::PageDown},
+            {Qt::Key_Home, TScrollKey::Home},     {Qt::Key_End, TScrollKey::End}};
+        const auto key = keys.find(event->key());
+        if (key == keys.end()) {
             event->ignore();
             return;
         }
+        // Reported back as valueChanged.
+        setValue(static_cast<TScrollBar&>(control_).PositionAfter(key->second));
         event->accept();
     }
+
+private:
+    TControl& control_;
 };
 
 // Roles Qt does not infer from a plain QWidget: a form's window is a frame
@@ -73,7 +66,7 @@ QAccessibleInterface* AccessibleWidget(const QString&, QObject* object) {
     return nullptr;
 }
 
-QWidget* MakeWidget(backend::ControlKind kind, QWidget* window) {
+QWidget* MakeWidget(TControl& control, backend::ControlKind kind, QWidget* window) {
     switch (kind) {
     case backend::ControlKind::Label: {
         auto* label = new QLabel(window);
@@ -89,7 +82,7 @@ QWidget* MakeWidget(backend::ControlKind kind, QWidget* window) {
         return button;
     }
     case backend::ControlKind::ScrollBar: {
-        auto* bar = new ScrollBarWidget(window);
+        auto* bar = new ScrollBarWidget(control, window);
         bar->setTracking(true); // every position the thumb passes reports a change
         return bar;
     }
@@ -105,7 +98,7 @@ class QtControlPeer final : public QtControlPeerBase {
 public:
     QtControlPeer(TControl& control, backend::ControlKind kind) {
         QAccessible::installFactory(AccessibleWidget); // installed once, however often called
-        widget = MakeWidget(kind, QtWindow(control.Owner()));
+        widget = MakeWidget(control, kind, QtWindow(control.Owner()));
         // The user's input, reported to the control.
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             QObject::connect(button, &QPushButton::clicked,

@@ -1,68 +1,41 @@
 // The application in a browser: the page is the display and the browser's
-// own loop the event loop. Run hands control to the page and never returns.
+// own loop the event loop, which the program hands control to for good.
 #include "application.h"
+#include "backend.h"
 #include "bridge.h"
-#include "form.h"
 
 #include <emscripten/emscripten.h>
 
 namespace velmora {
+namespace {
 
-struct TApplication::Native {};
-
-TApplication::TApplication(int& argc, char** argv)
-    : argc_(argc), argv_(argv), programName_(ProgramNameOf(argc, argv)) {
-    Application = this;
-}
-
-TApplication::~TApplication() {
-    forms_.clear();
-    if (Application == this) {
-        Application = nullptr;
+class WebApplicationPeer final : public backend::ApplicationPeer {
+public:
+    std::optional<std::string> UnexpectedArgument(int argc, char** argv) const override {
+        if (argc > 1) { // a page passes none
+            return std::string(argv[1]);
+        }
+        return std::nullopt;
     }
-}
-
-std::optional<std::string> TApplication::UnexpectedArgument() const {
-    if (argc_ > 1) { // a page passes none
-        return std::string(argv_[1]);
+    void Initialize(int&, char**) override {}
+    void SetApplicationId(const std::string&) override {}
+    void SetTitle(const std::string& title) override { page::SetTitle(title.c_str()); }
+    // The first picture is drawn before the page gets control back; from
+    // then on every event is a call from the page. The program's stack is
+    // left as it is: the forms live until the page goes.
+    void RunEventLoop() override { emscripten_exit_with_live_runtime(); }
+    // A page cannot close its own tab: the windows go and the page says that
+    // Velmora has ended, once the current event is done.
+    void PostQuit() override { page::End(); }
+    void ShowMessageBox(const std::string& title, const std::string& message) override {
+        page::ShowError(title.c_str(), message.c_str());
     }
-    return std::nullopt;
-}
+};
 
-void TApplication::Initialize() {
-    if (!native_) {
-        native_ = std::make_unique<Native>();
-        ApplyTitle();
-    }
-}
+} // namespace
 
-void TApplication::SetApplicationId(const std::string&) {}
-
-void TApplication::ApplyTitle() {
-    if (native_ && !title_.empty()) { // the page keeps its own until then
-        page::SetTitle(title_.c_str());
-    }
-}
-
-// The first picture is drawn before the page gets control back; from then on
-// every event is a call from the page. The program's stack is left as it is:
-// the forms live until the page goes.
-void TApplication::Run() {
-    if (mainForm_ == nullptr || terminated_) {
-        return;
-    }
-    mainForm_->ShowAndActivate();
-    emscripten_exit_with_live_runtime();
-}
-
-// A page cannot close its own tab: the windows go and the page says that
-// Velmora has ended, once the current event is done.
-void TApplication::PostQuit() {
-    page::End();
-}
-
-void TApplication::ShowMessageBox(const std::string& message) {
-    page::ShowError(title_.c_str(), message.c_str());
+std::unique_ptr<backend::ApplicationPeer> backend::MakeApplicationPeer(TApplication&) {
+    return std::make_unique<WebApplicationPeer>();
 }
 
 } // namespace velmora

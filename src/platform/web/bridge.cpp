@@ -24,9 +24,12 @@ EM_JS(void, velmora_page_form_font, (int form, double pixels, int bold, unsigned
 EM_JS(void, velmora_page_form_placement,
       (int form, int left, int top, int clientWidth, int clientHeight),
       { VelmoraPage.formPlacement(form, left, top, clientWidth, clientHeight); });
-EM_JS(void, velmora_page_center_on, (int form, int main), { VelmoraPage.centerOn(form, main); });
-EM_JS(void, velmora_page_place_beside, (int form, int main),
-      { VelmoraPage.placeBeside(form, main); });
+EM_JS(void, velmora_page_form_frame, (int form, int* rect), {
+    HEAP32.set(VelmoraPage.formFrame(form), rect >> 2);
+});
+EM_JS(void, velmora_page_work_area, (int* rect), { HEAP32.set(VelmoraPage.workArea(), rect >> 2); });
+EM_JS(void, velmora_page_move_form, (int form, int left, int top),
+      { VelmoraPage.moveForm(form, left, top); });
 EM_JS(void, velmora_page_tab_order, (int form, const int* controls, int count), {
     VelmoraPage.tabOrder(form, Array.from(HEAP32.subarray(controls >> 2, (controls >> 2) + count)));
 });
@@ -119,11 +122,14 @@ void FormFont(int form, double pixels, bool bold, std::uint32_t rgb) {
 void FormPlacement(int form, int left, int top, int clientWidth, int clientHeight) {
     velmora_page_form_placement(form, left, top, clientWidth, clientHeight);
 }
-void CenterOn(int form, int main) {
-    velmora_page_center_on(form, main);
+void FormFrame(int form, int (&rect)[4]) {
+    velmora_page_form_frame(form, rect);
 }
-void PlaceBeside(int form, int main) {
-    velmora_page_place_beside(form, main);
+void WorkArea(int (&rect)[4]) {
+    velmora_page_work_area(rect);
+}
+void MoveForm(int form, int left, int top) {
+    velmora_page_move_form(form, left, top);
 }
 void TabOrder(int form, const int* controls, int count) {
     velmora_page_tab_order(form, controls, count);
@@ -147,7 +153,7 @@ void EndModal(int form) {
     velmora_page_end_modal(form);
 }
 
-void CreateControl(int form, int control, ControlKind kind) {
+void CreateControl(int form, int control, int kind) {
     velmora_page_create_control(form, control, kind);
 }
 void ControlName(int control, const char* name) {

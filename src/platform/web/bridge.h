@@ -6,8 +6,6 @@
 
 namespace velmora::page {
 
-enum ControlKind { kLabel = 0, kButton = 1, kScrollBar = 2, kImage = 3, kEdit = 4 };
-
 void SetTitle(const char* title);
 void ShowError(const char* title, const char* message);
 void End();
@@ -18,9 +16,11 @@ void FormCaption(int form, const char* caption);
 void FormColor(int form, std::uint32_t rgb);
 void FormFont(int form, double pixels, bool bold, std::uint32_t rgb);
 void FormPlacement(int form, int left, int top, int clientWidth, int clientHeight);
-void CenterOn(int form, int main);
-// Right of the main window, else below it, where the page has room.
-void PlaceBeside(int form, int main);
+// A shown window's outer frame and the page's room for windows, as left,
+// top, width and height; and a move of the frame's top-left corner.
+void FormFrame(int form, int (&rect)[4]);
+void WorkArea(int (&rect)[4]);
+void MoveForm(int form, int left, int top);
 void TabOrder(int form, const int* controls, int count);
 void ShowForm(int form);
 void HideForm(int form);
@@ -30,7 +30,7 @@ void Modality(int form, bool modal);
 void WaitModal(int form);
 void EndModal(int form);
 
-void CreateControl(int form, int control, ControlKind kind);
+void CreateControl(int form, int control, int kind);
 void ControlName(int control, const char* name);
 void Geometry(int control, int left, int top, int width, int height);
 void Font(int control, double pixels, bool bold, std::uint32_t rgb);

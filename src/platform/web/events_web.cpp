@@ -2,10 +2,11 @@
 // requests for a picture's pixels. Each arrives as a call of an exported
 // function and runs like any event, under the application's guard.
 #include "application.h"
-#include "web_native.h"
+#include "web_peers.h"
 
 #include <emscripten/emscripten.h>
 #include <map>
+#include <string_view>
 
 namespace velmora::web {
 namespace {
@@ -23,32 +24,36 @@ std::map<int, TControl*>& Controls() {
 int next = 1;
 
 template <typename Control> Control* Find(int id) {
-    const auto found = Controls().find(id);
-    return found == Controls().end() ? nullptr : dynamic_cast<Control*>(found->second);
+    return dynamic_cast<Control*>(FindControl(id));
 }
 
 } // namespace
 
-int Register(TForm* form) {
-    Forms()[next] = form;
+int NewId() {
     return next++;
 }
 
-int NewControlId() {
-    return next++;
+void Register(int id, TForm* form) {
+    Forms()[id] = form;
 }
 
-void Register(TControl* control, int id) {
+void Register(int id, TControl* control) {
     Controls()[id] = control;
 }
 
-void Unregister(const TControl* control) {
-    Controls().erase(control->GetNative().id);
+void Unregister(int id) {
+    Forms().erase(id);
+    Controls().erase(id);
 }
 
-std::uint32_t ToRgb(TColor color) {
-    const TColor bgr = ColorToRGB(color);
-    return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+TForm* FindForm(int id) {
+    const auto found = Forms().find(id);
+    return found == Forms().end() ? nullptr : found->second;
+}
+
+TControl* FindControl(int id) {
+    const auto found = Controls().find(id);
+    return found == Controls().end() ? nullptr : found->second;
 }
 
 } // namespace velmora::web
@@ -69,6 +74,22 @@ EMSCRIPTEN_KEEPALIVE void velmora_scroll(int control, int position) {
     }
 }
 
+// A key pressed on a scroll bar, by its DOM name; whether the bar took it.
+EMSCRIPTEN_KEEPALIVE int velmora_scroll_key(int control, const char* domKey) {
+    static const std::map<std::string_view, TScrollKey> keys{
+        {"ArrowLeft", TScrollKey::Left},   {"ArrowUp", TScrollKey::Up},
+        {"ArrowRight", TScrollKey::Right}, {"ArrowDown", TScrollKey::Down},
+        {"PageUp", TScrollKey::PageUp},    {"PageDown", TScrollKey::PageDown},
+        {"Home", TScrollKey::Home},        {"End", TScrollKey::End}};
+    auto* bar = web::Find<TScrollBar>(control);
+    const auto key = keys.find(domKey);
+    if (bar == nullptr || key == keys.end()) {
+        return 0;
+    }
+    Application->Guard([&] { bar->SetPosition(bar->PositionAfter(key->second)); });
+    return 1;
+}
+
 // The text the user made in a field.
 EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
     if (auto* edit = web::Find<TEdit>(control)) {
@@ -77,9 +98,8 @@ EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
-    const auto found = web::Forms().find(form);
-    if (found != web::Forms().end()) {
-        Application->Guard([&] { found->second->Close(); });
+    if (TForm* found = web::FindForm(form)) {
+        Application->Guard([&] { found->Close(); });
     }
 }
 
@@ -90,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_picture_rgba(int control) {
         return nullptr;
     }
     const Raster& raster = *image->Picture();
-    std::vector<std::uint8_t>& rgba = image->GetNative().rgba;
+    std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
     rgba.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
     const Pixel* pixel = raster.Data();
     for (std::size_t k = 0; k < rgba.size(); k += 4, ++pixel) {

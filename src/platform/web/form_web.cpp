@@ -1,92 +1,74 @@
 // Forms in a browser: a window element per form; a modal showing waits on
 // the page (the program's stack is kept meanwhile) until its result is set.
-#include "application.h"
 #include "bridge.h"
-#include "controls.h"
-#include "web_native.h"
+#include "web_peers.h"
 
 #include <text.h>
 
 namespace velmora {
+namespace {
 
-TForm::TForm() : native_(std::make_unique<Native>()) {
-    native_->id = web::Register(this);
-    page::CreateForm(native_->id);
-    ApplyFont();
-}
-
-TForm::~TForm() {
-    controls_.clear();
-}
-
-bool TForm::Visible() const {
-    return native_->visible;
-}
-
-void TForm::ApplyName() {
-    page::FormName(native_->id, Name.c_str());
-}
-
-void TForm::ApplyFont() {
-    page::FormFont(native_->id, EmbeddedFace().EmPixels(font_.Height), font_.Bold,
-                   web::ToRgb(font_.Color));
-}
-
-void TForm::ApplyPlacement() {
-    page::FormPlacement(native_->id, left_, top_, clientWidth_, clientHeight_);
-}
-
-void TForm::ApplyCaption() {
-    page::FormCaption(native_->id, caption_.c_str());
-}
-
-void TForm::ApplyColor(TColor color) {
-    page::FormColor(native_->id, web::ToRgb(color));
-}
-
-void TForm::ApplyTabOrder(const std::vector<TControl*>& tabbed) {
-    std::vector<int> ids;
-    for (const TControl* control : tabbed) {
-        ids.push_back(control->GetNative().id);
+class WebFormPeer final : public web::WebFormPeerBase {
+public:
+    explicit WebFormPeer(TForm& form) {
+        id = web::NewId();
+        web::Register(id, &form);
+        page::CreateForm(id);
     }
-    page::TabOrder(native_->id, ids.data(), static_cast<int>(ids.size()));
-}
+    ~WebFormPeer() override { web::Unregister(id); }
+    WebFormPeer(const WebFormPeer&) = delete;
+    WebFormPeer& operator=(const WebFormPeer&) = delete;
 
-void TForm::Place() {
-    const TForm* main = Application->MainForm();
-    if (position_ == poDesigned || main == nullptr || main == this) {
-        ApplyPlacement();
-    } else if (position_ == poBesideMainForm) {
-        page::PlaceBeside(native_->id, main->GetNative().id);
-    } else {
-        page::CenterOn(native_->id, main->GetNative().id);
+    bool Visible() const override { return visible_; }
+    void SetName(const std::string& name) override { page::FormName(id, name.c_str()); }
+    void SetFont(const FontSpec& font) override {
+        page::FormFont(id, EmbeddedFace().EmPixels(font.Height), font.Bold,
+                       web::ToRgb(ToPixel(font.Color)));
     }
-}
+    void SetPlacement(int left, int top, int clientWidth, int clientHeight) override {
+        page::FormPlacement(id, left, top, clientWidth, clientHeight);
+    }
+    void SetCaption(const std::string& caption) override { page::FormCaption(id, caption.c_str()); }
+    void SetColor(Pixel color) override { page::FormColor(id, web::ToRgb(color)); }
+    void SetTabOrder(const std::vector<TControl*>& tabbed) override {
+        std::vector<int> ids;
+        for (const TControl* control : tabbed) {
+            ids.push_back(web::WebPeerOf(*control).id);
+        }
+        page::TabOrder(id, ids.data(), static_cast<int>(ids.size()));
+    }
+    backend::Rect Frame() const override {
+        int rect[4] = {};
+        page::FormFrame(id, rect);
+        return {rect[0], rect[1], rect[2], rect[3]};
+    }
+    backend::Rect WorkArea() const override {
+        int rect[4] = {};
+        page::WorkArea(rect);
+        return {rect[0], rect[1], rect[2], rect[3]};
+    }
+    void MoveFrame(int left, int top) override { page::MoveForm(id, left, top); }
+    void Show() override {
+        visible_ = true;
+        page::ShowForm(id);
+    }
+    void Hide() override {
+        visible_ = false;
+        page::HideForm(id);
+    }
+    void BringToFront() override { page::BringToFront(id); }
+    void SetModality(bool modal) override { page::Modality(id, modal); }
+    void RunModalLoop() override { page::WaitModal(id); }
+    void EndModalLoop() override { page::EndModal(id); }
 
-void TForm::ShowWindow() {
-    native_->visible = true;
-    page::ShowForm(native_->id);
-}
+private:
+    bool visible_ = false;
+};
 
-void TForm::BringToFront() {
-    page::BringToFront(native_->id);
-}
+} // namespace
 
-void TForm::Hide() {
-    native_->visible = false;
-    page::HideForm(native_->id);
-}
-
-void TForm::SetModality(bool modal) {
-    page::Modality(native_->id, modal);
-}
-
-void TForm::RunModalLoop() {
-    page::WaitModal(native_->id);
-}
-
-void TForm::EndModalLoop() {
-    page::EndModal(native_->id);
+std::unique_ptr<backend::FormPeer> backend::MakeFormPeer(TForm& form) {
+    return std::make_unique<WebFormPeer>(form);
 }
 
 } // namespace velmora

@@ -4,17 +4,12 @@
 #include "application.h"
 #include "bridge.h"
 #include "menu.h"
-#include "web_native.h"
+#include "web_peers.h"
 
 #include <emscripten/emscripten.h>
 #include <map>
 
 namespace velmora {
-
-struct TPopupMenu::Native {
-    int id = 0;
-};
-
 namespace {
 
 std::map<int, TPopupMenu*>& Menus() {
@@ -36,32 +31,38 @@ std::string Shown(const std::string& caption) {
     return shown;
 }
 
+class WebMenuPeer final : public backend::MenuPeer {
+public:
+    explicit WebMenuPeer(TPopupMenu& popup) : popup_(popup), id_(nextMenu++) {
+        Menus()[id_] = &popup;
+        page::CreateMenu(id_, web::WebPeerOf(popup.Control()).id);
+    }
+    ~WebMenuPeer() override {
+        Menus().erase(id_);
+        page::DeleteMenu(id_);
+    }
+    WebMenuPeer(const WebMenuPeer&) = delete;
+    WebMenuPeer& operator=(const WebMenuPeer&) = delete;
+
+    void ItemAdded(int index) override {
+        const TMenuItem& item = popup_.Item(index);
+        page::MenuItem(id_, Shown(item.Caption).c_str(), item.RadioGroup, item.Checkable,
+                       item.Checked, item.Separator);
+    }
+    void ItemChanged(int index) override {
+        page::MenuChecked(id_, index, popup_.Item(index).Checked);
+    }
+    void Show() override { page::ShowMenu(id_); }
+
+private:
+    TPopupMenu& popup_;
+    int id_;
+};
+
 } // namespace
 
-TPopupMenu::TPopupMenu(TControl& control) : control_(control), native_(std::make_unique<Native>()) {
-    native_->id = nextMenu++;
-    Menus()[native_->id] = this;
-    page::CreateMenu(native_->id, control.GetNative().id);
-}
-
-TPopupMenu::~TPopupMenu() {
-    Menus().erase(native_->id);
-    page::DeleteMenu(native_->id);
-}
-
-void TPopupMenu::Popup() {
-    Fire(OnPopup, this);
-    page::ShowMenu(native_->id);
-}
-
-void TPopupMenu::ApplyAdded(int index) {
-    const TMenuItem& item = Item(index);
-    page::MenuItem(native_->id, Shown(item.Caption).c_str(), item.RadioGroup, item.Checkable,
-                   item.Checked, item.Separator);
-}
-
-void TPopupMenu::ApplyItem(int index) {
-    page::MenuChecked(native_->id, index, Item(index).Checked);
+std::unique_ptr<backend::MenuPeer> backend::MakeMenuPeer(TPopupMenu& menu) {
+    return std::make_unique<WebMenuPeer>(menu);
 }
 
 } // namespace velmora

@@ -1,24 +1,24 @@
 // In a browser the worksheet actions are the browser's own (its menu on the
 // picture copies and saves it; it prints the page), so the program offers none.
-#include "worksheet.h"
+#include "backend.h"
 
 #include <stdexcept>
 
 namespace velmora {
 
-bool PictureActionsAvailable() {
+bool backend::PictureActionsAvailable() {
     return false;
 }
 
-void CopyPicture(const Raster&, const std::string&) {
+void backend::CopyPicture(const Raster&, const std::string&) {
     throw std::logic_error("the browser copies pictures itself");
 }
 
-std::string SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {
+std::string backend::SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {
     throw std::logic_error("the browser saves pictures itself");
 }
 
-bool PrintPicture(TForm&, const std::string&, const std::string&) {
+bool backend::PrintPicture(TForm&, const std::string&, const std::string&) {
     throw std::logic_error("the browser prints itself");
 }
 

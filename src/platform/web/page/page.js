@@ -1,6 +1,6 @@
 // The page's half of the browser backend: windows and controls as elements,
 // and what the user does with them handed to the program's exported
-// functions (velmora_click, velmora_scroll, velmora_close).
+// functions (velmora_*, in events_web.cpp and menu_web.cpp).
 "use strict";
 
 const VelmoraPage = (() => {
@@ -16,6 +16,13 @@ const VelmoraPage = (() => {
   const fontOf = (pixels, bold) =>
     `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;
   const call = (name, ...args) => Module["_" + name](...args);
+  // A text reaches the program in memory the page allocates for the call.
+  function callWithText(name, id, text) {
+    const bytes = new TextEncoder().encode(text + "\0");
+    const address = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, address);
+    try { return call(name, id, address); } finally { Module._free(address); }
+  }
 
   // --- the application ---
 
@@ -93,32 +100,20 @@ const VelmoraPage = (() => {
     Object.assign(form, { width, height });
   }
 
-  // Both frames are the client plus the same decorations, so centring the
-  // outer frames is centring the clients (as designed: the form may be hidden).
-  function centerOn(id, mainId) {
-    const own = forms.get(id);
-    const main = forms.get(mainId);
-    const x = Math.trunc((main.width - own.width) / 2) + main.element.offsetLeft;
-    const y = Math.trunc((main.height - own.height) / 2) + main.element.offsetTop;
-    own.element.style.left = Math.max(0, x) + "px";
-    own.element.style.top = Math.max(0, y) + "px";
+  // Where windows go is the program's arithmetic: the page reports a
+  // frame and its room, and moves a frame where it is told. The page grows
+  // downwards, so below the main window there is always room.
+  function formFrame(id) {
+    const element = forms.get(id).element;
+    return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
   }
 
-  // Right of the main window with a small gap, else below it, where the page
-  // has room; else at the page's right edge.
-  function placeBeside(id, mainId) {
-    const own = forms.get(id).element;
-    const main = forms.get(mainId).element;
-    const room = desktop().clientWidth;
-    let x = main.offsetLeft + main.offsetWidth + 8;
-    let y = main.offsetTop;
-    const width = own.offsetWidth || forms.get(id).width + 2;
-    if (x + width > room) {
-      x = main.offsetLeft;
-      y = main.offsetTop + main.offsetHeight + 8;
-    }
-    own.style.left = Math.max(0, x) + "px";
-    own.style.top = Math.max(0, y) + "px";
+  const workArea = () => [0, 0, desktop().clientWidth, 1 << 20];
+
+  function moveForm(id, left, top) {
+    const element = forms.get(id).element;
+    element.style.left = left + "px";
+    element.style.top = top + "px";
   }
 
   function tabOrder(id, ids) {
@@ -206,12 +201,7 @@ const VelmoraPage = (() => {
       element.type = "text";
       element.className = "edit";
       element.spellcheck = false;
-      element.addEventListener("input", () => {
-        const bytes = new TextEncoder().encode(element.value + "\0");
-        const address = Module._malloc(bytes.length);
-        Module.HEAPU8.set(bytes, address);
-        try { call("velmora_edit", id, address); } finally { Module._free(address); }
-      });
+      element.addEventListener("input", () => callWithText("velmora_edit", id, element.value));
     } else {
       element = document.createElement("canvas");
       element.className = "image";
@@ -372,17 +362,9 @@ const VelmoraPage = (() => {
       thumb.addEventListener("pointermove", move);
       thumb.addEventListener("pointerup", up);
     });
+    // Where a key moves the thumb is the program's rule.
     element.addEventListener("keydown", (event) => {
-      const moves = {
-        ArrowLeft: -control.small, ArrowUp: -control.small,
-        ArrowRight: control.small, ArrowDown: control.small,
-        PageUp: -control.large, PageDown: control.large,
-      };
-      if (event.key in moves) go(control.position + moves[event.key]);
-      else if (event.key === "Home") go(control.min);
-      else if (event.key === "End") go(control.max);
-      else return;
-      event.preventDefault();
+      if (callWithText("velmora_scroll_key", id, event.key)) event.preventDefault();
     });
     return element;
   }
@@ -564,7 +546,7 @@ const VelmoraPage = (() => {
 
   return {
     title: (value) => { document.title = value; }, error, end,
-    createForm, formName, formCaption, formColor, formFont, formPlacement, centerOn, placeBeside,
+    createForm, formName, formCaption, formColor, formFont, formPlacement, formFrame, workArea, moveForm,
     tabOrder,
     showForm, hideForm, bringToFront, modality, waitModal, endModal,
     createControl, controlName, geometry, font, text, textExtent, visible, enabled, focusable,
