@@ -9,7 +9,6 @@
 #include "staircase.h"
 #include "text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -28,9 +27,9 @@ void PrintTo(const ListedSlices& row, std::ostream* os) {
 
 namespace {
 
-using testing::kListedSlices;
 using testing::kMainBase;
 using testing::kSecondBase;
+using testing::ListedOf;
 using testing::ListedSlices;
 
 // The step area of a window: steps stand on row `base`, span columns 40 to
@@ -140,17 +139,6 @@ std::string Show(const TRect& r) {
            std::to_string(r.Right) + ", " + std::to_string(r.Bottom) + ")";
 }
 
-// The listed rows of both windows for the given kinds of sum.
-std::vector<ListedSlices> Listed(std::initializer_list<TSumKind> sums) {
-    std::vector<ListedSlices> rows;
-    for (const ListedSlices& row : kListedSlices) {
-        if (std::find(sums.begin(), sums.end(), row.sum) != sums.end()) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
 // Each listed step of `c` as StepCorners places it and as DrawSlice draws
 // it: one rectangle, with the corners left as listed. Whether exact
 // arithmetic (`exactSlice`) gives every listed step too is the row's `exact`.
@@ -178,7 +166,8 @@ TEST_P(ListedStaircase, MatchesTheListedRectangles) {
                  [](const Window& w, int n, int i) { return Step(w, n, i, RationalCorners); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ListedStaircase, ::testing::ValuesIn(Listed({skRight})),
+INSTANTIATE_TEST_SUITE_P(Edges, ListedStaircase,
+                         ::testing::ValuesIn(ListedOf({kMainBase, kSecondBase}, {skRight})),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Staircase, EighthStepOfFourteenStartsWhereTheSeventhEnds) {
@@ -301,7 +290,9 @@ TEST_P(ListedSums, MatchTheListedRectanglesWhereExactArithmeticSaysSo) {
                  [sum](const Window& w, int n, int i) { return RationalSumStep(w, sum, n, i); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, ListedSums, ::testing::ValuesIn(Listed({skLeft, skMidpoint})),
+INSTANTIATE_TEST_SUITE_P(Edges, ListedSums,
+                         ::testing::ValuesIn(ListedOf({kMainBase, kSecondBase},
+                                                      {skLeft, skMidpoint})),
                          [](const auto& info) { return info.param.name; });
 
 // Counts the steps over all n whose rectangle differs from StepCorners's,

@@ -4,8 +4,10 @@
 // steps stand on row 430, the second window's on row 330.
 #pragma once
 
+#include <algorithm>
 #include <canvas.h>
 #include <cstddef>
+#include <initializer_list>
 #include <staircase.h>
 #include <string>
 #include <vector>
@@ -150,11 +152,14 @@ inline const std::vector<ListedSlices> kListedSlices = {
 };
 // clang-format on
 
-// The rows of one window and kind of sum, in the order listed.
-inline std::vector<ListedSlices> ListedFor(int base, TSumKind sum) {
+// The rows of the windows standing on `bases` and of the kinds `sums`, in
+// the order listed.
+inline std::vector<ListedSlices> ListedOf(std::initializer_list<int> bases,
+                                          std::initializer_list<TSumKind> sums) {
     std::vector<ListedSlices> rows;
     for (const ListedSlices& row : kListedSlices) {
-        if (row.base == base && row.sum == sum) {
+        if (std::find(bases.begin(), bases.end(), row.base) != bases.end() &&
+            std::find(sums.begin(), sums.end(), row.sum) != sums.end()) {
             rows.push_back(row);
         }
     }
