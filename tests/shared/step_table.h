@@ -32,6 +32,8 @@ struct ListedSlices {
 
 // clang-format off
 inline const std::vector<ListedSlices> kListedSlices = {
+    // name, sum, window, n, first listed step, exact arithmetic agrees,
+    //  listed steps (x1, y1, x2, base)
     {"main_1", skRight, kMainBase, 1, 1, true,
      {{ 40,  30, 930, 430}}},
     {"main_2", skRight, kMainBase, 2, 1, true,
