@@ -1,6 +1,5 @@
 #include "graph.h"
 
-#include <extended.h>
 #include <translate.h>
 
 namespace velmora {
@@ -20,45 +19,6 @@ void DrawGraphFrame(TCanvas& canvas, const TRect& client) {
     canvas.LineTo(935, 30);
     canvas.MoveTo(930, 25);
     canvas.LineTo(930, 435);
-}
-
-namespace {
-
-// The velocity line's row `steps` rises of `dy` above `base`.
-std::int32_t VelocityRow(const Extended& steps, double dy, int base) {
-    return Floor(base - steps * dy);
-}
-
-} // namespace
-
-void StepCorners(TSumKind kind, std::int32_t i, std::int32_t n, double dx, double dy, int base,
-                 std::int32_t& x1, std::int32_t& y1, std::int32_t& x2) {
-    x1 = Floor(Extended(i - 1) * dx + 40);
-    x2 = i == n ? 930 : Floor(Extended(i) * dx + 40);
-    switch (kind) {
-    case skRight:
-    case skTrapezoid:
-        y1 = i == n ? 30 : VelocityRow(i, dy, base);
-        break;
-    case skLeft:
-        y1 = VelocityRow(i - 1, dy, base);
-        break;
-    case skMidpoint: // i - 1/2 is exact with a 64-bit significand
-        y1 = VelocityRow(Extended(i) - Extended(0.5), dy, base);
-        break;
-    }
-}
-
-void DrawSlice(TCanvas& canvas, TSumKind kind, std::int32_t i, std::int32_t n, double dx, double dy,
-               int base, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2) {
-    StepCorners(kind, i, n, dx, dy, base, x1, y1, x2);
-    if (kind == skTrapezoid) {
-        const TPoint corners[] = {
-            {x1, base}, {x1, VelocityRow(i - 1, dy, base)}, {x2, y1}, {x2, base}};
-        canvas.Polygon(corners);
-    } else {
-        canvas.Rectangle(x1, y1, x2, base);
-    }
 }
 
 void DrawOneStepFormula(TCanvas& canvas) {

@@ -1,9 +1,11 @@
 // Drawing shared by both windows' graphs: the frame of the velocity-time
-// graph, the slices under it, and the one-step formula.
+// graph and the one-step formula; the slices under it are the core's
+// (staircase.h).
 #pragma once
 
 #include <canvas.h>
 #include <cstdint>
+#include <staircase.h>
 #include <string>
 
 namespace velmora {
@@ -13,29 +15,6 @@ namespace velmora {
 // navy guides of the final velocity (row 30) and the interval's end
 // (column 930).
 void DrawGraphFrame(TCanvas& canvas, const TRect& client);
-
-// What each slice of the area shows of the velocity in its time slice: a
-// step as high as the velocity at the slice's right end (the staircase, the
-// default), at its left end or at its middle, or the trapezoid up to the
-// velocity line at both ends.
-enum TSumKind { skRight, skLeft, skMidpoint, skTrapezoid };
-
-// The corners of slice `i` of `n` standing on row `base` and spanning
-// columns 40 to 930: each corner evaluated with a 64-bit significand from
-// the stored step width `dx` and rise `dy`, then floored. The top `y1` is
-// the velocity line's row at the slice's right end (skRight, skTrapezoid),
-// left end (skLeft) or middle (skMidpoint). The last slice ends at column
-// 930, and a last right end is pinned to row 30.
-void StepCorners(TSumKind kind, std::int32_t i, std::int32_t n, double dx, double dy, int base,
-                 std::int32_t& x1, std::int32_t& y1, std::int32_t& x2);
-
-// Draws slice `i` of `n` with the canvas's pen and brush, leaving its
-// corners in x1, y1, x2 as StepCorners does: the step (x1, y1, x2, base),
-// or for skTrapezoid the quadrilateral from row `base` up to the velocity
-// line at both ends. A left end at rest is a step of no height, which the
-// canvas draws as nothing.
-void DrawSlice(TCanvas& canvas, TSumKind kind, std::int32_t i, std::int32_t n, double dx, double dy,
-               int base, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2);
 
 // s = v·t in red on sky blue, the formula of a single step.
 void DrawOneStepFormula(TCanvas& canvas);

@@ -1,5 +1,6 @@
 // The main window: start-up, the staircase, the formula, and ending.
 #include "app_fixture.h"
+#include "listed_rows.h"
 #include "picture_check.h"
 
 #include <QRegularExpression>
@@ -11,18 +12,10 @@ using namespace velmora;
 using namespace velmora::testing;
 using velmora::Unit2::Form2;
 
-Q_DECLARE_METATYPE(std::vector<velmora::TRect>)
-
 namespace {
 
 const Raster& Picture() {
     return *Form2->Image1->Picture();
-}
-
-// The letters' boxes may reach into the graph: "max" is wider than the 22
-// pixels between its left edge and the velocity axis.
-std::vector<TRect> Letters() {
-    return {TextBox(18, 32, 14, "max"), TextBox(8, 19, 30, "v")};
 }
 
 } // namespace
@@ -59,54 +52,21 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*Form2->BitBtn1));
     }
 
-    void staircaseIsTheListedOne_data() {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<bool>("complete");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<std::vector<TRect>>("steps");
-        QTest::newRow("1") << 1 << true << 1 << std::vector<TRect>{{40, 30, 930, 430}};
-        QTest::newRow("2") << 2 << true << 1
-                           << std::vector<TRect>{{40, 230, 485, 430}, {485, 30, 930, 430}};
-        QTest::newRow("3") << 3 << true << 1
-                           << std::vector<TRect>{
-                                  {40, 296, 336, 430}, {336, 163, 633, 430}, {633, 30, 930, 430}};
-        QTest::newRow("4") << 4 << true << 1
-                           << std::vector<TRect>{{40, 330, 262, 430},
-                                                 {262, 230, 485, 430},
-                                                 {485, 130, 707, 430},
-                                                 {707, 30, 930, 430}};
-        QTest::newRow("6: third top is 229, not 230")
-            << 6 << true << 1
-            << std::vector<TRect>{{40, 363, 188, 430},  {188, 296, 336, 430}, {336, 229, 485, 430},
-                                  {485, 163, 633, 430}, {633, 96, 781, 430},  {781, 30, 930, 430}};
-        QTest::newRow("7") << 7 << true << 1
-                           << std::vector<TRect>{{40, 372, 167, 430},  {167, 315, 294, 430},
-                                                 {294, 258, 421, 430}, {421, 201, 548, 430},
-                                                 {548, 144, 675, 430}, {675, 87, 802, 430},
-                                                 {802, 30, 930, 430}};
-        QTest::newRow("14: seventh step")
-            << 14 << false << 7 << std::vector<TRect>{{421, 229, 484, 430}};
-        QTest::newRow("200: first steps")
-            << 200 << false << 1
-            << std::vector<TRect>{{40, 428, 44, 430}, {44, 426, 48, 430}, {48, 424, 53, 430}};
-        QTest::newRow("200: last steps")
-            << 200 << false << 199 << std::vector<TRect>{{921, 32, 925, 430}, {925, 30, 930, 430}};
-    }
+    void staircaseIsTheListedOne_data() { AddListedRows({kMainBase}, {skRight}); }
     void staircaseIsTheListedOne() {
-        QFETCH(int, n);
-        QFETCH(bool, complete);
-        QFETCH(std::vector<TRect>, steps);
+        QFETCH(ListedSlices, row);
         QVERIFY(Start());
-        Form2->ScrollBar1->SetPosition(n);
-        QCOMPARE(Unit2::n, n);
-        QCOMPARE(Caption(Form2->Label1), QString::number(n));
-        for (const TRect& step : steps) {
+        Form2->ScrollBar1->SetPosition(row.n);
+        QCOMPARE(Unit2::n, row.n);
+        QCOMPARE(Caption(Form2->Label1), QString::number(row.n));
+        for (const TRect& step : row.steps) {
             QCOMPARE(CheckRectangle(Picture(), step, clSkyBlue), QString());
         }
-        if (complete) {
-            QCOMPARE(CheckStepArea(Picture(), steps, 430, Letters()), QString());
-            QCOMPARE(CheckAxesAndGuides(Picture(), steps.back().Left, -1, -1, Letters()),
-                     QString());
+        if (row.Complete()) {
+            QCOMPARE(CheckStepArea(Picture(), row.steps, 430, MainWindowLetters()), QString());
+            QCOMPARE(
+                CheckAxesAndGuides(Picture(), row.steps.back().Left, -1, -1, MainWindowLetters()),
+                QString());
         }
     }
 
@@ -131,9 +91,9 @@ private slots:
         QCOMPARE(changes, 1);
         QCOMPARE(Form2->ScrollBar1->Position(), 2);
         QCOMPARE(Caption(Form2->Label1), QString("2"));
-        QCOMPARE(
-            CheckStepArea(Picture(), {{40, 230, 485, 430}, {485, 30, 930, 430}}, 430, Letters()),
-            QString());
+        QCOMPARE(CheckStepArea(Picture(), {{40, 230, 485, 430}, {485, 30, 930, 430}}, 430,
+                               MainWindowLetters()),
+                 QString());
     }
 
     void scrollBarEndsAndMiddle() {

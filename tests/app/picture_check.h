@@ -20,6 +20,13 @@ inline TRect TextBox(int x, int y, int height, const char* text) {
     return {x, y, x + EmbeddedFace().TextWidth(height, text), y + height};
 }
 
+// The boxes of the main window's axis letters, which may reach into the
+// graph: "max" is wider than the 22 pixels between its left edge and the
+// velocity axis.
+inline std::vector<TRect> MainWindowLetters() {
+    return {TextBox(18, 32, 14, "max"), TextBox(8, 19, 30, "v")};
+}
+
 inline bool InAny(const std::vector<TRect>& boxes, int x, int y) {
     return std::any_of(boxes.begin(), boxes.end(), [x, y](const TRect& r) {
         return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;

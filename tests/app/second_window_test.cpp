@@ -1,6 +1,7 @@
 // The second window: opening it from the main window, its trapezium with the
 // steps on the base rectangle, its formula, and the ways out.
 #include "app_fixture.h"
+#include "listed_rows.h"
 #include "picture_check.h"
 
 #include <QRegularExpression>
@@ -11,8 +12,6 @@ using namespace velmora;
 using namespace velmora::testing;
 using velmora::Unit2::Form2;
 using velmora::Unit3::Form3;
-
-Q_DECLARE_METATYPE(std::vector<velmora::TRect>)
 
 namespace {
 
@@ -74,53 +73,21 @@ private slots:
         QVERIFY(!Application->Terminated());
     }
 
-    void staircaseStandsOnTheBaseRectangle_data() {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<bool>("complete");
-        QTest::addColumn<std::vector<TRect>>("steps");
-        QTest::newRow("1") << 1 << true << std::vector<TRect>{{40, 30, 930, 330}};
-        QTest::newRow("2") << 2 << true
-                           << std::vector<TRect>{{40, 180, 485, 330}, {485, 30, 930, 330}};
-        QTest::newRow("3") << 3 << true
-                           << std::vector<TRect>{
-                                  {40, 230, 336, 330}, {336, 130, 633, 330}, {633, 30, 930, 330}};
-        QTest::newRow("4") << 4 << true
-                           << std::vector<TRect>{{40, 255, 262, 330},
-                                                 {262, 180, 485, 330},
-                                                 {485, 105, 707, 330},
-                                                 {707, 30, 930, 330}};
-        QTest::newRow("7") << 7 << true
-                           << std::vector<TRect>{{40, 287, 167, 330},  {167, 244, 294, 330},
-                                                 {294, 201, 421, 330}, {421, 158, 548, 330},
-                                                 {548, 115, 675, 330}, {675, 72, 802, 330},
-                                                 {802, 30, 930, 330}};
-        QTest::newRow("9: third top is 229")
-            << 9 << false << std::vector<TRect>{{237, 229, 336, 330}};
-        QTest::newRow("14: seventh step")
-            << 14 << false << std::vector<TRect>{{421, 180, 484, 330}};
-        QTest::newRow("200: first and last") << 200 << false
-                                             << std::vector<TRect>{{40, 328, 44, 330},
-                                                                   {44, 327, 48, 330},
-                                                                   {48, 325, 53, 330},
-                                                                   {921, 31, 925, 330},
-                                                                   {925, 30, 930, 330}};
-    }
+    void staircaseStandsOnTheBaseRectangle_data() { AddListedRows({kSecondBase}, {skRight}); }
     void staircaseStandsOnTheBaseRectangle() {
-        QFETCH(int, n);
-        QFETCH(bool, complete);
-        QFETCH(std::vector<TRect>, steps);
-        ShowSteps(n);
-        QCOMPARE(Caption(Form3->Label1), QString::number(n));
+        QFETCH(ListedSlices, row);
+        ShowSteps(row.n);
+        QCOMPARE(Caption(Form3->Label1), QString::number(row.n));
         QCOMPARE(CheckBaseRectangle(), QString());
-        for (const TRect& step : steps) {
+        for (const TRect& step : row.steps) {
             // Each step's bottom outline is the base rectangle's top edge.
             QCOMPARE(CheckRectangle(Picture(), {step.Left, step.Top, step.Right, step.Bottom},
                                     clSkyBlue),
                      QString());
         }
-        if (complete) {
-            QCOMPARE(CheckStepArea(Picture(), steps, 329), QString());
-            QCOMPARE(CheckAxesAndGuides(Picture(), steps.back().Left, 329, 430), QString());
+        if (row.Complete()) {
+            QCOMPARE(CheckStepArea(Picture(), row.steps, 329), QString());
+            QCOMPARE(CheckAxesAndGuides(Picture(), row.steps.back().Left, 329, 430), QString());
         }
         // The right-hand outline steps by one pixel at row 329.
         QCOMPARE(Picture().At(929, 328), ToPixel(clBlack));

@@ -1,9 +1,9 @@
 // velmora-render: its files hold the pixels the real windows show, whatever
-// the kind of sum, and those are the listed slices; the distance-time graph
-// is what DrawDistanceGraph draws; links and pipes are written through rather
-// than replaced, and bad input or an unwritable file leaves nothing behind.
+// the kind of sum; the distance-time graph is what DrawDistanceGraph draws;
+// links and pipes are written through rather than replaced, and bad input or
+// an unwritable file leaves nothing behind.
 #include "../app/app_fixture.h"
-#include "../app/picture_check.h"
+#include "../app/chosen_sum.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,14 +15,13 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <distance_graph.h>
-#include <extended.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
+#include <text.h>
 #include <unistd.h>
-#include <vector>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -236,49 +235,10 @@ QString SumName(TSumKind sum) {
     return {};
 }
 
-// A window's kind of sum for one test, and the default again after it: the
-// rows of a test share one process.
-class SumFor {
-public:
-    SumFor(TSumKind& sum, TSumKind kind) : sum_(sum) { sum_ = kind; }
-    ~SumFor() { sum_ = skRight; }
-    SumFor(const SumFor&) = delete;
-    SumFor& operator=(const SumFor&) = delete;
-
-private:
-    TSumKind& sum_;
-};
-
-// The main window's letters, whose boxes reach into the graph.
-std::vector<TRect> MainLetters() {
-    return {TextBox(18, 32, 14, "max"), TextBox(8, 19, 30, "v")};
-}
-
-// The velocity line's row at the end of `slices` of `n` slices above row
-// `base`, and the column where they end, as the windows evaluate them.
-int VelocityRow(int base, int n, int slices) {
-    const double dy = ToDouble(Extended(std::int64_t{base - 30}) / n);
-    return slices == n ? 30 : Floor(base - Extended(std::int64_t{slices}) * dy);
-}
-int SliceEnd(int n, int slices) {
-    const double dx = ToDouble(Extended(std::int64_t{890}) / n);
-    return slices == n ? 930 : Floor(Extended(std::int64_t{slices}) * dx + 40);
-}
-
-// The first black pixel of column `x` from the final-velocity guide down.
-int FirstBlackRow(const Raster& picture, int x) {
-    int y = 30;
-    while (y < picture.Height() && picture.At(x, y) != ToPixel(clBlack)) {
-        ++y;
-    }
-    return y;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Arrives)
 Q_DECLARE_METATYPE(velmora::TSumKind)
-Q_DECLARE_METATYPE(std::vector<velmora::TRect>)
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -584,114 +544,6 @@ private slots:
         }
         QCOMPARE(shown.Width(), 969);
         QVERIFY(ReadPpm(path) == shown);
-    }
-
-    void otherSumsDrawTheListedSteps_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<TSumKind>("sum");
-        QTest::addColumn<int>("n");
-        QTest::addColumn<std::vector<TRect>>("steps");
-        QTest::newRow("main left 1: no height, nothing above the axis")
-            << "main" << skLeft << 1 << std::vector<TRect>{{40, 430, 930, 430}};
-        QTest::newRow("main left 4") << "main" << skLeft << 4
-                                     << std::vector<TRect>{{40, 430, 262, 430},
-                                                           {262, 330, 485, 430},
-                                                           {485, 230, 707, 430},
-                                                           {707, 130, 930, 430}};
-        QTest::newRow("main midpoint 6: second and fifth tops 329 and 129")
-            << "main" << skMidpoint << 6
-            << std::vector<TRect>{{40, 396, 188, 430},  {188, 329, 336, 430}, {336, 263, 485, 430},
-                                  {485, 196, 633, 430}, {633, 129, 781, 430}, {781, 63, 930, 430}};
-        QTest::newRow("main midpoint 7: fourth top 229")
-            << "main" << skMidpoint << 7
-            << std::vector<TRect>{{40, 401, 167, 430},  {167, 344, 294, 430}, {294, 287, 421, 430},
-                                  {421, 229, 548, 430}, {548, 172, 675, 430}, {675, 115, 802, 430},
-                                  {802, 58, 930, 430}};
-        QTest::newRow("second left 3")
-            << "second" << skLeft << 3
-            << std::vector<TRect>{{40, 330, 336, 330}, {336, 230, 633, 330}, {633, 130, 930, 330}};
-        QTest::newRow("second midpoint 4") << "second" << skMidpoint << 4
-                                           << std::vector<TRect>{{40, 292, 262, 330},
-                                                                 {262, 217, 485, 330},
-                                                                 {485, 142, 707, 330},
-                                                                 {707, 67, 930, 330}};
-    }
-    void otherSumsDrawTheListedSteps() {
-        QFETCH(QString, window);
-        QFETCH(TSumKind, sum);
-        QFETCH(int, n);
-        QFETCH(std::vector<TRect>, steps);
-        const bool main = window == "main";
-        const SumFor chosen(main ? Unit2::sum : Unit3::sum, sum);
-        if (main) {
-            QVERIFY(Start());
-            Unit2::Form2->ScrollBar1->SetPosition(n);
-        } else {
-            Unit3::Form3->FormActivate(Unit3::Form3);
-            Unit3::Form3->ScrollBar1->SetPosition(n);
-        }
-        const Raster& picture = *(main ? Unit2::Form2->Image1 : Unit3::Form3->Image1)->Picture();
-        for (const TRect& step : steps) {
-            QCOMPARE(CheckRectangle(picture, step, clSkyBlue), QString());
-        }
-        // No step reaches the final-velocity guide, which stays dashed.
-        if (main) {
-            QCOMPARE(CheckStepArea(picture, steps, 430, MainLetters()), QString());
-            QCOMPARE(CheckAxesAndGuides(picture, 930, -1, -1, MainLetters()), QString());
-        } else {
-            QCOMPARE(CheckStepArea(picture, steps, 329), QString());
-            QCOMPARE(CheckAxesAndGuides(picture, 930, 329, 430), QString());
-            QCOMPARE(CheckRectangle(picture, {40, 329, 931, 431}, clSkyBlue), QString());
-        }
-    }
-
-    void trapezoidTopsLieOnTheVelocityLine_data() {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("main") << "main";
-        QTest::newRow("second") << "second";
-    }
-    void trapezoidTopsLieOnTheVelocityLine() {
-        QFETCH(QString, window);
-        const bool main = window == "main";
-        const int base = main ? 430 : 330;
-        const SumFor chosen(main ? Unit2::sum : Unit3::sum, skTrapezoid);
-        TImage* image = main ? Unit2::Form2->Image1 : Unit3::Form3->Image1;
-        TScrollBar* scrollBar = main ? Unit2::Form2->ScrollBar1 : Unit3::Form3->ScrollBar1;
-        std::vector<std::vector<TPoint>> polygons;
-        image->Canvas()->OnDraw = [&](const DrawCommand& c) {
-            if (c.kind == DrawCommand::Kind::Polygon) {
-                polygons.emplace_back(c.points.begin(), c.points.end());
-            }
-        };
-        if (main) { // one slice, as the window starts
-            QVERIFY(Start());
-        } else {
-            Unit3::Form3->FormActivate(Unit3::Form3);
-        }
-        for (int n = 1; n <= 200; ++n) {
-            if (n > 1) {
-                polygons.clear();
-                scrollBar->SetPosition(n);
-            }
-            QCOMPARE(polygons.size(), static_cast<std::size_t>(n));
-            const Raster& picture = *image->Picture();
-            for (int i = 1; i <= n; ++i) {
-                const int x1 = SliceEnd(n, i - 1);
-                const int x2 = SliceEnd(n, i);
-                const int left = VelocityRow(base, n, i - 1);
-                const int right = VelocityRow(base, n, i);
-                const std::vector<TPoint> corners{{x1, base}, {x1, left}, {x2, right}, {x2, base}};
-                QVERIFY2(polygons[static_cast<std::size_t>(i - 1)] == corners,
-                         qPrintable(QStringLiteral("n=%1, slice %2").arg(n).arg(i)));
-                // The first slice's left end is at rest, at the base; its
-                // first column is the velocity axis.
-                if (i > 1) {
-                    QCOMPARE(FirstBlackRow(picture, x1), left);
-                }
-                QCOMPARE(FirstBlackRow(picture, x2 - 1), right);
-            }
-        }
-        image->Canvas()->OnDraw = nullptr;
     }
 
     void scaleEnlargesWithoutBlur() {
