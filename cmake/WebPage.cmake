@@ -38,15 +38,24 @@ function(velmora_web_page target)
         string(TOLOWER "--${face}" option)
         list(APPEND face_options ${option} "${subset}")
     endforeach()
+    # The page's script, module by module in this order.
+    set(modules)
+    set(module_options)
+    foreach(module common application windows controls scroll_bar pictures text_fields menus
+                   screen)
+        list(APPEND modules "${page_dir}/modules/${module}.js")
+        list(APPEND module_options --module "${page_dir}/modules/${module}.js")
+    endforeach()
+    set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
     add_custom_command(
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py"
-                --shell "${page_dir}/shell.html" --page-script "${page_dir}/page.js"
+                --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
                 --program "$<TARGET_FILE:${target}>"
                 --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options}
                 -o "${PROJECT_BINARY_DIR}/velmora.html"
         DEPENDS ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
-                "${page_dir}/page.js" ${faces}
+                ${modules} "${bridge}" ${faces}
         VERBATIM)
     add_custom_target(velmora_page ALL DEPENDS "${PROJECT_BINARY_DIR}/velmora.html")
 endfunction()

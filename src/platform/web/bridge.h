@@ -1,65 +1,119 @@
-// The page side of the browser backend: every call from C++ into the page,
-// in one place. The page's own half is page/page.js (window.VelmoraPage).
+// Every call from C++ into the page, in one table. Each row is written once:
+// the C++ name (page::Name), the page's function (VelmoraPage.name), the C++
+// parameters and the JavaScript arguments the page's function takes, which
+// read strings and arrays out of the program's memory here, on the C++
+// side. bridge.cpp defines the calls from the table and make_page.py builds
+// the page's list of functions from it, so a row missing on either side
+// fails the build.
+//
+//   CALL(Name, name, parameters, arguments)        the page does something
+//   WAIT(Name, name, parameters, arguments)        the program's stack waits
+//                                                  for the page's promise
+//   QUERY(Name, name, parameters, arguments, out)  the page's answer, an
+//                                                  array of numbers, is
+//                                                  written to int* out
 #pragma once
 
 #include <cstdint>
+#include <emscripten/em_macros.h>
 
-namespace velmora::page {
+// clang-format off
+#define VELMORA_PAGE_CALLS(CALL, WAIT, QUERY)                                                      \
+    CALL(SetTitle, title, (const char* title), (UTF8ToString(title)))                              \
+    CALL(ShowError, error, (const char* title, const char* message),                               \
+         (UTF8ToString(title), UTF8ToString(message)))                                             \
+    /* Ends the program's windows, once the current event is done. */                             \
+    CALL(End, end, (), ())                                                                         \
+                                                                                                   \
+    CALL(CreateForm, createForm, (int form), (form))                                               \
+    CALL(FormName, formName, (int form, const char* name), (form, UTF8ToString(name)))             \
+    CALL(FormCaption, formCaption, (int form, const char* caption),                                \
+         (form, UTF8ToString(caption)))                                                            \
+    CALL(FormColor, formColor, (int form, std::uint32_t rgb), (form, rgb))                         \
+    CALL(FormFont, formFont, (int form, double pixels, int bold, std::uint32_t rgb),               \
+         (form, pixels, bold, rgb))                                                                \
+    CALL(FormPlacement, formPlacement, (int form, int left, int top, int width, int height),       \
+         (form, left, top, width, height))                                                         \
+    /* A shown window's outer frame, and the page's room for windows: left, top, width, height. */ \
+    QUERY(FormFrame, formFrame, (int form, int* rect), (form), rect)                               \
+    QUERY(WorkArea, workArea, (int* rect), (), rect)                                               \
+    CALL(MoveForm, moveForm, (int form, int left, int top), (form, left, top))                     \
+    CALL(TabOrder, tabOrder, (int form, const int* controls, int count),                           \
+         (form, Array.from(HEAP32.subarray(controls >> 2, (controls >> 2) + count))))              \
+    CALL(ShowForm, showForm, (int form), (form))                                                   \
+    CALL(HideForm, hideForm, (int form), (form))                                                   \
+    CALL(BringToFront, bringToFront, (int form), (form))                                           \
+    CALL(Modality, modality, (int form, int modal), (form, modal))                                 \
+    /* Resolves when EndModal(form) is called; the program's stack waits meanwhile. */             \
+    WAIT(WaitModal, waitModal, (int form), (form))                                                 \
+    CALL(EndModal, endModal, (int form), (form))                                                   \
+                                                                                                   \
+    /* kind: "label", "button", "scrollbar", "image" or "edit". */                                \
+    CALL(CreateControl, createControl, (int form, int control, const char* kind),                  \
+         (form, control, UTF8ToString(kind)))                                                      \
+    CALL(ControlName, controlName, (int control, const char* name),                                \
+         (control, UTF8ToString(name)))                                                            \
+    CALL(Geometry, geometry, (int control, int left, int top, int width, int height),              \
+         (control, left, top, width, height))                                                      \
+    CALL(Font, font, (int control, double pixels, int bold, std::uint32_t rgb),                    \
+         (control, pixels, bold, rgb))                                                             \
+    CALL(Text, text, (int control, const char* text), (control, UTF8ToString(text)))               \
+    /* Width and height of the control's text, as a label shows it. */                             \
+    QUERY(TextExtent, textExtent, (int control, int* extent), (control), extent)                   \
+    CALL(Visible, visible, (int control, int visible), (control, visible))                         \
+    CALL(Enabled, enabled, (int control, int enabled), (control, enabled))                         \
+    CALL(Focusable, focusable, (int control, int focusable), (control, focusable))                 \
+    CALL(Focus, focus, (int control), (control))                                                   \
+    /* An ARIA attribute of the control; the page gives the picture and the scroll bar roles. */  \
+    CALL(Aria, aria, (int control, const char* attribute, const char* text),                       \
+         (control, UTF8ToString(attribute), UTF8ToString(text)))                                   \
+    /* Glyphs as 0xAARRGGBB pixels, normal and disabled; null for none. */                        \
+    CALL(Glyph, glyph,                                                                             \
+         (int control, const std::uint32_t* normal, const std::uint32_t* disabled, int width,      \
+          int height),                                                                             \
+         (control, normal ? HEAPU32.slice(normal >> 2, (normal >> 2) + width * height) : null,     \
+          disabled ? HEAPU32.slice(disabled >> 2, (disabled >> 2) + width * height) : null,        \
+          width, height))                                                                          \
+    CALL(Range, range,                                                                             \
+         (int control, int min, int max, int position, int smallChange, int largeChange),          \
+         (control, min, max, position, smallChange, largeChange))                                  \
+    CALL(Picture, picture, (int control, int width, int height), (control, width, height))         \
+    /* Asks for the picture anew once the current event is done (velmora_paint). */                \
+    CALL(PictureChanged, pictureChanged, (int control), (control))                                 \
+    /* The picture's pixels as RGBA bytes, seen where they lie in the program's memory. */        \
+    CALL(Paint, paint, (int control, const std::uint8_t* rgba, int width, int height),             \
+         (control, new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),   \
+                                 width)))                                                          \
+    /* A text field's text, and whether it is marked as unusable. */                               \
+    CALL(EditText, editText, (int control, const char* text), (control, UTF8ToString(text)))       \
+    CALL(EditInvalid, editInvalid, (int control, int invalid), (control, invalid))                 \
+                                                                                                   \
+    /* A context menu of a control; items are added in order. Opening it asks the program first   \
+       (velmora_menu_open), which then shows it. */                                                \
+    CALL(CreateMenu, createMenu, (int menu, int control), (menu, control))                         \
+    CALL(MenuItem, menuItem,                                                                       \
+         (int menu, const char* caption, int radioGroup, int checkable, int checked,               \
+          int separator),                                                                          \
+         (menu, UTF8ToString(caption), radioGroup, checkable, checked, separator))                 \
+    CALL(MenuChecked, menuChecked, (int menu, int index, int checked), (menu, index, checked))     \
+    CALL(ShowMenu, showMenu, (int menu), (menu))                                                   \
+    CALL(DeleteMenu, deleteMenu, (int menu), (menu))
+// clang-format on
 
-void SetTitle(const char* title);
-void ShowError(const char* title, const char* message);
-void End();
-
-void CreateForm(int form);
-void FormName(int form, const char* name);
-void FormCaption(int form, const char* caption);
-void FormColor(int form, std::uint32_t rgb);
-void FormFont(int form, double pixels, bool bold, std::uint32_t rgb);
-void FormPlacement(int form, int left, int top, int clientWidth, int clientHeight);
-// A shown window's outer frame and the page's room for windows, as left,
-// top, width and height; and a move of the frame's top-left corner.
-void FormFrame(int form, int (&rect)[4]);
-void WorkArea(int (&rect)[4]);
-void MoveForm(int form, int left, int top);
-void TabOrder(int form, const int* controls, int count);
-void ShowForm(int form);
-void HideForm(int form);
-void BringToFront(int form);
-void Modality(int form, bool modal);
-// Resolves when EndModal(form) is called; the program's stack waits meanwhile.
-void WaitModal(int form);
-void EndModal(int form);
-
-void CreateControl(int form, int control, int kind);
-void ControlName(int control, const char* name);
-void Geometry(int control, int left, int top, int width, int height);
-void Font(int control, double pixels, bool bold, std::uint32_t rgb);
-void Text(int control, const char* utf8);
-// Width and height of the control's text, as a label shows it.
-void TextExtent(int control, int* width, int* height);
-void Visible(int control, bool visible);
-void Enabled(int control, bool enabled);
-void Focusable(int control, bool focusable);
-void Focus(int control);
-// An ARIA attribute of the control, for screen readers; the page also gives
-// the picture and the scroll bar their roles.
-void Aria(int control, const char* attribute, const char* utf8);
-void Glyph(int control, const std::uint32_t* normal, const std::uint32_t* disabled, int width,
-           int height);
-void Range(int control, int min, int max, int position, int smallChange, int largeChange);
-void Picture(int control, int width, int height);
-void PictureChanged(int control);
-// A text field's text and whether it is marked as unusable.
-void EditText(int control, const char* utf8);
-void EditInvalid(int control, bool invalid);
-
-// A context menu of `control`; items are added in order. Opening it asks the
-// program first (velmora_menu_open), which then shows it.
-void CreateMenu(int menu, int control);
-void MenuItem(int menu, const char* caption, int radioGroup, bool checkable, bool checked,
-              bool separator);
-void MenuChecked(int menu, int index, bool checked);
-void ShowMenu(int menu);
-void DeleteMenu(int menu);
-
-} // namespace velmora::page
+// The declarations name the page's functions as the definitions do.
+#define VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, import)                              \
+    extern "C" void velmora_page_##name parameters EM_IMPORT(import);                              \
+    namespace velmora::page {                                                                      \
+    inline constexpr auto& Name = ::velmora_page_##name;                                           \
+    }
+#define VELMORA_DECLARE_PAGE_CALL(Name, name, parameters, arguments)                               \
+    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, velmora_page_##name)
+#define VELMORA_DECLARE_PAGE_WAIT(Name, name, parameters, arguments)                               \
+    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, __asyncjs__velmora_page_##name)
+#define VELMORA_DECLARE_PAGE_QUERY(Name, name, parameters, arguments, out)                         \
+    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, velmora_page_##name)
+VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_WAIT, VELMORA_DECLARE_PAGE_QUERY)
+#undef VELMORA_DECLARE_PAGE_FUNCTION
+#undef VELMORA_DECLARE_PAGE_CALL
+#undef VELMORA_DECLARE_PAGE_WAIT
+#undef VELMORA_DECLARE_PAGE_QUERY

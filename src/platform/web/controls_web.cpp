@@ -9,12 +9,28 @@
 namespace velmora {
 namespace {
 
+const char* KindName(backend::ControlKind kind) {
+    switch (kind) {
+    case backend::ControlKind::Label:
+        return "label";
+    case backend::ControlKind::Button:
+        return "button";
+    case backend::ControlKind::ScrollBar:
+        return "scrollbar";
+    case backend::ControlKind::Image:
+        return "image";
+    case backend::ControlKind::Edit:
+        return "edit";
+    }
+    return "label";
+}
+
 class WebControlPeer final : public web::WebControlPeerBase {
 public:
     WebControlPeer(TControl& control, backend::ControlKind kind) {
         id = web::NewId();
         web::Register(id, &control);
-        page::CreateControl(web::IdOf(control.Owner()), id, static_cast<int>(kind));
+        page::CreateControl(web::IdOf(control.Owner()), id, KindName(kind));
     }
     ~WebControlPeer() override { web::Unregister(id); }
     WebControlPeer(const WebControlPeer&) = delete;
@@ -40,10 +56,9 @@ public:
         page::Aria(id, "aria-description", description.c_str());
     }
     std::pair<int, int> TextExtent() const override {
-        int width = 0;
-        int height = 0;
-        page::TextExtent(id, &width, &height);
-        return {width, height};
+        int extent[2] = {};
+        page::TextExtent(id, extent);
+        return {extent[0], extent[1]};
     }
     void SetGlyph(const Pictogram* normal, const Pictogram* disabled) override {
         if (normal == nullptr || disabled == nullptr) {

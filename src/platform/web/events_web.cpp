@@ -1,7 +1,9 @@
-// What the page reports: clicks, scroll bar positions, closing a window and
-// requests for a picture's pixels. Each arrives as a call of an exported
+// Every call from the page into the program: what the user does (clicks,
+// scroll bar positions and keys, typing, closing a window, a context menu)
+// and requests to paint a picture. Each arrives as a call of an exported
 // function and runs like any event, under the application's guard.
 #include "application.h"
+#include "bridge.h"
 #include "web_peers.h"
 
 #include <emscripten/emscripten.h>
@@ -19,6 +21,11 @@ std::map<int, TForm*>& Forms() {
 std::map<int, TControl*>& Controls() {
     static std::map<int, TControl*> controls;
     return controls;
+}
+
+std::map<int, TPopupMenu*>& Menus() {
+    static std::map<int, TPopupMenu*> menus;
+    return menus;
 }
 
 int next = 1;
@@ -41,9 +48,14 @@ void Register(int id, TControl* control) {
     Controls()[id] = control;
 }
 
+void Register(int id, TPopupMenu* menu) {
+    Menus()[id] = menu;
+}
+
 void Unregister(int id) {
     Forms().erase(id);
     Controls().erase(id);
+    Menus().erase(id);
 }
 
 TForm* FindForm(int id) {
@@ -54,6 +66,11 @@ TForm* FindForm(int id) {
 TControl* FindControl(int id) {
     const auto found = Controls().find(id);
     return found == Controls().end() ? nullptr : found->second;
+}
+
+TPopupMenu* FindMenu(int id) {
+    const auto found = Menus().find(id);
+    return found == Menus().end() ? nullptr : found->second;
 }
 
 } // namespace velmora::web
@@ -103,11 +120,11 @@ EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
     }
 }
 
-// The picture of an image as RGBA bytes, made when the page asks for it.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_picture_rgba(int control) {
+// Paints an image's picture, when the page asks for it after a change.
+EMSCRIPTEN_KEEPALIVE void velmora_paint(int control) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
-        return nullptr;
+        return;
     }
     const Raster& raster = *image->Picture();
     std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
@@ -119,7 +136,20 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* velmora_picture_rgba(int control) {
         rgba[k + 2] = static_cast<std::uint8_t>(*pixel);
         rgba[k + 3] = 0xFF;
     }
-    return rgba.data();
+    page::Paint(control, rgba.data(), raster.Width(), raster.Height());
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {
+    if (TPopupMenu* found = web::FindMenu(menu)) {
+        Application->Guard([&] { found->Popup(); });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_menu_choose(int menu, int index) {
+    TPopupMenu* found = web::FindMenu(menu);
+    if (found != nullptr && index >= 0 && index < found->Count()) {
+        found->Click(index);
+    }
 }
 
 } // extern "C"

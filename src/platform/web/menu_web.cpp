@@ -1,23 +1,12 @@
 // Context menus in a browser: a menu element the page opens on a right click,
-// the Menu key or Shift+F10, after asking the program (velmora_menu_open) so
-// that its checks are up to date.
-#include "application.h"
+// the Menu key or Shift+F10, after asking the program (velmora_menu_open in
+// events_web.cpp) so that its checks are up to date.
 #include "bridge.h"
 #include "menu.h"
 #include "web_peers.h"
 
-#include <emscripten/emscripten.h>
-#include <map>
-
 namespace velmora {
 namespace {
-
-std::map<int, TPopupMenu*>& Menus() {
-    static std::map<int, TPopupMenu*> menus;
-    return menus;
-}
-
-int nextMenu = 1;
 
 // The caption without its access key mark, which the page does not show.
 std::string Shown(const std::string& caption) {
@@ -33,12 +22,12 @@ std::string Shown(const std::string& caption) {
 
 class WebMenuPeer final : public backend::MenuPeer {
 public:
-    explicit WebMenuPeer(TPopupMenu& popup) : popup_(popup), id_(nextMenu++) {
-        Menus()[id_] = &popup;
+    explicit WebMenuPeer(TPopupMenu& popup) : popup_(popup), id_(web::NewId()) {
+        web::Register(id_, &popup);
         page::CreateMenu(id_, web::WebPeerOf(popup.Control()).id);
     }
     ~WebMenuPeer() override {
-        Menus().erase(id_);
+        web::Unregister(id_);
         page::DeleteMenu(id_);
     }
     WebMenuPeer(const WebMenuPeer&) = delete;
@@ -66,23 +55,3 @@ std::unique_ptr<backend::MenuPeer> backend::MakeMenuPeer(TPopupMenu& menu) {
 }
 
 } // namespace velmora
-
-using namespace velmora;
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {
-    const auto found = Menus().find(menu);
-    if (found != Menus().end()) {
-        Application->Guard([&] { found->second->Popup(); });
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void velmora_menu_choose(int menu, int index) {
-    const auto found = Menus().find(menu);
-    if (found != Menus().end() && index >= 0 && index < found->second->Count()) {
-        found->second->Click(index);
-    }
-}
-
-} // extern "C"

@@ -5,6 +5,7 @@
 #include "backend.h"
 #include "controls.h"
 #include "form.h"
+#include "menu.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,9 +34,11 @@ inline WebControlPeerBase& WebPeerOf(const TControl& control) {
 int NewId();
 void Register(int id, TForm* form);
 void Register(int id, TControl* control);
+void Register(int id, TPopupMenu* menu);
 void Unregister(int id);
 TForm* FindForm(int id);
 TControl* FindControl(int id);
+TPopupMenu* FindMenu(int id);
 
 // The colour as the page takes it, 0xRRGGBB.
 inline std::uint32_t ToRgb(Pixel pixel) {

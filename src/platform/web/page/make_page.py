@@ -2,13 +2,20 @@
 """Makes velmora.html: the hand-written shell with the page's script, the
 program's script, its WebAssembly (handed over as Module.wasmBinary, so that
 nothing is fetched, not even a data: address) and the two font faces
-inlined, so that the one file runs offline."""
+inlined, so that the one file runs offline.
+
+The page's script is its modules joined in one closure, window.VelmoraPage,
+whose functions are those the bridge's table (bridge.h) names."""
 
 import argparse
 import base64
 import os
+import re
 import sys
 import tempfile
+
+# A row of the bridge's table: CALL(Name, name, ...), WAIT(...) or QUERY(...).
+BRIDGE_ROW = re.compile(r"^\s*(?:CALL|WAIT|QUERY)\(\w+,\s*(\w+),", re.MULTILINE)
 
 
 def read_text(path):
@@ -21,10 +28,30 @@ def read_base64(path):
         return base64.b64encode(handle.read()).decode("ascii")
 
 
+def page_script(modules, bridge):
+    """The modules in one closure that hands the page's functions to the
+    program; a function the table names that no module defines stops the
+    build."""
+    names = BRIDGE_ROW.findall(read_text(bridge))
+    if not names:
+        sys.exit(f"make_page: no calls in {bridge}")
+    texts = [read_text(module) for module in modules]
+    joined = "\n".join(texts)
+    for name in names:
+        if not re.search(rf"^(?:function {name}\(|const {name} = )", joined, re.MULTILINE):
+            sys.exit(f"make_page: no page module defines {name}, which {bridge} calls")
+    body = "\n".join(f"// --- {os.path.basename(module)} ---\n{text}"
+                     for module, text in zip(modules, texts))
+    return ("const VelmoraPage = (() => {\n\"use strict\";\n\n" + body +
+            "\nreturn { " + ", ".join(names) + " };\n})();\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True)
-    parser.add_argument("--page-script", required=True)
+    parser.add_argument("--bridge", required=True, help="the bridge's table, bridge.h")
+    parser.add_argument("--module", action="append", required=True,
+                        help="a module of the page's script, in order")
     parser.add_argument("--program", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--regular", required=True)
@@ -34,14 +61,15 @@ def main():
 
     program = read_text(options.program)
     # A script element ends at the first "</script"; neither script may hold one.
-    for name, text in (("page script", read_text(options.page_script)), ("program", program)):
+    script = page_script(options.module, options.bridge)
+    for name, text in (("page script", script), ("program", program)):
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),
-        "@PAGE_JS@": read_text(options.page_script),
+        "@PAGE_JS@": script,
         "@PROGRAM_JS@": program,
     }
     page = read_text(options.shell)

@@ -1,0 +1,19 @@
+// What every part of the page shares: the program's windows, controls and
+// menus by number, and the ways to call the program.
+
+const forms = new Map();    // id -> {element, client, tabOrder, lastFocus, resolveModal}
+const controls = new Map(); // id -> {element, kind, form, ...}
+const desktop = () => document.getElementById("desktop");
+let top = 10; // the stacking order of windows and menus
+
+const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
+const fontOf = (pixels, bold) =>
+  `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;
+const call = (name, ...args) => Module["_" + name](...args);
+// A text reaches the program in memory the page allocates for the call.
+function callWithText(name, id, text) {
+  const bytes = new TextEncoder().encode(text + "\0");
+  const address = Module._malloc(bytes.length);
+  Module.HEAPU8.set(bytes, address);
+  try { return call(name, id, address); } finally { Module._free(address); }
+}

@@ -1,0 +1,113 @@
+// Controls: labels, buttons, text fields and pictures as elements, with
+// their names, places, fonts, texts and what a screen reader is told.
+
+function createControl(formId, id, kind) {
+  let element;
+  const control = { kind, form: formId };
+  if (kind === "label") {
+    element = document.createElement("div");
+    element.className = "label";
+  } else if (kind === "button") {
+    element = document.createElement("button");
+    element.type = "button";
+    element.className = "button";
+    element.innerHTML = '<span class="glyph"></span><span class="text"></span>';
+    element.addEventListener("click", () => call("velmora_click", id));
+  } else if (kind === "scrollbar") {
+    element = createScrollBar(id, control);
+  } else if (kind === "edit") {
+    element = document.createElement("input");
+    element.type = "text";
+    element.className = "edit";
+    element.spellcheck = false;
+    element.addEventListener("input", () => callWithText("velmora_edit", id, element.value));
+  } else {
+    element = document.createElement("canvas");
+    element.className = "image";
+  }
+  element.tabIndex = -1;
+  control.element = element;
+  controls.set(id, control);
+  forms.get(formId).client.appendChild(element);
+}
+
+const controlName = (id, name) => { controls.get(id).element.dataset.name = name; };
+
+function geometry(id, left, top, width, height) {
+  const control = controls.get(id);
+  const style = control.element.style;
+  style.left = left + "px";
+  style.top = top + "px";
+  style.width = width + "px";
+  style.height = height + "px";
+  if (control.kind === "scrollbar") layoutScrollBar(control);
+}
+
+function font(id, pixels, bold, rgb) {
+  const control = controls.get(id);
+  control.pixels = Math.round(pixels);
+  control.element.style.font = fontOf(pixels, bold);
+  control.element.style.color = css(rgb);
+}
+
+function text(id, value) {
+  const element = controls.get(id).element;
+  (element.querySelector(".text") || element).textContent = value;
+}
+
+// The size a label takes for its text: the advance width and the font's
+// line height, measured in the control's own font. Where the browser gives
+// no font box, the face's own line height (winAscent + winDescent over the
+// em, 2288 / 2048) stands in.
+const measure = document.createElement("canvas").getContext("2d");
+function textExtent(id) {
+  const control = controls.get(id);
+  measure.font = control.element.style.font;
+  const metrics = measure.measureText(control.element.textContent);
+  const line = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+  return [Math.ceil(metrics.width),
+          Math.ceil(Number.isFinite(line) ? line : (control.pixels * 2288) / 2048)];
+}
+
+const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
+const enabled = (id, on) => {
+  const element = controls.get(id).element;
+  if ("disabled" in element) element.disabled = !on;
+  element.classList.toggle("disabled", !on);
+};
+const focusable = (id, on) => { controls.get(id).element.tabIndex = on ? 0 : -1; };
+const focus = (id) => controls.get(id).element.focus();
+
+// What a screen reader announces: the picture is an image and the scroll
+// bar a horizontal scroll bar, each with its name and description.
+function aria(id, attribute, value) {
+  const control = controls.get(id);
+  const element = control.element;
+  if (control.kind === "image") element.setAttribute("role", "img");
+  if (control.kind === "scrollbar") {
+    element.setAttribute("role", "scrollbar");
+    element.setAttribute("aria-orientation", "horizontal");
+  }
+  element.setAttribute(attribute, value);
+}
+
+// A glyph from 0xAARRGGBB pixels; the disabled one shows when the button is.
+function glyph(id, normal, disabled, width, height) {
+  const holder = controls.get(id).element.querySelector(".glyph");
+  holder.replaceChildren();
+  if (!normal) return;
+  for (const [pixels, state] of [[normal, "normal"], [disabled, "disabled"]]) {
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    canvas.className = state;
+    const context = canvas.getContext("2d");
+    const image = context.createImageData(width, height);
+    for (let k = 0; k < pixels.length; ++k) {
+      const argb = pixels[k];
+      image.data.set([(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, argb >>> 24], k * 4);
+    }
+    context.putImageData(image, 0, 0);
+    holder.appendChild(canvas);
+  }
+}

@@ -1,0 +1,99 @@
+// Context menus: opened by a right click on their control, the Menu key or
+// Shift+F10 in its window; the program is asked first.
+
+const menus = new Map(); // id -> {element, control, items, returnFocus}
+
+function createMenu(id, controlId) {
+  const element = document.createElement("div");
+  element.className = "menu";
+  element.setAttribute("role", "menu");
+  element.hidden = true;
+  const menu = { element, control: controlId, items: [] };
+  menus.set(id, menu);
+  document.body.appendChild(element);
+  // With Shift held the browser's own menu comes, to copy or save the picture.
+  controls.get(controlId).element.addEventListener("contextmenu", (event) => {
+    if (event.shiftKey) return;
+    event.preventDefault();
+    menu.at = [event.clientX, event.clientY];
+    call("velmora_menu_open", id);
+  });
+  element.addEventListener("keydown", (event) => {
+    const items = menu.items.filter((item) => item.getAttribute("role") !== "separator");
+    const at = items.indexOf(document.activeElement);
+    if (event.key === "ArrowDown") items[(at + 1) % items.length].focus();
+    else if (event.key === "ArrowUp") items[(at - 1 + items.length) % items.length].focus();
+    else if (event.key === "Home") items[0].focus();
+    else if (event.key === "End") items[items.length - 1].focus();
+    else if (event.key === "Escape" || event.key === "Tab") closeMenu(menu);
+    else if (event.key === "Enter" || event.key === " ") document.activeElement.click();
+    else return;
+    event.preventDefault();
+    event.stopPropagation();
+  });
+  element.addEventListener("focusout", (event) => {
+    if (!element.contains(event.relatedTarget)) closeMenu(menu, false);
+  });
+}
+
+function menuItem(id, caption, group, checkable, checked, separator) {
+  const menu = menus.get(id);
+  const index = menu.items.length;
+  const item = document.createElement("div");
+  if (separator) {
+    item.setAttribute("role", "separator");
+  } else {
+    item.setAttribute("role", group ? "menuitemradio" : checkable ? "menuitemcheckbox" : "menuitem");
+    item.tabIndex = -1;
+    item.textContent = caption;
+    if (group || checkable) item.setAttribute("aria-checked", checked ? "true" : "false");
+    item.addEventListener("click", () => {
+      closeMenu(menu);
+      call("velmora_menu_choose", id, index);
+    });
+    item.addEventListener("pointermove", () => item.focus());
+  }
+  menu.items.push(item);
+  menu.element.appendChild(item);
+}
+
+const menuChecked = (id, index, checked) => {
+  menus.get(id).items[index].setAttribute("aria-checked", checked ? "true" : "false");
+};
+
+function showMenu(id) {
+  const menu = menus.get(id);
+  const anchor = controls.get(menu.control).element.getBoundingClientRect();
+  const [x, y] = menu.at || [anchor.left + anchor.width / 2, anchor.top + anchor.height / 2];
+  menu.at = null;
+  menu.returnFocus = document.activeElement;
+  menu.element.hidden = false;
+  menu.element.style.zIndex = ++top + 1000;
+  const box = menu.element.getBoundingClientRect();
+  menu.element.style.left = Math.max(0, Math.min(x, innerWidth - box.width)) + "px";
+  menu.element.style.top = Math.max(0, Math.min(y, innerHeight - box.height)) + "px";
+  const checked = menu.items.find((item) => item.getAttribute("aria-checked") === "true");
+  (checked || menu.items.find((item) => item.tabIndex === -1)).focus();
+}
+
+function closeMenu(menu, restoreFocus = true) {
+  if (menu.element.hidden) return;
+  menu.element.hidden = true;
+  if (restoreFocus && menu.returnFocus) menu.returnFocus.focus();
+}
+
+const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); };
+
+// The keyboard's ways to the context menu of the window in use.
+document.addEventListener("keydown", (event) => {
+  if (!(event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey))) return;
+  const form = activeForm();
+  if (!form) return;
+  for (const [id, menu] of menus) {
+    if (form.client.contains(controls.get(menu.control).element)) {
+      event.preventDefault();
+      call("velmora_menu_open", id);
+      return;
+    }
+  }
+});

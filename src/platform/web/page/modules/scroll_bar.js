@@ -1,0 +1,94 @@
+// The scroll bar: two arrows, the track and the thumb.
+
+const ARROW = 17;
+const THUMB = 17;
+
+function createScrollBar(id, control) {
+  const element = document.createElement("div");
+  element.className = "scrollbar";
+  element.innerHTML =
+    '<div data-part="left" class="arrow left"></div><div data-part="track" class="track">' +
+    '<div data-part="thumb" class="thumb"></div></div>' +
+    '<div data-part="right" class="arrow right"></div>';
+  Object.assign(control, { min: 0, max: 100, position: 0, small: 1, large: 1 });
+  const go = (position) => {
+    position = Math.min(Math.max(position, control.min), control.max);
+    if (position !== control.position) call("velmora_scroll", id, position);
+  };
+  // Arrows and the track repeat while held, as a desktop scroll bar does.
+  const repeat = (event, step) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    element.focus();
+    if (!step()) return;
+    let timer = setTimeout(function again() {
+      if (step()) timer = setTimeout(again, 50);
+    }, 400);
+    const stop = () => {
+      clearTimeout(timer);
+      window.removeEventListener("pointerup", stop);
+    };
+    window.addEventListener("pointerup", stop);
+  };
+  element.querySelector(".left").addEventListener("pointerdown", (event) =>
+    repeat(event, () => (go(control.position - control.small), true)));
+  element.querySelector(".right").addEventListener("pointerdown", (event) =>
+    repeat(event, () => (go(control.position + control.small), true)));
+  const track = element.querySelector(".track");
+  const thumb = element.querySelector(".thumb");
+  track.addEventListener("pointerdown", (event) => {
+    if (event.target === thumb) return;
+    const x = event.clientX;
+    repeat(event, () => {
+      const box = thumb.getBoundingClientRect();
+      if (x < box.left) go(control.position - control.large);
+      else if (x >= box.right) go(control.position + control.large);
+      else return false; // the thumb has reached the pointer
+      return true;
+    });
+  });
+  thumb.addEventListener("pointerdown", (event) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    element.focus();
+    thumb.setPointerCapture(event.pointerId);
+    const grab = event.clientX - thumb.getBoundingClientRect().left;
+    const move = (e) => {
+      const box = track.getBoundingClientRect(); // in the page's (zoomed) pixels
+      const scale = box.width / track.clientWidth;
+      const span = (track.clientWidth - THUMB) * scale;
+      const offset = e.clientX - grab - box.left;
+      go(control.min + Math.round((offset / span) * (control.max - control.min)));
+    };
+    const up = () => {
+      thumb.removeEventListener("pointermove", move);
+      thumb.removeEventListener("pointerup", up);
+    };
+    thumb.addEventListener("pointermove", move);
+    thumb.addEventListener("pointerup", up);
+  });
+  // Where a key moves the thumb is the program's rule.
+  element.addEventListener("keydown", (event) => {
+    if (callWithText("velmora_scroll_key", id, event.key)) event.preventDefault();
+  });
+  return element;
+}
+
+function layoutScrollBar(control) {
+  const track = control.element.querySelector(".track");
+  const thumb = control.element.querySelector(".thumb");
+  const span = parseInt(control.element.style.width || "0", 10) - 2 * ARROW - THUMB;
+  const range = control.max - control.min;
+  const at = range > 0 ? Math.round(((control.position - control.min) * span) / range) : 0;
+  track.style.width = Math.max(0, span + THUMB) + "px";
+  thumb.style.left = Math.max(0, at) + "px";
+}
+
+function range(id, min, max, position, small, large) {
+  const control = controls.get(id);
+  Object.assign(control, { min, max, position, small, large });
+  control.element.setAttribute("aria-valuemin", min);
+  control.element.setAttribute("aria-valuemax", max);
+  control.element.setAttribute("aria-valuenow", position);
+  layoutScrollBar(control);
+}
