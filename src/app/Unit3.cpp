@@ -1,7 +1,7 @@
 #include "Unit3.h"
 
-#include "companion.h"
 #include "graph.h"
+#include "picture_hook.h"
 
 #include <application.h>
 #include <extended.h>
@@ -47,10 +47,6 @@ TForm3::TForm3() {
     Load("TFORM3", {reinterpret_cast<const char*>(velmora_form_TFORM3), velmora_form_TFORM3_size});
     ScrollBar1->SetAccessibleName(Translate("TForm3", "Počet schodů"));
     Image1->SetAccessibleName(PictureName(gkInitialVelocity));
-    PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkInitialVelocity, n, sum, [this] {
-        kresba();
-        kresba2();
-    });
 }
 
 // Back to the main window: for a modal showing, closing only ends it.
@@ -99,7 +95,7 @@ void TForm3::kresba2() {
         DrawSlice(canvas, sum, i, n, dx, dy, 330, x1, y1, x2);
     }
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfNone));
-    CompanionFollow(gkInitialVelocity, n, sum);
+    PictureShown({gkInitialVelocity, n, sum, sfNone});
 }
 
 // Runs each time the window opens: back to one step.
@@ -145,11 +141,13 @@ void TForm3::vzorec() {
     canvas.Ellipse(450, 104, 453, 105);
     canvas.Ellipse(494, 104, 497, 105);
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfArea));
+    PictureShown({gkInitialVelocity, n, sum, sfArea});
 }
 
 void TForm3::vzorec1() {
     DrawOneStepFormula(*Image1->Canvas());
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfOneStep));
+    PictureShown({gkInitialVelocity, n, sum, sfOneStep});
 }
 
 void TForm3::Button1Click(TObject*) {

@@ -3,7 +3,6 @@
 #include "companion_form.h"
 #include "distance_graph.h"
 #include "lesson_numbers.h"
-#include "lesson_translate.h"
 #include "picture_menu.h"
 
 #include <application.h>
@@ -148,8 +147,6 @@ void ShowCompanion(bool show, TForm& from, TGraphKind graph, std::int32_t n, TSu
         return;
     }
     if (companion == nullptr) {
-        // The lesson's texts in the language of the windows.
-        lesson::SetTranslator(&Translate);
         Application->CreateForm(companion);
     }
     companion->Follow(graph, n, sum);
