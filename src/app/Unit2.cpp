@@ -38,11 +38,7 @@ TForm2::TForm2() {
     Field("Button1", Button1);
     Method("BitBtn2Click", &TForm2::BitBtn2Click);
     Method("BitBtn1Click", &TForm2::BitBtn1Click);
-    Method("kresba", &TForm2::kresba);
     Method("ScrollBar1Change", &TForm2::ScrollBar1Change);
-    Method("kresba2", &TForm2::kresba2);
-    Method("vzorec", &TForm2::vzorec);
-    Method("vzorec1", &TForm2::vzorec1);
     Method("Button1Click", &TForm2::Button1Click);
     Method("FormActivate", &TForm2::FormActivate);
     Load("TFORM2", {reinterpret_cast<const char*>(velmora_form_TFORM2), velmora_form_TFORM2_size});

@@ -38,11 +38,7 @@ TForm3::TForm3() {
     Method("BitBtn2Click", &TForm3::BitBtn2Click);
     Method("BitBtn1Click", &TForm3::BitBtn1Click);
     Method("ScrollBar1Change", &TForm3::ScrollBar1Change);
-    Method("kresba", &TForm3::kresba);
-    Method("kresba2", &TForm3::kresba2);
     Method("FormActivate", &TForm3::FormActivate);
-    Method("vzorec", &TForm3::vzorec);
-    Method("vzorec1", &TForm3::vzorec1);
     Method("Button1Click", &TForm3::Button1Click);
     Load("TFORM3", {reinterpret_cast<const char*>(velmora_form_TFORM3), velmora_form_TFORM3_size});
     ScrollBar1->SetAccessibleName(Translate("TForm3", "Počet schodů"));
