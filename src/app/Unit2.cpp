@@ -1,8 +1,8 @@
 #include "Unit2.h"
 
 #include "Unit3.h"
-#include "companion.h"
 #include "graph.h"
+#include "picture_hook.h"
 
 #include <application.h>
 #include <extended.h>
@@ -38,20 +38,12 @@ TForm2::TForm2() {
     Field("Button1", Button1);
     Method("BitBtn2Click", &TForm2::BitBtn2Click);
     Method("BitBtn1Click", &TForm2::BitBtn1Click);
-    Method("kresba", &TForm2::kresba);
     Method("ScrollBar1Change", &TForm2::ScrollBar1Change);
-    Method("kresba2", &TForm2::kresba2);
-    Method("vzorec", &TForm2::vzorec);
-    Method("vzorec1", &TForm2::vzorec1);
     Method("Button1Click", &TForm2::Button1Click);
     Method("FormActivate", &TForm2::FormActivate);
     Load("TFORM2", {reinterpret_cast<const char*>(velmora_form_TFORM2), velmora_form_TFORM2_size});
     ScrollBar1->SetAccessibleName(Translate("TForm2", "Počet schodů"));
     Image1->SetAccessibleName(PictureName(gkFromRest));
-    PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkFromRest, n, sum, [this] {
-        kresba();
-        kresba2();
-    });
 }
 
 // Back to one step, then the non-zero initial velocity window over this one.
@@ -62,7 +54,7 @@ void TForm2::BitBtn2Click(TObject*) {
     kresba();
     kresba2();
     Unit3::Form3->ShowModal();
-    CompanionFollow(gkFromRest, n, sum);
+    PictureShown({gkFromRest, n, sum, sfNone});
 }
 
 void TForm2::BitBtn1Click(TObject*) {
@@ -102,7 +94,7 @@ void TForm2::kresba2() {
         DrawSlice(canvas, sum, i, n, dx, dy, 430, x1, y1, x2);
     }
     Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfNone));
-    CompanionFollow(gkFromRest, n, sum);
+    PictureShown({gkFromRest, n, sum, sfNone});
 }
 
 // s = ½ v_max t over the staircase.
@@ -125,11 +117,13 @@ void TForm2::vzorec() {
     canvas.LineTo(462, 144);
     canvas.Ellipse(487, 147, 490, 148);
     Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfArea));
+    PictureShown({gkFromRest, n, sum, sfArea});
 }
 
 void TForm2::vzorec1() {
     DrawOneStepFormula(*Image1->Canvas());
     Image1->SetAccessibleDescription(DescribePicture(gkFromRest, n, sum, sfOneStep));
+    PictureShown({gkFromRest, n, sum, sfOneStep});
 }
 
 void TForm2::Button1Click(TObject*) {

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "graph.h"
-#include "picture_menu.h"
 
 #include <controls.h>
 #include <cstdint>
 #include <form.h>
-#include <memory>
 
 namespace velmora {
 
@@ -33,9 +31,6 @@ public:
     void vzorec();
     void vzorec1();
     void Button1Click(TObject* Sender);
-
-    // The picture's context menu.
-    std::unique_ptr<PictureMenu> PictureMenu1;
     void FormActivate(TObject* Sender);
 };
 

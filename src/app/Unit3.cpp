@@ -1,7 +1,7 @@
 #include "Unit3.h"
 
-#include "companion.h"
 #include "graph.h"
+#include "picture_hook.h"
 
 #include <application.h>
 #include <extended.h>
@@ -38,19 +38,11 @@ TForm3::TForm3() {
     Method("BitBtn2Click", &TForm3::BitBtn2Click);
     Method("BitBtn1Click", &TForm3::BitBtn1Click);
     Method("ScrollBar1Change", &TForm3::ScrollBar1Change);
-    Method("kresba", &TForm3::kresba);
-    Method("kresba2", &TForm3::kresba2);
     Method("FormActivate", &TForm3::FormActivate);
-    Method("vzorec", &TForm3::vzorec);
-    Method("vzorec1", &TForm3::vzorec1);
     Method("Button1Click", &TForm3::Button1Click);
     Load("TFORM3", {reinterpret_cast<const char*>(velmora_form_TFORM3), velmora_form_TFORM3_size});
     ScrollBar1->SetAccessibleName(Translate("TForm3", "Počet schodů"));
     Image1->SetAccessibleName(PictureName(gkInitialVelocity));
-    PictureMenu1 = std::make_unique<PictureMenu>(*this, *Image1, gkInitialVelocity, n, sum, [this] {
-        kresba();
-        kresba2();
-    });
 }
 
 // Back to the main window: for a modal showing, closing only ends it.
@@ -99,7 +91,7 @@ void TForm3::kresba2() {
         DrawSlice(canvas, sum, i, n, dx, dy, 330, x1, y1, x2);
     }
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfNone));
-    CompanionFollow(gkInitialVelocity, n, sum);
+    PictureShown({gkInitialVelocity, n, sum, sfNone});
 }
 
 // Runs each time the window opens: back to one step.
@@ -145,11 +137,13 @@ void TForm3::vzorec() {
     canvas.Ellipse(450, 104, 453, 105);
     canvas.Ellipse(494, 104, 497, 105);
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfArea));
+    PictureShown({gkInitialVelocity, n, sum, sfArea});
 }
 
 void TForm3::vzorec1() {
     DrawOneStepFormula(*Image1->Canvas());
     Image1->SetAccessibleDescription(DescribePicture(gkInitialVelocity, n, sum, sfOneStep));
+    PictureShown({gkInitialVelocity, n, sum, sfOneStep});
 }
 
 void TForm3::Button1Click(TObject*) {

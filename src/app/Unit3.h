@@ -4,12 +4,10 @@
 #pragma once
 
 #include "graph.h"
-#include "picture_menu.h"
 
 #include <controls.h>
 #include <cstdint>
 #include <form.h>
-#include <memory>
 
 namespace velmora {
 
@@ -35,9 +33,6 @@ public:
     void vzorec();
     void vzorec1();
     void Button1Click(TObject* Sender);
-
-    // The picture's context menu.
-    std::unique_ptr<PictureMenu> PictureMenu1;
 };
 
 // The second window's module state, separate from the main window's.

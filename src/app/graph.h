@@ -5,6 +5,7 @@
 
 #include <canvas.h>
 #include <cstdint>
+#include <graph_kind.h>
 #include <staircase.h>
 #include <string>
 
@@ -18,10 +19,6 @@ void DrawGraphFrame(TCanvas& canvas, const TRect& client);
 
 // s = v·t in red on sky blue, the formula of a single step.
 void DrawOneStepFormula(TCanvas& canvas);
-
-// The two graphs: motion from rest (the main window) and with a non-zero
-// initial velocity (the second window).
-enum TGraphKind { gkFromRest, gkInitialVelocity };
 
 // The formula over the picture: none, the one step's s = v·t, or the area's.
 enum TShownFormula { sfNone, sfOneStep, sfArea };

@@ -1,6 +1,7 @@
 // Velmora: start-up and shutdown.
 #include "Unit2.h"
 #include "Unit3.h"
+#include "extras/lesson_extras.h"
 
 #include <application.h>
 #include <cstdio>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         Application->SetTitle("Velmora");
         Application->CreateForm(Unit2::Form2);
         Application->CreateForm(Unit3::Form3);
+        const LessonExtras extras(*Unit2::Form2, *Unit3::Form3);
         Application->Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmora: %s\n", error.what());

@@ -82,9 +82,6 @@ protected:
             (static_cast<Form*>(this)->*method)(sender);
         };
     }
-    template <typename Form> void Method(const std::string& name, void (Form::*method)()) {
-        methods_[name] = [this, method](TObject*) { (static_cast<Form*>(this)->*method)(); };
-    }
 
     // Builds the form from the definition `text` stored as `resource`. Its
     // captions are shown in the user's language, looked up in the context of

@@ -8,6 +8,7 @@
 #include <Unit2.h>
 #include <Unit3.h>
 #include <application.h>
+#include <extras/lesson_extras.h>
 #include <functional>
 #include <qt_native.h>
 
@@ -62,7 +63,12 @@ inline bool Start() {
     return QTest::qWaitForWindowExposed(QtWindow(*Unit2::Form2));
 }
 
-// The same start-up as main(): the application, then both windows.
+// The lesson's extras on the windows of RunTests, for the tests of the
+// picture's menu.
+inline LessonExtras* Extras = nullptr;
+
+// The same start-up as main(): the application, both windows, then the
+// lesson's extras.
 inline int RunTests(QObject* tests, int argc, char** argv) {
     TApplication application(argc, argv);
     application.Initialize();
@@ -72,6 +78,8 @@ inline int RunTests(QObject* tests, int argc, char** argv) {
     };
     application.CreateForm(Unit2::Form2);
     application.CreateForm(Unit3::Form3);
+    LessonExtras extras(*Unit2::Form2, *Unit3::Form3);
+    Extras = &extras;
     return QTest::qExec(tests, argc, argv);
 }
 

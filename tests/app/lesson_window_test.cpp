@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <companion_form.h>
+#include <extras/companion_form.h>
 #include <image_file.h>
 #include <string>
 
@@ -44,12 +44,9 @@ int ItemIndex(TPopupMenu& menu, const std::string& caption) {
     return -1;
 }
 
-void Choose(TForm2* form, const std::string& caption) {
-    TPopupMenu& menu = form->PictureMenu1->Menu();
-    menu.Click(ItemIndex(menu, caption));
-}
-void Choose(TForm3* form, const std::string& caption) {
-    TPopupMenu& menu = form->PictureMenu1->Menu();
+// Chooses an item of the menu of the window that shows `graph`.
+void Choose(TGraphKind graph, const std::string& caption) {
+    TPopupMenu& menu = Extras->PictureMenuOf(graph).Menu();
     menu.Click(ItemIndex(menu, caption));
 }
 
@@ -125,7 +122,7 @@ private slots:
         QVERIFY(Start());
         QVERIFY(CompanionWindow() == nullptr);
         QCOMPARE(Unit2::sum, skRight);
-        TPopupMenu& menu = Form2->PictureMenu1->Menu();
+        TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
         QVERIFY(menu.Item(ItemIndex(menu, "Horní součet")).Checked);
         QVERIFY(!menu.Item(ItemIndex(menu, "Dolní součet")).Checked);
         QVERIFY(OpenMenu() == nullptr);
@@ -161,11 +158,11 @@ private slots:
         QCOMPARE(Unit2::sum, sum);
         QCOMPARE(Unit2::n, 6);
         QVERIFY(*Form2->Image1->Picture() != staircase);
-        TPopupMenu& menu = Form2->PictureMenu1->Menu();
+        TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
         QVERIFY(menu.Item(downs - 1).Checked);
         QVERIFY(!menu.Item(ItemIndex(menu, "Horní součet")).Checked);
         // Back to the staircase: the very same picture as before.
-        Choose(Form2, "Horní součet");
+        Choose(gkFromRest, "Horní součet");
         QVERIFY(*Form2->Image1->Picture() == staircase);
     }
 
@@ -183,7 +180,7 @@ private slots:
     void companionShowsTheNumbersAndFollowsTheSecondWindowWhileModal() {
         QVERIFY(Start());
         Form2->ScrollBar1->SetPosition(12);
-        Choose(Form2, "Čísla a graf dráhy");
+        Choose(gkFromRest, "Čísla a graf dráhy");
         TCompanionForm* companion = CompanionWindow();
         QVERIFY(companion != nullptr);
         QVERIFY(companion->Visible());
@@ -201,7 +198,7 @@ private slots:
             QCOMPARE(companion->Steps(), 1);
             Form3->ScrollBar1->SetPosition(7);
             QCOMPARE(companion->Steps(), 7);
-            Choose(Form3, "Středy");
+            Choose(gkInitialVelocity, "Středy");
             QCOMPARE(companion->Sum(), skMidpoint);
             QVERIFY2(AllLines(companion).contains("S₇"), qPrintable(AllLines(companion)));
             checked = true;
@@ -215,7 +212,7 @@ private slots:
         QCOMPARE(companion->Sum(), skRight);
         QVERIFY(companion->Visible());
 
-        Choose(Form2, "Čísla a graf dráhy");
+        Choose(gkFromRest, "Čísla a graf dráhy");
         QVERIFY(!companion->Visible());
     }
 
@@ -251,7 +248,7 @@ private slots:
         QFETCH(QString, bad);
         QVERIFY(Start());
         Form2->ScrollBar1->SetPosition(4);
-        Choose(Form2, "Čísla a graf dráhy");
+        Choose(gkFromRest, "Čísla a graf dráhy");
         TCompanionForm* companion = CompanionWindow();
         const QString symbolic = AllLines(companion);
         Type(companion->TimeEdit, t);
@@ -279,7 +276,7 @@ private slots:
 
     void secondWindowsV1MustBeBelowV2() {
         QVERIFY(Start());
-        Choose(Form2, "Čísla a graf dráhy");
+        Choose(gkFromRest, "Čísla a graf dráhy");
         TCompanionForm* companion = CompanionWindow();
         InsideModal(Form3, [&] {
             QVERIFY(QtWidget(*companion->InitialVelocityEdit)->isVisibleTo(QtWindow(*companion)));
@@ -373,7 +370,7 @@ private slots:
             EnterFileName(dialog, "/proc/velmora-none/obrazek.png");
             static_cast<QDialog*>(dialog)->accept();
         });
-        Choose(Form2, "Uložit obrázek");
+        Choose(gkFromRest, "Uložit obrázek");
         QVERIFY2(said.contains("/proc/velmora-none/obrazek.png"), qPrintable(said));
         QVERIFY(!Application->Terminated());
     }
@@ -385,7 +382,7 @@ private slots:
             dialog->setDirectory(folder.path());
             dialog->reject();
         });
-        Choose(Form2, "Uložit obrázek");
+        Choose(gkFromRest, "Uložit obrázek");
         QVERIFY(
             QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         QVERIFY(!Application->Terminated());
@@ -402,7 +399,7 @@ private slots:
             name->setText(pdf);
             static_cast<QDialog*>(dialog)->accept();
         });
-        Choose(Form2, "Tisk");
+        Choose(gkFromRest, "Tisk");
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         // Read back: the page rendered at 40 dpi, and its text.
         QProcess render;

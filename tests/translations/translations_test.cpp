@@ -113,19 +113,21 @@ std::optional<Text> ReadCall(const QString& code, qsizetype at) {
     return Text{*context, *source, next == u',', {}};
 }
 
-// Where Translate is not called with texts of its own: the function itself,
-// and the form loader, which passes on the captions of the form definitions.
+// Where Translate is not called with texts of its own: the functions
+// themselves, and the form loader, which passes on the captions of the form
+// definitions.
 const QSet<QString> kNotCalls{"src/platform/translate.h", "src/platform/translate.cpp",
+                              "src/lesson/lesson_translate.h", "src/lesson/lesson_translate.cpp",
                               "src/platform/form.cpp"};
 
-// The texts passed to Translate in the program's and the framework's
-// sources. A call whose context and text are not string literals is an
+// The texts passed to Translate in the program's, the lesson's and the
+// framework's sources. A call whose context and text are not string literals is an
 // error, since no translation can be checked for it.
 QList<Text> TextsInSources(QStringList& errors) {
     QList<Text> texts;
     static const QRegularExpression call(R"re(\bTranslate\s*\()re");
-    for (const QString folder :
-         {"src/app", "src/platform", "src/platform/qt", "src/platform/web"}) {
+    for (const QString folder : {"src/app", "src/app/extras", "src/lesson", "src/platform",
+                                 "src/platform/qt", "src/platform/web"}) {
         const QDir dir(kSource + "/" + folder);
         for (const QString& file : dir.entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
             if (kNotCalls.contains(folder + "/" + file)) {
@@ -152,15 +154,18 @@ QList<Text> TextsInSources(QStringList& errors) {
 
 QList<Text> UsedTexts(QStringList& errors) {
     QList<Text> texts;
-    const QDir app(kSource + "/src/app");
-    for (const QString& file : app.entryList({"*.form"}, QDir::Files, QDir::Name)) {
-        const std::string definition = Read(app.filePath(file)).toStdString();
-        try {
-            const velmora::ObjectDefinition root =
-                velmora::ParseFormDefinition(file.toStdString(), definition);
-            AddCaptions(root, QString::fromStdString(root.className), "src/app/" + file, texts);
-        } catch (const velmora::FormDefinitionError& error) {
-            errors << error.what();
+    for (const QString folder : {"src/app", "src/app/extras"}) {
+        const QDir dir(kSource + "/" + folder);
+        for (const QString& file : dir.entryList({"*.form"}, QDir::Files, QDir::Name)) {
+            const std::string definition = Read(dir.filePath(file)).toStdString();
+            try {
+                const velmora::ObjectDefinition root =
+                    velmora::ParseFormDefinition(file.toStdString(), definition);
+                AddCaptions(root, QString::fromStdString(root.className), folder + "/" + file,
+                            texts);
+            } catch (const velmora::FormDefinitionError& error) {
+                errors << error.what();
+            }
         }
     }
     texts += TextsInSources(errors);

@@ -1,6 +1,6 @@
-// Czech numbers: comma, U+2212, no "−0", rounding half away from zero,
-// digit groups; exact fractions and computed values alike.
-#include <czech_number.h>
+// Decimal numbers: U+2212, no "−0", rounding half away from zero, digit
+// groups, the separator passed; exact fractions and computed values alike.
+#include <decimal_number.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -31,10 +31,10 @@ const FractionCase kFractions[] = {
     {{201, 400}, 4, "0,5025", true},
 };
 
-TEST(CzechNumberTest, Fractions) {
+TEST(DecimalNumberTest, Fractions) {
     for (const FractionCase& c : kFractions) {
         SCOPED_TRACE(std::to_string(c.value.Num) + "/" + std::to_string(c.value.Den));
-        const TCzechNumber number = FormatCzech(c.value, c.decimals);
+        const TDecimalText number = FormatDecimal(c.value, c.decimals, ",");
         EXPECT_EQ(number.Text, c.text);
         EXPECT_EQ(number.Exact, c.exact);
     }
@@ -62,12 +62,38 @@ const DoubleCase kDoubles[] = {
     {0.0025, 4, "0,0025", true}, // 12 significant digits reach it
 };
 
-TEST(CzechNumberTest, ComputedValues) {
+TEST(DecimalNumberTest, ComputedValues) {
     for (const DoubleCase& c : kDoubles) {
         SCOPED_TRACE(c.value);
-        const TCzechNumber number = FormatCzech(c.value, c.decimals);
+        const TDecimalText number = FormatDecimal(c.value, c.decimals, ",");
         EXPECT_EQ(number.Text, c.text);
         EXPECT_EQ(number.Exact, c.exact);
+    }
+}
+
+// The separator is the caller's: the Czech comma, the English point. Only
+// the separator differs; the groups and the minus sign stay.
+struct SeparatorCase {
+    const char* name;
+    const char* separator;
+    const char* fraction; // 13/24 to 4 places
+    const char* computed; // -12345.678 to 2 places
+    const char* whole;    // 1234 to 2 places: no separator
+};
+
+// clang-format off
+const SeparatorCase kSeparators[] = {
+    {"comma", ",", "0,5417", "−12\u00A0345,68", "1234"},
+    {"point", ".", "0.5417", "−12\u00A0345.68", "1234"},
+};
+// clang-format on
+
+TEST(DecimalNumberTest, SeparatorIsTheCallers) {
+    for (const SeparatorCase& c : kSeparators) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatDecimal(TFraction{13, 24}, 4, c.separator).Text, c.fraction);
+        EXPECT_EQ(FormatDecimal(-12345.678, 2, c.separator).Text, c.computed);
+        EXPECT_EQ(FormatDecimal(TFraction{1234, 1}, 2, c.separator).Text, c.whole);
     }
 }
 

@@ -1,14 +1,15 @@
 // The lesson's numbers for a window, n slices and a kind of sum: the area
 // S_n of the slices against the distance s, as exact fractions and as the
-// Czech lines of text that show them.
+// lines of text that show them in the user's language.
 #pragma once
 
 #include "fraction.h"
-#include "graph.h"
+#include "graph_kind.h"
 #include "lesson_input.h"
 
 #include <cstdint>
 #include <optional>
+#include <staircase.h>
 #include <string>
 
 namespace velmora {

@@ -3,7 +3,7 @@
 // the second window's v₁ and v₂), read and checked field by field.
 #pragma once
 
-#include "graph.h"
+#include "graph_kind.h"
 
 #include <optional>
 #include <string>
@@ -53,7 +53,8 @@ struct TInputCheck {
 TInputCheck CheckLessonInput(TGraphKind graph, std::string_view t, std::string_view v1,
                              std::string_view v2);
 
-// A short Czech sentence for beside the field; empty for ipNone.
+// A short sentence for beside the field, in the user's language; empty for
+// ipNone.
 std::string InputProblemText(TInputProblem problem);
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "lesson_numbers.h"
 
-#include "czech_number.h"
+#include "decimal_number.h"
+#include "lesson_translate.h"
 
 #include <cassert>
-#include <translate.h>
 
 namespace velmora {
 
@@ -50,6 +50,11 @@ double Metres(const TDistance& d, const TLessonValues& values) {
 namespace {
 
 constexpr const char* kMinus = "\u2212";
+
+// In the user's language: a decimal comma in Czech, a point in English.
+template <typename Value> TDecimalText Decimal(const Value& value, int decimals) {
+    return FormatDecimal(value, decimals, lesson::Translate("LessonNumbers", ","));
+}
 
 std::string Subscript(std::int32_t n) {
     static const char* const kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
@@ -106,7 +111,7 @@ std::string Expression(TGraphKind graph, const TDistance& d) {
     return "(" + Factor(d.v1) + "v₁ + " + Factor(d.v2) + "v₂)·t";
 }
 
-std::string Percent(const TCzechNumber& value) {
+std::string Percent(const TDecimalText& value) {
     return " (" + value.Text + kNoBreakSpace + "%)";
 }
 
@@ -118,16 +123,16 @@ std::string DistanceLine(const std::string& label, TGraphKind graph, const TDist
         return label + " = 0" + (values ? std::string(kNoBreakSpace) + "m" : "");
     }
     std::string line = label + " = " + Expression(graph, d);
-    TCzechNumber value;
+    TDecimalText value;
     if (values) {
-        value = FormatCzech(Metres(d, *values), 2);
+        value = Decimal(Metres(d, *values), 2);
         value.Text += std::string(kNoBreakSpace) + "m";
     } else {
         // An integer multiple of one symbol already is its decimal.
         if (d.v2.Den == 1 && (graph == gkFromRest || d.v1.Num == 0)) {
             return line;
         }
-        value = FormatCzech(AsDrawn(graph, d), 4);
+        value = Decimal(AsDrawn(graph, d), 4);
         value.Text += graph == gkFromRest ? " · v_max·t" : " · v₂·t";
     }
     return line + (value.Exact ? " = " : " ≈ ") + value.Text;
@@ -147,7 +152,7 @@ std::string IdentityLine(TSumKind sum, std::int32_t n) {
         terms += " + 2 + … + " + std::to_string(m);
     }
     if (m > 1) { // a single term already is the total
-        terms += " = " + FormatCzech(Fraction(m * (m + 1) / 2), 0).Text;
+        terms += " = " + Decimal(Fraction(m * (m + 1) / 2), 0).Text;
     }
     return terms + " = " + std::to_string(m) + "·" + std::to_string(m + 1) + "/2";
 }
@@ -160,7 +165,7 @@ TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
     TLessonLines lines;
     lines.sliceWidth = n == 1 ? "Δt = t" : "Δt = t/" + std::to_string(n);
     if (values) {
-        const TCzechNumber width = FormatCzech(values->t / n, 4);
+        const TDecimalText width = Decimal(values->t / n, 4);
         lines.sliceWidth += (width.Exact ? " = " : " ≈ ") + width.Text + kNoBreakSpace + "s";
     }
     const std::string sn = "S" + Subscript(n);
@@ -170,12 +175,13 @@ TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
     lines.error = DistanceLine(sn + " − s", graph, error, values);
     if (!IsZero(InWindow(graph, error))) {
         lines.error += Percent(
-            values ? FormatCzech(Metres(error, *values) / Metres(ExactDistance(), *values) * 100, 2)
-                   : FormatCzech(RelativeErrorPercent(graph, sum, n), 2));
+            values ? Decimal(Metres(error, *values) / Metres(ExactDistance(), *values) * 100, 2)
+                   : Decimal(RelativeErrorPercent(graph, sum, n), 2));
     }
     lines.identity = IdentityLine(sum, n);
     if (graph == gkInitialVelocity && !values) {
-        lines.note = Translate("LessonNumbers", "Desetinná čísla pro v₁ = v₂/4, jako v grafu.");
+        lines.note =
+            lesson::Translate("LessonNumbers", "Desetinná čísla pro v₁ = v₂/4, jako v grafu.");
     }
     return lines;
 }

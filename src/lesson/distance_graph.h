@@ -3,10 +3,11 @@
 // constant velocity of its step and so ends at S_n instead of s.
 #pragma once
 
-#include "graph.h"
+#include "graph_kind.h"
 
 #include <canvas.h>
 #include <cstdint>
+#include <staircase.h>
 
 namespace velmora {
 

@@ -1,11 +1,10 @@
-#include "czech_number.h"
+#include "decimal_number.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <translate.h>
 
 namespace velmora {
 namespace {
@@ -20,7 +19,7 @@ struct Digits {
 };
 
 // Groups of three from 10 000 on; a four-digit number stays whole, as Czech
-// typography allows.
+// and SI typography allow.
 std::string Grouped(const std::string& whole) {
     if (whole.size() < 5) {
         return whole;
@@ -35,7 +34,7 @@ std::string Grouped(const std::string& whole) {
     return text;
 }
 
-TCzechNumber Rounded(Digits d, int decimals) {
+TDecimalText Rounded(Digits d, int decimals, std::string_view separator) {
     const auto cut = static_cast<std::size_t>(decimals);
     const bool exact = !d.more && (d.fraction.size() <= cut ||
                                    std::all_of(d.fraction.begin() + decimals, d.fraction.end(),
@@ -64,14 +63,14 @@ TCzechNumber Rounded(Digits d, int decimals) {
     const bool zero = d.whole == "0" && d.fraction.empty();
     std::string text = (d.negative && !zero ? "\u2212" : "") + Grouped(d.whole);
     if (!d.fraction.empty()) {
-        text += Translate("LessonNumbers", ",") + d.fraction; // a point in English
+        text.append(separator).append(d.fraction);
     }
     return {text, exact};
 }
 
 } // namespace
 
-TCzechNumber FormatCzech(const TFraction& value, int decimals) {
+TDecimalText FormatDecimal(const TFraction& value, int decimals, std::string_view separator) {
     Digits d;
     d.negative = value.Num < 0;
     // |Num| by long division; the remainder stays below Den, so 10 times it
@@ -85,10 +84,10 @@ TCzechNumber FormatCzech(const TFraction& value, int decimals) {
         rest %= value.Den;
     }
     d.more = rest != 0;
-    return Rounded(d, decimals);
+    return Rounded(d, decimals, separator);
 }
 
-TCzechNumber FormatCzech(double value, int decimals) {
+TDecimalText FormatDecimal(double value, int decimals, std::string_view separator) {
     assert(std::isfinite(value));
     // printf writes the locale's decimal point after the first digit, which
     // the program's locale may make a comma or more bytes: only the digits
@@ -116,7 +115,7 @@ TCzechNumber FormatCzech(double value, int decimals) {
         d.whole = "0";
         d.fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + significant;
     }
-    return Rounded(d, decimals);
+    return Rounded(d, decimals, separator);
 }
 
 } // namespace velmora

@@ -1,8 +1,9 @@
 #include "lesson_input.h"
 
+#include "lesson_translate.h"
+
 #include <cmath>
 #include <cstdint>
-#include <translate.h>
 
 namespace velmora {
 namespace {
@@ -146,17 +147,17 @@ std::string InputProblemText(TInputProblem problem) {
     case ipNone:
         return {};
     case ipEmpty:
-        return Translate("LessonInput", "Zadejte číslo.");
+        return lesson::Translate("LessonInput", "Zadejte číslo.");
     case ipNotANumber:
-        return Translate("LessonInput", "To není číslo.");
+        return lesson::Translate("LessonInput", "To není číslo.");
     case ipNegative:
-        return Translate("LessonInput", "Číslo nesmí být záporné.");
+        return lesson::Translate("LessonInput", "Číslo nesmí být záporné.");
     case ipZero:
-        return Translate("LessonInput", "Číslo musí být větší než 0.");
+        return lesson::Translate("LessonInput", "Číslo musí být větší než 0.");
     case ipTooLarge:
-        return Translate("LessonInput", "Číslo je příliš velké (nejvýše milion).");
+        return lesson::Translate("LessonInput", "Číslo je příliš velké (nejvýše milion).");
     case ipNotBelowFinal:
-        return Translate("LessonInput", "v₁ musí být menší než v₂.");
+        return lesson::Translate("LessonInput", "v₁ musí být menší než v₂.");
     }
     return {};
 }

@@ -1,10 +1,12 @@
-// Numbers as Czech text writes them: a decimal comma, the minus sign U+2212,
-// and digit groups of three split by a no-break space from 10 000 on.
+// Decimal numbers for the lesson's texts: the decimal separator the caller
+// passes (a comma in Czech, a point in English), the minus sign U+2212, and
+// digit groups of three split by a no-break space from 10 000 on.
 #pragma once
 
 #include "fraction.h"
 
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -12,19 +14,20 @@ namespace velmora {
 // groups.
 inline constexpr const char* kNoBreakSpace = "\u00A0";
 
-struct TCzechNumber {
+struct TDecimalText {
     std::string Text;
     bool Exact = false; // the text is the value itself, nothing rounded away
 };
 
 // `value` rounded half away from zero to at most `decimals` places, trailing
-// zeros dropped; a value that rounds to zero has no sign.
-TCzechNumber FormatCzech(const TFraction& value, int decimals);
+// zeros dropped, `separator` before the decimals; a value that rounds to
+// zero has no sign.
+TDecimalText FormatDecimal(const TFraction& value, int decimals, std::string_view separator);
 
 // The same for a computed value, first taken to 12 significant digits: that
 // drops the binary noise of arithmetic on decimal inputs (0.1 + 0.2 is 0.3),
 // which the lesson's values never have digits enough to need.
 // Precondition: `value` is finite.
-TCzechNumber FormatCzech(double value, int decimals);
+TDecimalText FormatDecimal(double value, int decimals, std::string_view separator);
 
 } // namespace velmora

@@ -1,0 +1,43 @@
+#include "lesson_extras.h"
+
+#include "companion.h"
+#include "lesson_translate.h"
+#include "picture_hook.h"
+
+#include <functional>
+#include <translate.h>
+
+namespace velmora {
+
+namespace {
+
+// A new kind of sum shows in the whole picture drawn anew.
+template <typename Form> std::function<void()> Redraw(Form& form) {
+    return [&form] {
+        form.kresba();
+        form.kresba2();
+    };
+}
+
+} // namespace
+
+LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
+    : menu2_(form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2)),
+      menu3_(form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3)) {
+    // The companion shows the lesson's texts, in the language of the windows.
+    lesson::SetTranslator(&Translate);
+    SetOnPictureShown([](const TShownPicture& picture) {
+        CompanionFollow(picture.graph, picture.n, picture.sum);
+    });
+}
+
+LessonExtras::~LessonExtras() {
+    SetOnPictureShown(nullptr);
+    lesson::SetTranslator(nullptr);
+}
+
+PictureMenu& LessonExtras::PictureMenuOf(TGraphKind graph) {
+    return graph == gkFromRest ? menu2_ : menu3_;
+}
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+// The lesson's extras on the two windows: each picture's menu and the
+// companion window, which follows the picture a window shows. The windows
+// know nothing of them: the menus are attached to their pictures from
+// outside, and the companion listens to picture_hook.h.
+#pragma once
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "graph.h"
+#include "picture_menu.h"
+
+namespace velmora {
+
+class LessonExtras {
+public:
+    // Made once both windows exist; it must end before they do.
+    LessonExtras(TForm2& form2, TForm3& form3);
+    ~LessonExtras();
+    LessonExtras(const LessonExtras&) = delete;
+    LessonExtras& operator=(const LessonExtras&) = delete;
+
+    // The menu of the window that shows `graph`.
+    PictureMenu& PictureMenuOf(TGraphKind graph);
+
+private:
+    PictureMenu menu2_;
+    PictureMenu menu3_;
+};
+
+} // namespace velmora
