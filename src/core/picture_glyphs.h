@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-// Keep in step with the `Font.Height =` of the pictures in src/app.
+// Every height a picture draws text at; text_heights_test draws every
+// picture and fails for a height missing here.
 std::span<const int> PictureFontHeights();
 // Printable ASCII, which the pictures' physics letters and numbers use, and
 // the U+FFFD that malformed text decodes to. Each further character costs
