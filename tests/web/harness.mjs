@@ -127,14 +127,17 @@ const PROBE = String.raw`(() => {
 function allowedRequest(url) {
   // data: and blob: never leave the page; the page's own file is the only fetch.
   if (url.startsWith('data:') || url.startsWith('blob:')) return true;
-  return url.split('#')[0] === pageUrl;
+  return url.split(/[?#]/)[0] === pageUrl;
 }
 
 export class Session {
-  static async open(browser) {
+  // `viewport` (puppeteer's: width, height, hasTouch, isMobile, ...) for a
+  // page as a tablet or a phone shows it; `query` is added to the address.
+  static async open(browser, { viewport = null, query = '' } = {}) {
     const s = new Session();
     s.context = await browser.createBrowserContext();
     s.page = await s.context.newPage();
+    if (viewport) await s.page.setViewport(viewport);
     s.pageErrors = [];
     s.consoleErrors = [];
     s.foreignRequests = [];
@@ -147,7 +150,7 @@ export class Session {
       r.abort('blockedbyclient');
     });
     await s.page.evaluateOnNewDocument(PROBE);
-    await s.page.goto(pageUrl, { waitUntil: 'load' });
+    await s.page.goto(pageUrl + query, { waitUntil: 'load' });
     await s.waitRunning();
     return s;
   }
@@ -279,8 +282,8 @@ export class Session {
 
 // A test body with a fresh page, failing on any page error, console error or
 // foreign request as well as on its own checks.
-export async function withPage(browser, t, body) {
-  const s = await Session.open(browser);
+export async function withPage(browser, t, body, options = {}) {
+  const s = await Session.open(browser, options);
   let failure = null;
   try {
     await body(s);

@@ -25,7 +25,8 @@ function createControl(formId, id, kind) {
     element = document.createElement("canvas");
     element.className = "image";
   }
-  element.tabIndex = -1;
+  // Labels and pictures take no focus; the page moves it between the rest.
+  if (kind !== "label" && kind !== "image") element.tabIndex = -1;
   control.element = element;
   controls.set(id, control);
   forms.get(formId).client.appendChild(element);
@@ -75,7 +76,11 @@ const enabled = (id, on) => {
   if ("disabled" in element) element.disabled = !on;
   element.classList.toggle("disabled", !on);
 };
-const focusable = (id, on) => { controls.get(id).element.tabIndex = on ? 0 : -1; };
+function focusable(id, on) {
+  const control = controls.get(id);
+  if (control.kind === "label" || control.kind === "image") return;
+  control.element.tabIndex = on ? 0 : -1;
+}
 const focus = (id) => controls.get(id).element.focus();
 
 // What a screen reader announces: the picture is an image and the scroll
@@ -88,7 +93,33 @@ function aria(id, attribute, value) {
     element.setAttribute("role", "scrollbar");
     element.setAttribute("aria-orientation", "horizontal");
   }
+  if (control.kind === "image" && attribute === "aria-description") announce(control, value);
   element.setAttribute(attribute, value);
+}
+
+// What the picture of the window in use now shows, said politely once the
+// changes stop (a drag passes many counts). The first picture is no news.
+let announcing = null;
+function announce(control, description) {
+  const before = control.element.getAttribute("aria-description");
+  if (before === null || before === description) return;
+  if (focusedForm() !== forms.get(control.form)) return;
+  clearTimeout(announcing);
+  announcing = setTimeout(() => { liveRegion().textContent = description; }, 400);
+}
+
+function liveRegion() {
+  let region = document.getElementById("velmora-live");
+  if (!region) {
+    region = document.createElement("div");
+    region.id = "velmora-live";
+    region.setAttribute("aria-live", "polite");
+    // Heard, not seen.
+    region.style.cssText = "position: absolute; width: 1px; height: 1px; overflow: hidden; " +
+      "clip-path: inset(50%); white-space: nowrap;";
+    document.body.appendChild(region);
+  }
+  return region;
 }
 
 // A glyph from 0xAARRGGBB pixels; the disabled one shows when the button is.

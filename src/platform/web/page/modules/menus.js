@@ -12,12 +12,38 @@ function createMenu(id, controlId) {
   menus.set(id, menu);
   document.body.appendChild(element);
   // With Shift held the browser's own menu comes, to copy or save the picture.
-  controls.get(controlId).element.addEventListener("contextmenu", (event) => {
+  const picture = controls.get(controlId).element;
+  picture.addEventListener("contextmenu", (event) => {
     if (event.shiftKey) return;
     event.preventDefault();
+    if (!element.hidden) return; // a long press has opened it already
     menu.at = [event.clientX, event.clientY];
     call("velmora_menu_open", id);
   });
+  // A long press of a finger or a pen opens the menu, as a right click does;
+  // moving off the spot or lifting before then does not.
+  picture.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse") return;
+    const [x, y] = [event.clientX, event.clientY];
+    const timer = setTimeout(() => {
+      menu.at = [x, y];
+      menu.pressedLong = true;
+      call("velmora_menu_open", id);
+    }, 500);
+    const ends = ["pointermove", "pointerup", "pointercancel"];
+    const end = (e) => {
+      if (e.type === "pointermove" && Math.hypot(e.clientX - x, e.clientY - y) < 10) return;
+      clearTimeout(timer);
+      for (const type of ends) picture.removeEventListener(type, end);
+    };
+    for (const type of ends) picture.addEventListener(type, end);
+  });
+  // The finger lifted after a long press makes no click that would take the
+  // focus from the menu.
+  picture.addEventListener("touchend", (event) => {
+    if (menu.pressedLong) event.preventDefault();
+    menu.pressedLong = false;
+  }, { passive: false });
   element.addEventListener("keydown", (event) => {
     const items = menu.items.filter((item) => item.getAttribute("role") !== "separator");
     const at = items.indexOf(document.activeElement);
@@ -67,6 +93,9 @@ function showMenu(id) {
   const [x, y] = menu.at || [anchor.left + anchor.width / 2, anchor.top + anchor.height / 2];
   menu.at = null;
   menu.returnFocus = document.activeElement;
+  // Named as its picture is, for a screen reader.
+  menu.element.setAttribute("aria-label",
+                            controls.get(menu.control).element.getAttribute("aria-label") || "");
   menu.element.hidden = false;
   menu.element.style.zIndex = ++top + 1000;
   const box = menu.element.getBoundingClientRect();
@@ -87,7 +116,7 @@ const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); 
 // The keyboard's ways to the context menu of the window in use.
 document.addEventListener("keydown", (event) => {
   if (!(event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey))) return;
-  const form = activeForm();
+  const form = focusedForm();
   if (!form) return;
   for (const [id, menu] of menus) {
     if (form.client.contains(controls.get(menu.control).element)) {

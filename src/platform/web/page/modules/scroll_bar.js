@@ -16,19 +16,25 @@ function createScrollBar(id, control) {
     if (position !== control.position) call("velmora_scroll", id, position);
   };
   // Arrows and the track repeat while held, as a desktop scroll bar does.
+  // The pressed part keeps the pointer, so that the repeat ends however the
+  // press does: lifted, cancelled by the browser (a finger taken for a pan)
+  // or lost.
   const repeat = (event, step) => {
     if (event.button !== 0) return;
     event.preventDefault();
     element.focus();
     if (!step()) return;
+    const part = event.currentTarget;
+    part.setPointerCapture(event.pointerId);
     let timer = setTimeout(function again() {
       if (step()) timer = setTimeout(again, 50);
     }, 400);
+    const ends = ["pointerup", "pointercancel", "lostpointercapture"];
     const stop = () => {
       clearTimeout(timer);
-      window.removeEventListener("pointerup", stop);
+      for (const type of ends) part.removeEventListener(type, stop);
     };
-    window.addEventListener("pointerup", stop);
+    for (const type of ends) part.addEventListener(type, stop);
   };
   element.querySelector(".left").addEventListener("pointerdown", (event) =>
     repeat(event, () => (go(control.position - control.small), true)));
@@ -62,11 +68,28 @@ function createScrollBar(id, control) {
     };
     const up = () => {
       thumb.removeEventListener("pointermove", move);
-      thumb.removeEventListener("pointerup", up);
+      for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) {
+        thumb.removeEventListener(type, up);
+      }
     };
     thumb.addEventListener("pointermove", move);
-    thumb.addEventListener("pointerup", up);
+    for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) {
+      thumb.addEventListener(type, up);
+    }
   });
+  // The wheel moves the thumb a small change a notch (a notch is 100 pixels,
+  // or 3 lines), towards Max when turned down or right.
+  let turned = 0;
+  element.addEventListener("wheel", (event) => {
+    event.preventDefault();
+    const delta = Math.abs(event.deltaY) >= Math.abs(event.deltaX) ? event.deltaY : event.deltaX;
+    turned += event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? delta / 100
+      : event.deltaMode === WheelEvent.DOM_DELTA_LINE ? delta / 3 : delta;
+    const notches = Math.trunc(turned);
+    if (notches === 0) return;
+    turned -= notches;
+    go(control.position + notches * control.small);
+  }, { passive: false });
   // Where a key moves the thumb is the program's rule.
   element.addEventListener("keydown", (event) => {
     if (callWithText("velmora_scroll_key", id, event.key)) event.preventDefault();

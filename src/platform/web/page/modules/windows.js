@@ -11,6 +11,15 @@ function createForm(id) {
     '<div class="client"></div>';
   const form = { element, client: element.querySelector(".client"), tabOrder: [] };
   forms.set(id, form);
+  // A screen reader meets each window as a dialog named by its caption.
+  const caption = element.querySelector(".caption");
+  caption.id = "velmora-caption-" + id;
+  element.setAttribute("role", "dialog");
+  element.setAttribute("aria-labelledby", caption.id);
+  // A window that is pressed comes to the front.
+  element.addEventListener("pointerdown", () => {
+    if (!element.inert) element.style.zIndex = ++top;
+  }, { capture: true });
   element.querySelector(".close").addEventListener("click", () => call("velmora_close", id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
   dragByTitle(element);
@@ -24,16 +33,25 @@ function dragByTitle(element) {
     const startX = event.clientX - element.offsetLeft;
     const startY = event.clientY - element.offsetTop;
     bar.setPointerCapture(event.pointerId);
+    // The title bar stays in the page, so that the window can always be
+    // taken back: wholly where the window fits, else as much as does.
     const move = (e) => {
-      element.style.left = Math.max(0, e.clientX - startX) + "px";
-      element.style.top = Math.max(0, e.clientY - startY) + "px";
+      const roomWidth = Math.max(desktop().clientWidth, innerWidth);
+      const roomHeight = Math.max(desktop().clientHeight, innerHeight);
+      const free = roomWidth - element.offsetWidth;
+      const left = Math.min(Math.max(e.clientX - startX, Math.min(0, free)), Math.max(0, free));
+      const barBottom = element.clientTop + bar.offsetTop + bar.offsetHeight;
+      const top = Math.min(Math.max(e.clientY - startY, 0), Math.max(0, roomHeight - barBottom));
+      element.style.left = left + "px";
+      element.style.top = top + "px";
     };
+    const ends = ["pointerup", "pointercancel", "lostpointercapture"];
     const up = () => {
       bar.removeEventListener("pointermove", move);
-      bar.removeEventListener("pointerup", up);
+      for (const type of ends) bar.removeEventListener(type, up);
     };
     bar.addEventListener("pointermove", move);
-    bar.addEventListener("pointerup", up);
+    for (const type of ends) bar.addEventListener(type, up);
   });
 }
 
@@ -96,6 +114,7 @@ function modality(id, modal) {
   for (const [other, form] of forms) {
     if (other !== id) form.element.inert = modal;
   }
+  forms.get(id).element.setAttribute("aria-modal", modal ? "true" : "false");
 }
 
 const waitModal = (id) => new Promise((resolve) => { forms.get(id).resolveModal = resolve; });
@@ -121,13 +140,28 @@ function activeForm() {
   return best;
 }
 
-// Tab and Shift+Tab cycle through the window's controls in tab order.
+const shownAndFree = (form) => form.element.style.display !== "none" && !form.element.inert;
+
+// The window holding the keyboard: the one with the focus, else the top one.
+function focusedForm() {
+  for (const form of forms.values()) {
+    if (shownAndFree(form) && form.element.contains(document.activeElement)) return form;
+  }
+  return activeForm();
+}
+
+function tabbable(form) {
+  return form.tabOrder.map((id) => controls.get(id).element)
+    .filter((element) => element.tabIndex >= 0 && element.style.display !== "none");
+}
+
+// Tab and Shift+Tab cycle through the controls of the window that has the
+// focus, in its tab order.
 document.addEventListener("keydown", (event) => {
   if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-  const form = activeForm();
+  const form = focusedForm();
   if (!form) return;
-  const order = form.tabOrder.map((id) => controls.get(id).element)
-    .filter((element) => element.tabIndex >= 0 && element.style.display !== "none");
+  const order = tabbable(form);
   if (order.length === 0) return;
   event.preventDefault();
   const at = order.indexOf(document.activeElement);
@@ -135,4 +169,20 @@ document.addEventListener("keydown", (event) => {
   const next = at < 0 ? (event.shiftKey ? order.length - 1 : 0)
                       : (at + step + order.length) % order.length;
   order[next].focus();
+});
+
+// F6 and Shift+F6 move the keyboard to the next or the previous open window,
+// where it was last, as a desktop's window switching does; a modal window
+// keeps it.
+document.addEventListener("keydown", (event) => {
+  if (event.key !== "F6" || event.altKey || event.ctrlKey || event.metaKey) return;
+  const open = [...forms.values()].filter(shownAndFree);
+  const from = focusedForm();
+  if (open.length === 0 || !from) return;
+  event.preventDefault();
+  const at = Math.max(0, open.indexOf(from));
+  const to = open[(at + (event.shiftKey ? open.length - 1 : 1)) % open.length];
+  to.element.style.zIndex = ++top;
+  const last = to.lastFocus && to.element.contains(to.lastFocus) ? to.lastFocus : null;
+  (last || tabbable(to)[0])?.focus();
 });
