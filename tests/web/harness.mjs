@@ -36,7 +36,8 @@ export async function launchBrowser() {
     userDataDir,
     // Wide enough that both windows lie inside the viewport for mouse input.
     defaultViewport: { width: 1400, height: 1000, deviceScaleFactor: 1 },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    // Czech, the page's source language, whatever the machine's language.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--accept-lang=cs',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   return {
@@ -127,11 +128,13 @@ const PROBE = String.raw`(() => {
 function allowedRequest(url) {
   // data: and blob: never leave the page; the page's own file is the only fetch.
   if (url.startsWith('data:') || url.startsWith('blob:')) return true;
-  return url.split('#')[0] === pageUrl;
+  return url.split(/[?#]/)[0] === pageUrl;
 }
 
 export class Session {
-  static async open(browser) {
+  // `languages` stands for the browser's (navigator.languages, e.g.
+  // 'de-AT,en'); `search` is added to the page's address ('?lang=en').
+  static async open(browser, { languages = null, search = '' } = {}) {
     const s = new Session();
     s.context = await browser.createBrowserContext();
     s.page = await s.context.newPage();
@@ -147,7 +150,11 @@ export class Session {
       r.abort('blockedbyclient');
     });
     await s.page.evaluateOnNewDocument(PROBE);
-    await s.page.goto(pageUrl, { waitUntil: 'load' });
+    if (languages) {
+      const cdp = await s.page.createCDPSession();
+      await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
+    }
+    await s.page.goto(pageUrl + search, { waitUntil: 'load' });
     await s.waitRunning();
     return s;
   }
@@ -279,8 +286,8 @@ export class Session {
 
 // A test body with a fresh page, failing on any page error, console error or
 // foreign request as well as on its own checks.
-export async function withPage(browser, t, body) {
-  const s = await Session.open(browser);
+export async function withPage(browser, t, body, options) {
+  const s = await Session.open(browser, options);
   let failure = null;
   try {
     await body(s);

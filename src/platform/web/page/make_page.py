@@ -25,6 +25,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True)
     parser.add_argument("--page-script", required=True)
+    parser.add_argument("--language-script", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--regular", required=True)
@@ -33,14 +34,17 @@ def main():
     options = parser.parse_args()
 
     program = read_text(options.program)
-    # A script element ends at the first "</script"; neither script may hold one.
-    for name, text in (("page script", read_text(options.page_script)), ("program", program)):
+    # A script element ends at the first "</script"; no script may hold one.
+    for name, text in (("page script", read_text(options.page_script)),
+                       ("language script", read_text(options.language_script)),
+                       ("program", program)):
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),
+        "@LANGUAGE_JS@": read_text(options.language_script),
         "@PAGE_JS@": read_text(options.page_script),
         "@PROGRAM_JS@": program,
     }
