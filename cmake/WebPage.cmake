@@ -1,6 +1,6 @@
 # The browser build: the program's script and its WebAssembly, the page's own
-# script, and the embedded font's faces cut down to the characters
-# the page can show, all inlined into velmora.html.
+# scripts (one with the translations), and the embedded font's faces cut down
+# to the characters the page can show, all inlined into velmora.html.
 # Debian's Python, which has Debian's fontTools (and brotli for WOFF2).
 find_program(VELMORA_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 execute_process(COMMAND "${VELMORA_PYTHON}" -c "import fontTools.subset, brotli"
@@ -38,6 +38,15 @@ function(velmora_web_page target)
         string(TOLOWER "--${face}" option)
         list(APPEND face_options ${option} "${subset}")
     endforeach()
+    # The desktop's translations, as a table in the page's language script.
+    file(GLOB translations CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/velmora_*.ts")
+    set(language_script "${CMAKE_CURRENT_BINARY_DIR}/language.js")
+    add_custom_command(
+        OUTPUT "${language_script}"
+        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_language.py"
+                --script "${page_dir}/language.js" -o "${language_script}" ${translations}
+        DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
+        VERBATIM)
     # The page's script, module by module in this order.
     set(modules)
     set(module_options)
@@ -51,11 +60,12 @@ function(velmora_web_page target)
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py"
                 --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
+                --language-script "${language_script}"
                 --program "$<TARGET_FILE:${target}>"
                 --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options}
                 -o "${PROJECT_BINARY_DIR}/velmora.html"
         DEPENDS ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
-                ${modules} "${bridge}" ${faces}
+                ${modules} "${bridge}" "${language_script}" ${faces}
         VERBATIM)
     add_custom_target(velmora_page ALL DEPENDS "${PROJECT_BINARY_DIR}/velmora.html")
 endfunction()

@@ -154,6 +154,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Spustit znovu</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Velmora skončila.</source>
+        <translation>Velmora has ended.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PictureMenu</name>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>

@@ -155,6 +155,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Spustit znovu</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Velmora skončila.</source>
+        <translation>Velmora zakończyła działanie.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>PictureMenu</name>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>

@@ -155,6 +155,21 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Spustit znovu</source>
+        <translation>Spustiť znova</translation>
+    </message>
+    <message>
+        <source>Velmora skončila.</source>
+        <translation>Velmora skončila.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>PictureMenu</name>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>

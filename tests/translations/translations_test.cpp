@@ -1,9 +1,10 @@
 // The translations against the texts the program shows: every caption of a
-// form definition and every text passed to Translate in the sources has a
-// finished translation in each translations/velmora_<language>.ts, in that
-// language's plural forms where it has a count, and the metadata lists each
-// language.
+// form definition, every text passed to Translate in the sources and every
+// text the browser page marks as its own has a finished translation in each
+// translations/velmora_<language>.ts, in that language's plural forms where
+// it has a count, and the metadata lists each language.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -152,6 +153,50 @@ QList<Text> TextsInSources(QStringList& errors) {
     return texts;
 }
 
+// The page's own texts, in the context "Page": each data-text element's text
+// in its shell, and each pageText("...") in its scripts (in any folder under
+// it) but the one that defines it and translates the data-text elements.
+QList<Text> TextsOfPage(QStringList& errors) {
+    QList<Text> texts;
+    const QString folder = "src/platform/web/page";
+    const QDir dir(kSource + "/" + folder);
+    auto lineOf = [](const QString& code, qsizetype at) {
+        return QString::number(code.left(at).count('\n') + 1);
+    };
+    const QString shell = Read(dir.filePath("shell.html"));
+    static const QRegularExpression marked(R"re(<[a-z]+\b[^>]*\sdata-text\b[^>]*>([^<]*)<)re");
+    for (auto found = marked.globalMatch(shell); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        texts.append({"Page", match.captured(1), false,
+                      folder + "/shell.html:" + lineOf(shell, match.capturedStart())});
+    }
+    static const QRegularExpression call(R"re(\bpageText\s*\()re");
+    QStringList scripts;
+    for (QDirIterator found(dir.path(), {"*.js"}, QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext();) {
+        scripts << dir.relativeFilePath(found.next());
+    }
+    scripts.sort();
+    for (const QString& file : scripts) {
+        if (file == "language.js") {
+            continue;
+        }
+        const QString code = Read(dir.filePath(file));
+        for (auto calls = call.globalMatch(code); calls.hasNext();) {
+            const QRegularExpressionMatch found = calls.next();
+            const QString where = folder + "/" + file + ":" + lineOf(code, found.capturedStart());
+            qsizetype at = found.capturedEnd();
+            const std::optional<QString> source = ReadLiterals(code, at);
+            if (!source || ReadSeparator(code, at) != u')') {
+                errors << where + ": pageText without a literal text";
+                continue;
+            }
+            texts.append({"Page", *source, false, where});
+        }
+    }
+    return texts;
+}
+
 QList<Text> UsedTexts(QStringList& errors) {
     QList<Text> texts;
     for (const QString folder : {"src/app", "src/app/extras"}) {
@@ -169,6 +214,7 @@ QList<Text> UsedTexts(QStringList& errors) {
         }
     }
     texts += TextsInSources(errors);
+    texts += TextsOfPage(errors);
     return texts;
 }
 
@@ -220,8 +266,9 @@ class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The extraction finds the texts it must, a caption, a count and a text
-    // of the framework among them; a miss here would let everything pass.
+    // The extraction finds the texts it must, a caption, a count, a text of
+    // the framework and the page's among them; a miss here would let
+    // everything pass.
     void theShownTextsAreFound() {
         QStringList errors;
         const QList<Text> texts = UsedTexts(errors);
@@ -236,6 +283,8 @@ private slots:
         QVERIFY(has("TForm3", "Počet schodů", false));
         QVERIFY(has("Graph", "%n schod|%n schody|%n schodů", true));
         QVERIFY(has("TApplication", "Došlo k neznámé chybě", false));
+        QVERIFY(has("Page", "Velmora skončila.", false));
+        QVERIFY(has("Page", "Zavřít", false));
         QVERIFY(!has("TForm2", "Orvendal 2008", false));
         QVERIFY(!has("TForm2", "Velmora", false));
     }

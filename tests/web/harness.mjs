@@ -36,7 +36,8 @@ export async function launchBrowser() {
     userDataDir,
     // Wide enough that both windows lie inside the viewport for mouse input.
     defaultViewport: { width: 1400, height: 1000, deviceScaleFactor: 1 },
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    // Czech, the page's source language, whatever the machine's language.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--accept-lang=cs',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
   return {
@@ -131,9 +132,11 @@ function allowedRequest(url) {
 }
 
 export class Session {
-  // `viewport` (puppeteer's: width, height, hasTouch, isMobile, ...) for a
-  // page as a tablet or a phone shows it; `query` is added to the address.
-  static async open(browser, { viewport = null, query = '' } = {}) {
+  // `viewport` (puppeteer's: width, height, hasTouch, ...) for a page as a
+  // tablet or a phone shows it; `languages` stands for the browser's
+  // (navigator.languages, e.g. 'de-AT,en'); `search` is added to the page's
+  // address ('?lang=en').
+  static async open(browser, { viewport = null, languages = null, search = '' } = {}) {
     const s = new Session();
     s.context = await browser.createBrowserContext();
     s.page = await s.context.newPage();
@@ -150,7 +153,11 @@ export class Session {
       r.abort('blockedbyclient');
     });
     await s.page.evaluateOnNewDocument(PROBE);
-    await s.page.goto(pageUrl + query, { waitUntil: 'load' });
+    if (languages) {
+      const cdp = await s.page.createCDPSession();
+      await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
+    }
+    await s.page.goto(pageUrl + search, { waitUntil: 'load' });
     await s.waitRunning();
     return s;
   }

@@ -52,6 +52,7 @@ def main():
     parser.add_argument("--bridge", required=True, help="the bridge's table, bridge.h")
     parser.add_argument("--module", action="append", required=True,
                         help="a module of the page's script, in order")
+    parser.add_argument("--language-script", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--regular", required=True)
@@ -60,15 +61,17 @@ def main():
     options = parser.parse_args()
 
     program = read_text(options.program)
-    # A script element ends at the first "</script"; neither script may hold one.
+    # A script element ends at the first "</script"; no script may hold one.
     script = page_script(options.module, options.bridge)
-    for name, text in (("page script", script), ("program", program)):
+    language = read_text(options.language_script)
+    for name, text in (("page script", script), ("language script", language), ("program", program)):
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),
+        "@LANGUAGE_JS@": language,
         "@PAGE_JS@": script,
         "@PROGRAM_JS@": program,
     }

@@ -7,7 +7,7 @@ function createForm(id) {
   element.style.display = "none";
   element.innerHTML =
     '<div class="titlebar"><span class="caption"></span>' +
-    '<button class="close" tabindex="-1" aria-label="Zavřít">×</button></div>' +
+    '<button class="close" tabindex="-1">×</button></div>' +
     '<div class="client"></div>';
   const form = { element, client: element.querySelector(".client"), tabOrder: [] };
   forms.set(id, form);
@@ -20,7 +20,9 @@ function createForm(id) {
   element.addEventListener("pointerdown", () => {
     if (!element.inert) element.style.zIndex = ++top;
   }, { capture: true });
-  element.querySelector(".close").addEventListener("click", () => call("velmora_close", id));
+  const close = element.querySelector(".close");
+  close.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
+  close.addEventListener("click", () => call("velmora_close", id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
   dragByTitle(element);
   desktop().appendChild(element);

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Makes the page's language script: language.js with the finished
+translations of the Qt Linguist sources (translations/velmora_<language>.ts,
+the desktop's own) in place of its @TRANSLATIONS@, as a table
+{language: {context: {source: translation}}}. A count's translation is the
+list of the language's plural forms. Unfinished translations are left out,
+as lrelease -nounfinished does, so their texts stay Czech."""
+
+import argparse
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+def messages(path):
+    """The finished translations of one .ts file, by context and source."""
+    root = ElementTree.parse(path).getroot()
+    table = {}
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            if source is None or translation is None or translation.get("type"):
+                continue  # unfinished, vanished or obsolete
+            count = message.get("numerus") == "yes"
+            if count:
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                forms = [translation.text or ""]
+            if not forms or not all(forms):
+                continue  # an empty translation is none
+            table.setdefault(name, {})[source] = forms if count else forms[0]
+    return root.get("language"), table
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--script", required=True, help="language.js")
+    parser.add_argument("-o", "--output", required=True)
+    parser.add_argument("translations", nargs="+", help="velmora_<language>.ts")
+    options = parser.parse_args()
+
+    table = {}
+    for path in sorted(options.translations):
+        language, texts = messages(path)
+        if not language:
+            sys.exit(f"make_language: {path} names no language")
+        table[language] = texts
+    # Compact, and "<" escaped so that no text can end the page's script element.
+    data = json.dumps(table, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    data = data.replace("<", "\\u003c")
+
+    with open(options.script, encoding="utf-8") as handle:
+        script = handle.read()
+    if script.count("@TRANSLATIONS@") != 1:
+        sys.exit("make_language: the script must hold @TRANSLATIONS@ once")
+    for language in table:
+        if not re.search(rf"^\s*{language}: \(n\) =>", script, re.MULTILINE):
+            sys.exit(f"make_language: no plural rule for {language} in PLURAL_FORM of the script")
+    with open(options.output + ".tmp", "w", encoding="utf-8") as out:
+        out.write(script.replace("@TRANSLATIONS@", data))
+    os.replace(options.output + ".tmp", options.output)
+
+
+if __name__ == "__main__":
+    main()
