@@ -249,5 +249,13 @@
         <source>Uložit obrázek</source>
         <translation>Bild speichern</translation>
     </message>
+    <message>
+        <source>Tento prohlížeč nedovoluje stránce kopírovat obrázky.</source>
+        <translation>Dieser Browser erlaubt der Seite nicht, Bilder zu kopieren.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -249,5 +249,13 @@
         <source>Uložit obrázek</source>
         <translation>Save picture</translation>
     </message>
+    <message>
+        <source>Tento prohlížeč nedovoluje stránce kopírovat obrázky.</source>
+        <translation>This browser does not let the page copy pictures.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

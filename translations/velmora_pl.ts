@@ -250,5 +250,13 @@
         <source>Uložit obrázek</source>
         <translation>Zapisz obraz</translation>
     </message>
+    <message>
+        <source>Tento prohlížeč nedovoluje stránce kopírovat obrázky.</source>
+        <translation>Ta przeglądarka nie pozwala stronie kopiować obrazów.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 </TS>

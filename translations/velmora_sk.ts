@@ -250,5 +250,13 @@
         <source>Uložit obrázek</source>
         <translation>Uložiť obrázok</translation>
     </message>
+    <message>
+        <source>Tento prohlížeč nedovoluje stránce kopírovat obrázky.</source>
+        <translation>Tento prehliadač nedovoľuje stránke kopírovať obrázky.</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 </TS>

@@ -146,6 +146,7 @@ std::string TranslationOf(const char* context, const char* source, int n);
 
 // Worksheet actions (worksheet.h says what each does).
 bool PictureActionsAvailable();
+std::string CopyPictureUnavailable();
 void CopyPicture(const Raster& picture, const std::string& svg);
 std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                         const std::string& suggestedName);

@@ -51,7 +51,7 @@ void TPopupMenu::SetChecked(int index, bool checked) {
 
 void TPopupMenu::Click(int index) {
     const TMenuItem& item = Item(index);
-    if (item.Separator) {
+    if (item.Separator || !item.Enabled) {
         return;
     }
     if (item.RadioGroup != 0) {

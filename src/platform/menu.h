@@ -25,6 +25,10 @@ struct TMenuItem {
     bool Checkable = false;
     bool Checked = false;
     bool Separator = false;
+    // A disabled item is shown but cannot be chosen; its description says
+    // why, for a screen reader and as a tip.
+    bool Enabled = true;
+    std::string Description;
     TNotifyEvent OnClick;
 };
 

@@ -8,6 +8,10 @@ bool PictureActionsAvailable() {
     return backend::PictureActionsAvailable();
 }
 
+std::string CopyPictureUnavailable() {
+    return backend::CopyPictureUnavailable();
+}
+
 void CopyPicture(const Raster& picture, const std::string& svg) {
     backend::CopyPicture(picture, svg);
 }

@@ -1,5 +1,5 @@
-// Worksheet actions on a picture through the desktop: its clipboard, its file
-// dialog and its printers. In the browser, which has its own, there are none.
+// Worksheet actions on a picture: copying, saving and printing it, through
+// the desktop's clipboard, file dialog and printers, or the browser's.
 #pragma once
 
 #include <raster.h>
@@ -12,19 +12,26 @@ class TForm;
 // Whether this platform offers the actions below.
 bool PictureActionsAvailable();
 
-// Puts the picture on the clipboard as an image and as SVG.
+// Why copying a picture cannot be offered here (a browser without the
+// Clipboard API, say), in the user's language; empty where it can.
+std::string CopyPictureUnavailable();
+
+// Puts the picture on the clipboard as an image (and as SVG where the
+// clipboard takes it).
 void CopyPicture(const Raster& picture, const std::string& svg);
 
 // Asks where to save the picture, `suggestedName` (ending .png) proposed in
 // the current folder, and writes it whole as PNG, SVG or PPM by the chosen
 // name's ending or type. Returns the path written, or an empty string if the
-// user cancelled. Throws std::runtime_error naming the file if it cannot be
+// user cancelled. In a browser the page asks for PNG or SVG and downloads the
+// file itself, and the result is empty. Throws std::runtime_error naming the file if it cannot be
 // written; what was there before is then untouched.
 std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                         const std::string& suggestedName);
 
 // Asks for a printer and prints the SVG picture scaled to the page under a
-// caption line. Returns false if the user cancelled; throws
+// caption line (in a browser: the picture alone, at the paper's width).
+// Returns false if the user cancelled; throws
 // std::runtime_error if printing fails.
 bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption);
 

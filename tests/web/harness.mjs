@@ -136,7 +136,8 @@ export class Session {
   // tablet or a phone shows it; `languages` stands for the browser's
   // (navigator.languages, e.g. 'de-AT,en'); `search` is added to the page's
   // address ('?lang=en').
-  static async open(browser, { viewport = null, languages = null, search = '' } = {}) {
+  // `init` runs in the page before its own scripts.
+  static async open(browser, { viewport = null, languages = null, search = '', init = null } = {}) {
     const s = new Session();
     s.context = await browser.createBrowserContext();
     s.page = await s.context.newPage();
@@ -153,6 +154,7 @@ export class Session {
       r.abort('blockedbyclient');
     });
     await s.page.evaluateOnNewDocument(PROBE);
+    if (init) await s.page.evaluateOnNewDocument(init);
     if (languages) {
       const cdp = await s.page.createCDPSession();
       await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
@@ -344,6 +346,20 @@ export function fnv1a(bytes) {
   let h = 0x811c9dc5;
   for (let i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 0x01000193);
   return (h >>> 0).toString(16).padStart(8, '0');
+}
+
+// The digest of velmora-render's picture for these arguments (PPM, so that
+// no PNG decoder stands between).
+export async function renderDigest(...args) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-ref-'));
+  try {
+    const file = path.join(folder, 'ref.ppm');
+    await new Promise((resolve, reject) =>
+      execFile(renderPath, [...args, '-o', file], (error) => (error ? reject(error) : resolve())));
+    return fnv1a(rgbToRgba(parsePpm(fs.readFileSync(file)).rgb));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // Renders references with velmora-render, two at a time, into a folder shared

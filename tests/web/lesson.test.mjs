@@ -2,24 +2,10 @@
 // Shift+F10), the kinds of sum, and the companion window with the numbers
 // and the distance graph.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { test } from 'node:test';
-import { promisify } from 'node:util';
-import { fnv1a, parsePpm, renderPath, rgbToRgba, useChromium, withPage } from './harness.mjs';
+import { renderDigest as reference, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
-
-// The digest of velmora-render's picture for these arguments.
-async function reference(...args) {
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-lesson-')), 'ref.ppm');
-  await promisify(execFile)(renderPath, [...args, '-o', file]);
-  const digest = fnv1a(rgbToRgba(parsePpm(fs.readFileSync(file)).rgb));
-  fs.rmSync(path.dirname(file), { recursive: true, force: true });
-  return digest;
-}
 
 // The page's digest of a canvas, found by its window and name.
 function canvasDigest(s, form, name) {
@@ -67,8 +53,9 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     await setSteps(s, 'Form2', 6);
     await rightClick(s, 'Form2', 'Image1');
     const items = await menuItems(s);
-    assert.deepEqual(items.map((i) => i.checked), ['true', 'false', 'false', 'false', 'false']);
-    assert.ok(!items.some((i) => /Kopírovat|Uložit|Tisk/.test(i.text)), 'the browser copies, saves and prints itself');
+    assert.deepEqual(items.map((i) => i.checked).slice(0, 5), ['true', 'false', 'false', 'false', 'false']);
+    assert.deepEqual(items.slice(5).map((i) => i.text),
+      ['Kopírovat obrázekCtrl+C', 'Uložit obrázek…Ctrl+S', 'Tisk…Ctrl+P']);
     await chooseItem(s, 'Dolní součet');
     assert.equal(await openMenu(s), null);
     await s.frames(2);

@@ -67,8 +67,11 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     companionItem_ = menu_.Add(std::move(companion));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
-        menu_.Add(
-            Entry(Translate("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); }));
+        TMenuItem copy =
+            Entry(Translate("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); });
+        copy.Description = CopyPictureUnavailable();
+        copy.Enabled = copy.Description.empty();
+        menu_.Add(std::move(copy));
         menu_.Add(
             Entry(Translate("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
         menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));

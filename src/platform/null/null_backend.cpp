@@ -123,6 +123,10 @@ bool PictureActionsAvailable() {
     return false;
 }
 
+std::string CopyPictureUnavailable() {
+    return {};
+}
+
 void CopyPicture(const Raster&, const std::string&) {}
 
 std::string SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {

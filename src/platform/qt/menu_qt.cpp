@@ -59,6 +59,8 @@ public:
             group->addAction(action);
         }
         action->setChecked(item.Checked);
+        action->setEnabled(item.Enabled);
+        action->setToolTip(QString::fromStdString(item.Description));
         QObject::connect(action, &QAction::triggered, menu_,
                          [this, index] { popup_.Click(index); });
         actions_.push_back(action);

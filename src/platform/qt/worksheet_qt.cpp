@@ -37,6 +37,10 @@ bool backend::PictureActionsAvailable() {
     return true;
 }
 
+std::string backend::CopyPictureUnavailable() {
+    return {};
+}
+
 void backend::CopyPicture(const Raster& picture, const std::string& svg) {
     auto* data = new QMimeData;
     data->setImageData(RasterView(picture).copy());

@@ -92,12 +92,29 @@
        (velmora_menu_open), which then shows it. */                                                \
     CALL(CreateMenu, createMenu, (int menu, int control), (menu, control))                         \
     CALL(MenuItem, menuItem,                                                                       \
-         (int menu, const char* caption, int radioGroup, int checkable, int checked,               \
-          int separator),                                                                          \
-         (menu, UTF8ToString(caption), radioGroup, checkable, checked, separator))                 \
+         (int menu, const char* caption, const char* shortCut, int radioGroup, int checkable,      \
+          int checked, int separator, int enabled, const char* description),                       \
+         (menu, UTF8ToString(caption), UTF8ToString(shortCut), radioGroup, checkable, checked,     \
+          separator, enabled, UTF8ToString(description)))                                          \
     CALL(MenuChecked, menuChecked, (int menu, int index, int checked), (menu, index, checked))     \
     CALL(ShowMenu, showMenu, (int menu), (menu))                                                   \
-    CALL(DeleteMenu, deleteMenu, (int menu), (menu))
+    CALL(DeleteMenu, deleteMenu, (int menu), (menu))                                               \
+                                                                                                   \
+    /* Worksheet actions: whether the browser lets the page copy images ([1] or [0]); copying a   \
+       picture, given as RGBA bytes; asking PNG or SVG and downloading it; printing the SVG. */   \
+    QUERY(ClipboardImages, clipboardImages, (int* can), (), can)                                   \
+    CALL(CopyPicture, copyPicture, (const std::uint8_t* rgba, int width, int height),              \
+         (new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),      \
+                        width)))                                                                   \
+    CALL(OfferSave, offerSave,                                                                     \
+         (const std::uint8_t* rgba, int width, int height, const char* svg, const char* name,      \
+          const char* title, const char* png, const char* svgType, const char* cancel),            \
+         (new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4)),      \
+                        width),                                                                    \
+          UTF8ToString(svg), UTF8ToString(name), UTF8ToString(title), UTF8ToString(png),           \
+          UTF8ToString(svgType), UTF8ToString(cancel)))                                            \
+    CALL(PrintPicture, printPicture, (const char* svg, const char* caption),                       \
+         (UTF8ToString(svg), UTF8ToString(caption)))
 // clang-format on
 
 // The declarations name the page's functions as the definitions do.

@@ -68,6 +68,17 @@ TControl* FindControl(int id) {
     return found == Controls().end() ? nullptr : found->second;
 }
 
+void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba) {
+    rgba.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
+    const Pixel* pixel = picture.Data();
+    for (std::size_t k = 0; k < rgba.size(); k += 4, ++pixel) {
+        rgba[k] = static_cast<std::uint8_t>(*pixel >> 16);
+        rgba[k + 1] = static_cast<std::uint8_t>(*pixel >> 8);
+        rgba[k + 2] = static_cast<std::uint8_t>(*pixel);
+        rgba[k + 3] = 0xFF;
+    }
+}
+
 TPopupMenu* FindMenu(int id) {
     const auto found = Menus().find(id);
     return found == Menus().end() ? nullptr : found->second;
@@ -128,14 +139,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control) {
     }
     const Raster& raster = *image->Picture();
     std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
-    rgba.resize(static_cast<std::size_t>(raster.Width()) * raster.Height() * 4);
-    const Pixel* pixel = raster.Data();
-    for (std::size_t k = 0; k < rgba.size(); k += 4, ++pixel) {
-        rgba[k] = static_cast<std::uint8_t>(*pixel >> 16);
-        rgba[k + 1] = static_cast<std::uint8_t>(*pixel >> 8);
-        rgba[k + 2] = static_cast<std::uint8_t>(*pixel);
-        rgba[k + 3] = 0xFF;
-    }
+    web::ToRgba(raster, rgba);
     page::Paint(control, rgba.data(), raster.Width(), raster.Height());
 }
 

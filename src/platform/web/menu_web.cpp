@@ -35,8 +35,9 @@ public:
 
     void ItemAdded(int index) override {
         const TMenuItem& item = popup_.Item(index);
-        page::MenuItem(id_, Shown(item.Caption).c_str(), item.RadioGroup, item.Checkable,
-                       item.Checked, item.Separator);
+        page::MenuItem(id_, Shown(item.Caption).c_str(), item.ShortCut.c_str(), item.RadioGroup,
+                       item.Checkable, item.Checked, item.Separator, item.Enabled,
+                       item.Description.c_str());
     }
     void ItemChanged(int index) override {
         page::MenuChecked(id_, index, popup_.Item(index).Checked);

@@ -40,6 +40,9 @@ TForm* FindForm(int id);
 TControl* FindControl(int id);
 TPopupMenu* FindMenu(int id);
 
+// `picture` as the page's RGBA bytes, in `rgba`.
+void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba);
+
 // The colour as the page takes it, 0xRRGGBB.
 inline std::uint32_t ToRgb(Pixel pixel) {
     return pixel & 0xFFFFFFu;

@@ -1,25 +1,48 @@
-// In a browser the worksheet actions are the browser's own (its menu on the
-// picture copies and saves it; it prints the page), so the program offers none.
+// Worksheet actions in a browser, made in the page: the Clipboard API where
+// the browser lets the page use it, a download of PNG or SVG, and the
+// browser's print of the picture alone.
 #include "backend.h"
-
-#include <stdexcept>
+#include "bridge.h"
+#include "translate.h"
+#include "web_peers.h"
 
 namespace velmora {
 
 bool backend::PictureActionsAvailable() {
-    return false;
+    return true;
 }
 
-void backend::CopyPicture(const Raster&, const std::string&) {
-    throw std::logic_error("the browser copies pictures itself");
+std::string backend::CopyPictureUnavailable() {
+    int can[1] = {};
+    page::ClipboardImages(can);
+    return can[0] != 0
+               ? std::string()
+               : Translate("Worksheet", "Tento prohlížeč nedovoluje stránce kopírovat obrázky.");
 }
 
-std::string backend::SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {
-    throw std::logic_error("the browser saves pictures itself");
+void backend::CopyPicture(const Raster& picture, const std::string&) {
+    std::vector<std::uint8_t> rgba;
+    web::ToRgba(picture, rgba);
+    page::CopyPicture(rgba.data(), picture.Width(), picture.Height());
 }
 
-bool backend::PrintPicture(TForm&, const std::string&, const std::string&) {
-    throw std::logic_error("the browser prints itself");
+// The page asks and downloads by itself: nothing is known here of the file.
+std::string backend::SavePicture(TForm&, const Raster& picture, const std::string& svg,
+                                 const std::string& suggestedName) {
+    std::vector<std::uint8_t> rgba;
+    web::ToRgba(picture, rgba);
+    const std::string name = suggestedName.substr(0, suggestedName.rfind('.'));
+    page::OfferSave(rgba.data(), picture.Width(), picture.Height(), svg.c_str(), name.c_str(),
+                    Translate("Worksheet", "Uložit obrázek").c_str(),
+                    Translate("Worksheet", "Obrázek PNG (*.png)").c_str(),
+                    Translate("Worksheet", "Obrázek SVG (*.svg)").c_str(),
+                    Translate("Worksheet", "Zrušit").c_str());
+    return {};
+}
+
+bool backend::PrintPicture(TForm&, const std::string& svg, const std::string& caption) {
+    page::PrintPicture(svg.c_str(), caption.c_str());
+    return true;
 }
 
 } // namespace velmora

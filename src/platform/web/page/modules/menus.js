@@ -62,7 +62,7 @@ function createMenu(id, controlId) {
   });
 }
 
-function menuItem(id, caption, group, checkable, checked, separator) {
+function menuItem(id, caption, shortCut, group, checkable, checked, separator, enabled, description) {
   const menu = menus.get(id);
   const index = menu.items.length;
   const item = document.createElement("div");
@@ -72,8 +72,24 @@ function menuItem(id, caption, group, checkable, checked, separator) {
     item.setAttribute("role", group ? "menuitemradio" : checkable ? "menuitemcheckbox" : "menuitem");
     item.tabIndex = -1;
     item.textContent = caption;
+    if (shortCut) {
+      const keys = document.createElement("span");
+      keys.className = "shortcut";
+      keys.textContent = shortCut;
+      keys.setAttribute("aria-hidden", "true");
+      item.appendChild(keys);
+      item.setAttribute("aria-keyshortcuts", shortCut.replace("Ctrl", "Control"));
+      menu.shortCuts = menu.shortCuts || new Map();
+      menu.shortCuts.set(shortCut.toLowerCase(), index);
+    }
     if (group || checkable) item.setAttribute("aria-checked", checked ? "true" : "false");
+    if (!enabled) {
+      item.setAttribute("aria-disabled", "true");
+      item.title = description;
+      item.setAttribute("aria-description", description);
+    }
     item.addEventListener("click", () => {
+      if (!enabled) return;
       closeMenu(menu);
       call("velmora_menu_choose", id, index);
     });
@@ -112,6 +128,24 @@ function closeMenu(menu, restoreFocus = true) {
 }
 
 const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); };
+
+// An item's shortcut (Ctrl+C, Ctrl+S, Ctrl+P) works in the window of its
+// menu with the menu closed, as on the desktop; in a text field Ctrl+C is the
+// field's own.
+document.addEventListener("keydown", (event) => {
+  if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+  if (event.target.closest && event.target.closest("input, textarea, dialog")) return;
+  const form = focusedForm();
+  if (!form) return;
+  const keys = "ctrl+" + event.key.toLowerCase();
+  for (const [id, menu] of menus) {
+    const index = menu.shortCuts?.get(keys);
+    if (index === undefined || !form.client.contains(controls.get(menu.control).element)) continue;
+    event.preventDefault();
+    if (menu.items[index].getAttribute("aria-disabled") !== "true") call("velmora_menu_choose", id, index);
+    return;
+  }
+});
 
 // The keyboard's ways to the context menu of the window in use.
 document.addEventListener("keydown", (event) => {
