@@ -10,6 +10,7 @@
 #include <Unit3.h>
 #include <application.h>
 #include <canvas.h>
+#include <cstdio>
 #include <distance_graph.h>
 #include <graph_kind.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <raster.h>
 #include <string>
 #include <svg.h>
+#include <utility>
 #include <vector>
 
 namespace velmora::testing {
@@ -35,29 +37,24 @@ inline void PrintTo(const PictureState& state, std::ostream* os) {
     *os << state.name;
 }
 
-inline const char* SumName(TSumKind sum) {
-    switch (sum) {
-    case skRight:
-        return "right";
-    case skLeft:
-        return "left";
-    case skMidpoint:
-        return "midpoint";
-    case skTrapezoid:
-        break;
-    }
-    return "trapezoid";
+// A pixel's colour as #rrggbb, for messages.
+inline std::string PixelHex(Pixel pixel) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06x", pixel & 0xFFFFFFu);
+    return text;
 }
 
 // The window states, then the distance graphs whose labels are listed.
 inline std::vector<PictureState> EveryPictureState() {
     std::vector<PictureState> states;
     for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
-        for (TSumKind sum : {skRight, skLeft, skMidpoint, skTrapezoid}) {
+        for (const auto& [sum, sumName] :
+             {std::pair{skRight, "right"}, std::pair{skLeft, "left"},
+              std::pair{skMidpoint, "midpoint"}, std::pair{skTrapezoid, "trapezoid"}}) {
             for (int n : {1, 2, 3, 4, 7, 200}) {
                 for (bool formula : {false, true}) {
                     states.push_back({std::string(graph == gkFromRest ? "main_" : "second_") +
-                                          SumName(sum) + "_" + std::to_string(n) +
+                                          sumName + "_" + std::to_string(n) +
                                           (formula ? "_formula" : ""),
                                       graph, false, sum, n, formula});
                 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -173,12 +172,6 @@ std::vector<Point> Points(const std::string& list) {
     return points;
 }
 
-std::string Hex(Pixel pixel) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06x", pixel & 0xFFFFFFu);
-    return text;
-}
-
 class PictureSvg : public ::testing::TestWithParam<PictureState> {};
 
 TEST_P(PictureSvg, AgreesWithTheRaster) {
@@ -225,8 +218,8 @@ TEST_P(PictureSvg, AgreesWithTheRaster) {
             ++compared;
             const Pixel raster = drawn.picture.At(x, y) | 0xFF000000u;
             if (painted.At(x, y) != raster) {
-                FAIL() << "pixel (" << x << ", " << y << ") is " << Hex(raster)
-                       << " in the raster but " << Hex(painted.At(x, y)) << " in the SVG from "
+                FAIL() << "pixel (" << x << ", " << y << ") is " << PixelHex(raster)
+                       << " in the raster but " << PixelHex(painted.At(x, y)) << " in the SVG from "
                        << lines[static_cast<std::size_t>(painted.Element(x, y))];
             }
         }

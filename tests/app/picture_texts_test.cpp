@@ -5,7 +5,6 @@
 #include "drawn_picture.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -191,12 +190,6 @@ std::string Expected(const std::vector<RecordedCommand>& commands,
     return {};
 }
 
-std::string Hex(Pixel pixel) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06x", pixel & 0xFFFFFFu);
-    return text;
-}
-
 class PictureTexts : public ::testing::TestWithParam<PictureState> {};
 
 TEST_P(PictureTexts, StandWhereListed) {
@@ -220,7 +213,8 @@ TEST_P(PictureTexts, StandWhereListed) {
                 }
             }
             FAIL() << "pixel (" << x << ", " << y << ") " << where << " is "
-                   << Hex(drawn.picture.At(x, y)) << ", expected " << Hex(expected.At(x, y));
+                   << PixelHex(drawn.picture.At(x, y)) << ", expected "
+                   << PixelHex(expected.At(x, y));
         }
     }
 }
