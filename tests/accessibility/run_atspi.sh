@@ -56,6 +56,9 @@ xvfb=$!
 await '[ -s "$work/display" ]' "Xvfb"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
+# The AT-SPI bus and its registry, started on demand by the session bus,
+# press the keys a client asks for on this display.
+dbus-update-activation-environment DISPLAY
 
 # The session bus starts the AT-SPI bus when first asked for its address, and
 # it ends with the session.

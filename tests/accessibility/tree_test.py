@@ -3,8 +3,8 @@
 
 Usage: tree_test.py PID APP_ID LANGUAGE
 Reads the accessibility tree of the running program PID, moves its scroll
-bars through the Value interface and clicks its buttons through the Action
-interface, as an assistive technology does, and checks what the controls
+bars through the Value interface and by key, and clicks its buttons through
+the Action interface, as an assistive technology does, and checks what the controls
 say in LANGUAGE (cs or en). Ends with a click on Konec (Quit); run_atspi.sh
 checks the exit status.
 """
@@ -184,6 +184,39 @@ def set_steps(frame, bar, image, n, description):
           lambda: heard_from("object:property-change:accessible-description", pyatspi.ROLE_IMAGE))
 
 
+# What a screen reader hears when a value changes.
+VALUE_EVENTS = ("object:property-change:accessible-value", "object:value-changed")
+KEY_RIGHT = 0xFF53  # the X keysym of the Right arrow key
+
+
+def value_events():
+    return sum(1 for kind, source in heard
+               if kind in VALUE_EVENTS and source.getRole() == pyatspi.ROLE_SCROLL_BAR)
+
+
+def step_by_key(frame, bar, presses):
+    """Focuses the scroll bar and presses Right `presses` times, as a user
+    does; each press moves it by one, and a screen reader hears one value
+    change for each."""
+    if not bar.queryComponent().grabFocus():
+        raise Failure("the scroll bar refuses the focus")
+    until("the focus on the scroll bar",
+          lambda: fresh(bar).getState().contains(pyatspi.STATE_FOCUSED))
+    start = int(fresh(bar).queryValue().currentValue)
+    for n in range(start + 1, start + presses + 1):
+        take_events()
+        heard.clear()
+        pyatspi.Registry.generateKeyboardEvent(KEY_RIGHT, None, pyatspi.KEY_SYM)
+        until(f"the scroll bar at {n} after Right",
+              lambda: fresh(bar).queryValue().currentValue == n)
+        until(f"the counter label {n} after Right",
+              lambda: counter(frame) and counter(frame).name == str(n))
+        until(f"a value change event for {n}", lambda: value_events() >= 1)
+        take_events()
+        if value_events() != 1:
+            raise Failure(f"{value_events()} value change events for one Right press, expected 1")
+
+
 def main():
     global T
     pid, app_id, T = int(sys.argv[1]), sys.argv[2], TEXTS[sys.argv[3]]
@@ -202,10 +235,13 @@ def main():
     # between the two (the program busy starting, under the sanitizers on a
     # loaded machine) would never be sent anything.
     pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name",
-                                           "object:property-change:accessible-description")
+                                           "object:property-change:accessible-description",
+                                           *VALUE_EVENTS)
     bar, image = check_window(main_frame, [T["quit"], T["to second"], T["show formula"]],
                               main_picture)
     print_tree("main window", main_frame)
+
+    step_by_key(main_frame, bar, 3)
 
     set_steps(main_frame, bar, image, 12, f"{main_picture}: {T['steps'][12]}")
     click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))

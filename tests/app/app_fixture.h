@@ -26,22 +26,15 @@ inline QString Caption(TLabel* label) {
 }
 
 // Runs `checks` inside the modal showing of `form` that is about to start.
-// If a check fails and returns early, the form is closed so that the test
-// ends instead of waiting for ever; checks that finish close it themselves.
+// Checks that pass end the showing themselves. A failed check returns from
+// `checks` early, with the showing still running and no end asked for, so
+// it is closed here and the test fails at once instead of waiting for ever.
 inline void InsideModal(TForm* form, std::function<void()> checks) {
     Later([form, checks] {
-        bool finished = false;
-        struct CloseUnlessFinished {
-            TForm* form;
-            const bool& finished;
-            ~CloseUnlessFinished() {
-                if (!finished && form->Modal()) {
-                    form->Close();
-                }
-            }
-        } guard{form, finished};
         checks();
-        finished = true;
+        if (form->Modal() && form->ModalResult() == mrNone) {
+            form->Close();
+        }
     });
 }
 

@@ -1,0 +1,156 @@
+// Every state a picture can be drawn in, drawn on the null backend (no
+// display) with its drawing operations recorded: both windows with every
+// kind of sum, a few step counts, with and without the formula, and the
+// distance graph.
+#pragma once
+
+#include "chosen_sum.h"
+
+#include <Unit2.h>
+#include <Unit3.h>
+#include <application.h>
+#include <canvas.h>
+#include <cstdio>
+#include <distance_graph.h>
+#include <graph_kind.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <raster.h>
+#include <string>
+#include <svg.h>
+#include <utility>
+#include <vector>
+
+namespace velmora::testing {
+
+struct PictureState {
+    std::string name; // a test name: letters, digits and underscores
+    TGraphKind graph;
+    bool distance; // the distance graph instead of the window's picture
+    TSumKind sum;
+    int n;
+    bool formula; // "Zobrazit vzorec" clicked after the steps
+};
+
+inline void PrintTo(const PictureState& state, std::ostream* os) {
+    *os << state.name;
+}
+
+// A pixel's colour as #rrggbb, for messages.
+inline std::string PixelHex(Pixel pixel) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06x", pixel & 0xFFFFFFu);
+    return text;
+}
+
+// The window states, then the distance graphs whose labels are listed.
+inline std::vector<PictureState> EveryPictureState() {
+    std::vector<PictureState> states;
+    for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
+        for (const auto& [sum, sumName] :
+             {std::pair{skRight, "right"}, std::pair{skLeft, "left"},
+              std::pair{skMidpoint, "midpoint"}, std::pair{skTrapezoid, "trapezoid"}}) {
+            for (int n : {1, 2, 3, 4, 7, 200}) {
+                for (bool formula : {false, true}) {
+                    states.push_back({std::string(graph == gkFromRest ? "main_" : "second_") +
+                                          sumName + "_" + std::to_string(n) +
+                                          (formula ? "_formula" : ""),
+                                      graph, false, sum, n, formula});
+                }
+            }
+        }
+    }
+    // clang-format off
+    const std::vector<PictureState> distance = {
+        {"distance_rest_right_1", gkFromRest, true, skRight, 1, false},
+        {"distance_rest_left_1", gkFromRest, true, skLeft, 1, false},
+        {"distance_rest_right_12", gkFromRest, true, skRight, 12, false},
+        {"distance_rest_left_12", gkFromRest, true, skLeft, 12, false},
+        {"distance_second_right_2", gkInitialVelocity, true, skRight, 2, false},
+        {"distance_second_midpoint_12", gkInitialVelocity, true, skMidpoint, 12, false},
+        {"distance_second_trapezoid_5", gkInitialVelocity, true, skTrapezoid, 5, false},
+        {"distance_second_left_200", gkInitialVelocity, true, skLeft, 200, false},
+    };
+    // clang-format on
+    states.insert(states.end(), distance.begin(), distance.end());
+    return states;
+}
+
+// One recorded drawing operation, owning what the canvas only lends.
+struct RecordedCommand {
+    DrawCommand command;
+    std::string text;
+    std::vector<TPoint> points;
+};
+
+// A picture as drawn, with the operations since its last fill of the whole
+// canvas, as a list and as the SVG writer records them.
+struct DrawnPicture {
+    Raster picture{1, 1, 0};
+    std::vector<RecordedCommand> commands;
+    SvgRecorder svg;
+};
+
+// The application and both windows on the null backend, one per process.
+class NullWindows : public ::testing::Environment {
+public:
+    void SetUp() override {
+        application_ = std::make_unique<TApplication>(argc_, argv_);
+        Application->Initialize();
+        Application->CreateForm(Unit2::Form2);
+        Application->CreateForm(Unit3::Form3);
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[12] = "null_window";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<TApplication> application_;
+};
+
+inline ::testing::Environment* const kNullWindows =
+    ::testing::AddGlobalTestEnvironment(new NullWindows);
+
+// Draws `state` afresh.
+inline DrawnPicture Draw(const PictureState& state) {
+    DrawnPicture drawn;
+    auto record = [&drawn](const DrawCommand& c) {
+        if (FillsWholeCanvas(c, drawn.picture.Width(), drawn.picture.Height())) {
+            drawn.commands.clear();
+            drawn.svg.Clear();
+        }
+        drawn.commands.push_back({c, std::string(c.text), {c.points.begin(), c.points.end()}});
+        drawn.commands.back().command.text = {};
+        drawn.commands.back().command.points = {};
+        drawn.svg.Add(c);
+    };
+    if (state.distance) {
+        drawn.picture = Raster(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
+        TCanvas canvas(drawn.picture, EmbeddedFace());
+        canvas.OnDraw = record;
+        DrawDistanceGraph(canvas, state.graph, state.n, state.sum);
+        return drawn;
+    }
+    auto show = [&](auto* form, TSumKind& sum) {
+        const SumFor chosen(sum, state.sum);
+        drawn.picture = Raster(form->Image1->Width(), form->Image1->Height(), ToPixel(clWhite));
+        form->Image1->SetDrawObserver(record);
+        form->FormActivate(form);
+        form->ScrollBar1->SetPosition(state.n);
+        if (state.formula) {
+            form->Button1->Click();
+        }
+        form->Image1->SetDrawObserver(nullptr);
+        drawn.picture = *form->Image1->Picture();
+    };
+    if (state.graph == gkFromRest) {
+        show(Unit2::Form2, Unit2::sum);
+    } else {
+        show(Unit3::Form3, Unit3::sum);
+    }
+    return drawn;
+}
+
+} // namespace velmora::testing
