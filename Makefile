@@ -6,13 +6,16 @@ BUILD_TYPE ?= RelWithDebInfo
 BENCH_BUILD ?= build-bench
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FUZZ_EVENTS ?= 20000
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS = lesson_input render_options glyph_table form_definition
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps deps-web deps-desktop-test deps-test configure build run web test test-sanitize bench \
-	install package format clean
+.PHONY: all deps deps-web deps-desktop-test deps-test configure build run web test test-sanitize fuzz \
+	bench install package format clean
 
 all: build
 
@@ -63,6 +66,29 @@ test-sanitize: deps-desktop-test
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
+# The parsers under libFuzzer with ASan, LSan and UBSan, in a clang tree of
+# their own: each for FUZZ_SECONDS from its seeds in tests/fuzz/corpus and
+# what earlier runs found. A crash, a hang, a leak or a sanitizer report
+# fails, leaving the input that did it in $(FUZZ_BUILD)/findings.
+fuzz: deps-test
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DVELMORA_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS:%=%_fuzz)
+	@mkdir -p $(FUZZ_BUILD)/findings
+	@for name in $(FUZZERS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
+		log=$(FUZZ_BUILD)/findings/$$name.log; \
+		echo "fuzz: $$name, $(FUZZ_SECONDS) s"; \
+		if ! $(FUZZ_BUILD)/tests/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+			-print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
+			$(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name >$$log 2>&1; then \
+			tail -n 60 $$log; \
+			echo "fuzz: $$name failed; its input is in $(FUZZ_BUILD)/findings/"; \
+			exit 1; \
+		fi; \
+		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)|DONE +cov:' $$log; \
+	done
+
 # Benchmarks: drawing against the floor of one canvas fill, start-up against
 # a minimal Qt window (under Xvfb), and the page in headless Chromium against
 # a page of its size that fills the canvas once.
@@ -86,4 +112,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -72,8 +72,10 @@ FontMetrics FontFace::Metrics(int height) const {
     metrics.cellHeight =
         height >= 0 ? height
                     : static_cast<int>(std::lround(-height * cellUnits / units.unitsPerEm));
-    metrics.ascent =
-        static_cast<int>(std::lround(metrics.cellHeight * units.ascentUnits / cellUnits));
+    // In double: a tall cell's height times its ascent in font units can
+    // pass the int range; below it the product is the same, exactly.
+    metrics.ascent = static_cast<int>(
+        std::lround(static_cast<double>(metrics.cellHeight) * units.ascentUnits / cellUnits));
     return metrics;
 }
 

@@ -5,12 +5,16 @@
 namespace velmora {
 namespace {
 
+// Forms hold their controls a level or two deep; the limit keeps a
+// malformed text from nesting the reader out of stack.
+constexpr int kDeepestObject = 32;
+
 class Parser {
 public:
     Parser(std::string_view resource, std::string_view text) : resource_(resource), text_(text) {}
 
     ObjectDefinition ParseRoot() {
-        ObjectDefinition root = ParseObject();
+        ObjectDefinition root = ParseObject(1);
         SkipSpace();
         if (pos_ != text_.size()) {
             Fail("text after the final 'end'");
@@ -71,9 +75,12 @@ private:
         return after == text_.size() || !IsNameChar(text_[after]);
     }
 
-    ObjectDefinition ParseObject() {
+    ObjectDefinition ParseObject(int depth) {
         if (!AtKeyword("object")) {
             Fail("'object' was expected");
+        }
+        if (depth > kDeepestObject) {
+            Fail("objects nested more than " + std::to_string(kDeepestObject) + " deep");
         }
         pos_ += 6;
         ObjectDefinition object;
@@ -87,7 +94,7 @@ private:
                 return object;
             }
             if (AtKeyword("object")) {
-                object.children.push_back(ParseObject());
+                object.children.push_back(ParseObject(depth + 1));
                 continue;
             }
             if (pos_ >= text_.size()) {

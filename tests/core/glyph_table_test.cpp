@@ -160,6 +160,45 @@ INSTANTIATE_TEST_SUITE_P(
                              }}),
     CaseName<Damage>);
 
+// A table's font units as they stand, and a face's metrics from them; the
+// expected values are the rounded exact quotients.
+struct Units {
+    const char* name;
+    FaceUnits units;
+    int height;
+    FontMetrics metrics;
+};
+
+void PrintTo(const Units& u, std::ostream* os) {
+    *os << u.name;
+}
+
+class TableUnits : public ::testing::TestWithParam<Units> {};
+
+TEST_P(TableUnits, GiveTheFacesMetrics) {
+    const Units& c = GetParam();
+    std::vector<unsigned char> table = SmallTable();
+    Set32(table, 8, static_cast<std::uint32_t>(c.units.unitsPerEm));
+    Set32(table, 12, static_cast<std::uint32_t>(c.units.cellUnits));
+    Set32(table, 16, static_cast<std::uint32_t>(c.units.ascentUnits));
+    std::string error;
+    const auto face = FontFace::FromGlyphTable(table, error);
+    ASSERT_NE(face, nullptr) << error;
+    EXPECT_EQ(face->Metrics(c.height).cellHeight, c.metrics.cellHeight);
+    EXPECT_EQ(face->Metrics(c.height).ascent, c.metrics.ascent);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableUnits,
+    ::testing::Values(
+        Units{"the whole cell",           kUnits,                    20,  {20, 16}},
+        Units{"the character height",     kUnits,                   -11,  {13, 10}},
+        // Cell height times ascent units passes the int range.
+        Units{"a cell two thousand ems",  {2048, 4196592, 4065024}, -10,  {20491, 19849}}),
+    CaseName<Units>);
+// clang-format on
+
 TEST(GlyphTable, EveryProperPrefixIsRefused) {
     const std::vector<unsigned char> table = SmallTable();
     for (std::size_t size = 0; size < table.size(); ++size) {

@@ -102,6 +102,10 @@ private slots:
         QTest::newRow("unterminated text") << "'Hotovo'"
                                            << "'Hotovo"
                                            << "unterminated text";
+        QTest::newRow("nested too deep")
+            << "object Button2: TButton"
+            << QString("object Panel1: TPanel\n").repeated(40) + "object Button2: TButton"
+            << "objects nested more than 32 deep";
     }
     void badDefinitionIsRefusedWithItsName() {
         QFETCH(QString, from);

@@ -1,0 +1,18 @@
+// velmora-render's command line: the parts of the input as its arguments.
+#include "fuzz_fields.h"
+
+#include <render_options.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using velmora::fuzz::Require;
+    const std::vector<std::string> args = velmora::fuzz::SplitOnNul(data, size);
+    const velmora::ParsedOptions parsed = velmora::ParseRenderOptions(args);
+    if (!parsed.error.empty()) {
+        return 0;
+    }
+    const velmora::RenderOptions& o = parsed.options;
+    Require(o.steps >= 1 && o.steps <= 200);
+    Require(o.scale >= 1 && o.scale <= 8);
+    Require(o.help || o.version || !o.output.empty());
+    return 0;
+}
