@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { renderDigest, renderPath, useChromium, withPage } from './harness.mjs';
+import { fnv1a, renderDigest, renderPath, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -27,20 +27,23 @@ async function choose(s, text) {
   throw new Error(`no menu item ${text}`);
 }
 
-// The digest of PNG bytes as the page decodes them: RGBA, FNV-1a.
-function pngDigest(s, bytes) {
-  return s.page.evaluate(async (base64) => {
+// PNG bytes as the page's browser decodes them: width, height and RGBA.
+async function pngPixels(s, bytes) {
+  const decoded = await s.page.evaluate(async (base64) => {
     const blob = new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type: 'image/png' });
     const bitmap = await createImageBitmap(blob);
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    let h = 0x811c9dc5;
-    for (let i = 0; i < d.length; i++) h = Math.imul(h ^ d[i], 0x01000193);
-    return (h >>> 0).toString(16).padStart(8, '0');
+    let text = '';
+    for (let k = 0; k < d.length; k += 0x8000) text += String.fromCharCode(...d.subarray(k, k + 0x8000));
+    return { width: bitmap.width, height: bitmap.height, rgba: btoa(text) };
   }, Buffer.from(bytes).toString('base64'));
+  return { ...decoded, rgba: Buffer.from(decoded.rgba, 'base64') };
 }
+
+const pngDigest = async (s, bytes) => fnv1a((await pngPixels(s, bytes)).rgba);
 
 // Downloads go into a folder of the test's; waits for the file to be whole.
 async function downloads(s) {
@@ -138,23 +141,16 @@ test('printing puts the picture alone on the paper, at its width, under the capt
       assert.match(text, /Velmora – Graf rychlosti, n = 3, horní součet/);
       for (const word of ['Konec', 'Zobrazit vzorec', 'Nenulová']) assert.doesNotMatch(text, new RegExp(word));
       execFileSync('pdftoppm', ['-r', '40', '-png', '-singlefile', pdf, path.join(folder, 'page')]);
-      // The cream of the picture, row by row: it spans the paper between its margins.
-      const spans = await s.page.evaluate(async (base64) => {
-        const blob = new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], { type: 'image/png' });
-        const bitmap = await createImageBitmap(blob);
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        const d = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        let left = bitmap.width, right = -1;
-        for (let y = 0; y < bitmap.height; y++) {
-          for (let x = 0; x < bitmap.width; x++) {
-            const k = 4 * (y * bitmap.width + x);
-            if (d[k] === 255 && d[k + 1] === 251 && d[k + 2] === 240) { left = Math.min(left, x); right = Math.max(right, x); }
-          }
+      // The cream of the picture spans the paper.
+      const paper = await pngPixels(s, fs.readFileSync(path.join(folder, 'page.png')));
+      const spans = { left: paper.width, right: -1, width: paper.width };
+      for (let k = 0; k < paper.rgba.length; k += 4) {
+        if (paper.rgba[k] === 255 && paper.rgba[k + 1] === 251 && paper.rgba[k + 2] === 240) {
+          const x = (k / 4) % paper.width;
+          spans.left = Math.min(spans.left, x);
+          spans.right = Math.max(spans.right, x);
         }
-        return { left, right, width: bitmap.width };
-      }, fs.readFileSync(path.join(folder, 'page.png')).toString('base64'));
+      }
       assert.ok(spans.right - spans.left + 1 >= 0.8 * spans.width,
         `the picture spans ${spans.left}..${spans.right} of ${spans.width} pixels`);
     } finally {
