@@ -99,6 +99,8 @@ bench: deps-test web
 	$(BENCH_BUILD)/bench/velmora_bench
 	bench/startup $(BENCH_BUILD)
 	VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html node bench/web/bench.mjs
+	$(BENCH_BUILD)/bench/memory_bench
+	VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html node bench/web/memory.mjs
 
 # Installs into PREFIX (DESTDIR is honoured).
 install: build

@@ -28,7 +28,8 @@ export const TAB_ORDER = {
 const CHROMIUM = '/usr/bin/chromium';
 const WAIT_MS = 10_000;
 
-export async function launchBrowser() {
+// `extraArgs` go to Chromium after the usual ones.
+export async function launchBrowser(extraArgs = []) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
@@ -38,7 +39,7 @@ export async function launchBrowser() {
     defaultViewport: { width: 1400, height: 1000, deviceScaleFactor: 1 },
     // Czech, the page's source language, whatever the machine's language.
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--accept-lang=cs',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', ...extraArgs],
   });
   return {
     browser,
