@@ -154,8 +154,9 @@ void ShowCompanion(bool show, TForm& from, TGraphKind graph, std::int32_t n, TSu
     from.BringToFront();
 }
 
+// A formula shown over the same picture changes nothing here.
 void CompanionFollow(TGraphKind graph, std::int32_t n, TSumKind sum) {
-    if (CompanionShown()) {
+    if (CompanionShown() && !companion->Follows(graph, n, sum)) {
         companion->Follow(graph, n, sum);
     }
 }

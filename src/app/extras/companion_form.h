@@ -32,6 +32,10 @@ public:
 
     // Shows the numbers and the distance graph of this graph, n and kind.
     void Follow(TGraphKind graph, std::int32_t n, TSumKind sum);
+    // Whether it shows those already.
+    bool Follows(TGraphKind graph, std::int32_t n, TSumKind sum) const {
+        return graph == graph_ && n == n_ && sum == sum_;
+    }
     void ValuesChange(TObject* Sender);
 
     TGraphKind Graph() const { return graph_; }
