@@ -107,20 +107,6 @@ fs::path EndOfLinks(fs::path path, std::error_code& code) {
     return path;
 }
 
-} // namespace
-
-Raster Enlarged(const Raster& picture, int scale) {
-    Raster result(picture.Width() * scale, picture.Height() * scale, 0);
-    for (int y = 0; y < result.Height(); ++y) {
-        for (int x = 0; x < result.Width(); ++x) {
-            result.At(x, y) = picture.At(x / scale, y / scale);
-        }
-    }
-    return result;
-}
-
-namespace {
-
 // libpng writes into a string through this.
 void AppendToString(png_structp png, png_bytep data, png_size_t length) {
     auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));

@@ -7,9 +7,6 @@
 
 namespace velmora {
 
-// `picture` enlarged `scale` times, each pixel a scale x scale square.
-Raster Enlarged(const Raster& picture, int scale);
-
 std::string EncodePng(const Raster& picture);
 std::string EncodePpm(const Raster& picture);
 

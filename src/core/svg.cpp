@@ -162,33 +162,15 @@ void PolygonShape(std::string& out, const std::vector<TPoint>& points, const TPe
 
 } // namespace
 
-bool FillsWholeCanvas(const DrawCommand& command, int width, int height) {
-    const TRect& r = command.rect;
-    return command.kind == DrawCommand::Kind::FillRect && r.Left <= 0 && r.Top <= 0 &&
-           r.Right >= width && r.Bottom >= height;
-}
-
-void SvgRecorder::Add(const DrawCommand& command) {
-    commands_.push_back(
-        {command, std::string(command.text), {command.points.begin(), command.points.end()}});
-    commands_.back().command.text = {};
-    commands_.back().command.points = {};
-}
-
-std::string SvgRecorder::Document(int width, int height, int scale) const {
-    std::size_t first = 0;
-    for (std::size_t k = 0; k < commands_.size(); ++k) {
-        if (FillsWholeCanvas(commands_[k].command, width, height)) {
-            first = k;
-        }
-    }
+std::string SvgDocument(const PictureRecording& recording, int width, int height, double scale) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      std::to_string(width * scale) + "\" height=\"" +
-                      std::to_string(height * scale) + "\" viewBox=\"0 0 " + std::to_string(width) +
-                      " " + std::to_string(height) + "\" shape-rendering=\"crispEdges\">\n";
-    for (std::size_t k = first; k < commands_.size(); ++k) {
-        const DrawCommand& c = commands_[k].command;
+                      std::to_string(std::lround(width * scale)) + "\" height=\"" +
+                      std::to_string(std::lround(height * scale)) + "\" viewBox=\"0 0 " +
+                      std::to_string(width) + " " + std::to_string(height) +
+                      "\" shape-rendering=\"crispEdges\">\n";
+    for (const PictureRecording::Recorded& recorded : recording.Shown(width, height)) {
+        const DrawCommand& c = recorded.command;
         const TRect& r = c.rect;
         switch (c.kind) {
         case DrawCommand::Kind::FillRect:
@@ -231,7 +213,7 @@ std::string SvgRecorder::Document(int width, int height, int scale) const {
                    std::to_string(std::max(c.pen.Width, 1)) + "\"/>\n";
             break;
         case DrawCommand::Kind::Polygon:
-            PolygonShape(out, commands_[k].points, c.pen, c.brush);
+            PolygonShape(out, recorded.points, c.pen, c.brush);
             break;
         case DrawCommand::Kind::Text:
             out += "<g class=\"text\">\n";
@@ -241,7 +223,7 @@ std::string SvgRecorder::Document(int width, int height, int scale) const {
                    "\" font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\" "
                    "font-size=\"" +
                    std::to_string(EmbeddedFace().EmPixels(c.font.Height)) + "\" fill=\"" +
-                   Hex(c.font.Color) + "\" xml:space=\"preserve\">" + Escaped(commands_[k].text) +
+                   Hex(c.font.Color) + "\" xml:space=\"preserve\">" + Escaped(recorded.text) +
                    "</text>\n</g>\n";
             break;
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <pictograms.h>
+#include <scaled.h>
 #include <text.h>
 #include <tuple>
 
@@ -358,7 +359,7 @@ TCanvas* TImage::Canvas() {
         canvas_ = std::make_unique<TCanvas>(*raster_, EmbeddedFace());
         // Repainting happens after the handler returns; this only asks.
         canvas_->OnChange = [this] { peer_->PictureChanged(); };
-        canvas_->OnDraw = drawObserver_;
+        canvas_->OnDraw = [this](const DrawCommand& command) { Recorded(command); };
         peer_->SetPicture(raster_.get());
     }
     return canvas_.get();
@@ -366,9 +367,26 @@ TCanvas* TImage::Canvas() {
 
 void TImage::SetDrawObserver(std::function<void(const DrawCommand&)> observer) {
     drawObserver_ = std::move(observer);
-    if (canvas_) {
-        canvas_->OnDraw = drawObserver_;
+}
+
+// Everything drawn since the last clearing of the whole picture is the
+// picture as it stands.
+void TImage::Recorded(const DrawCommand& command) {
+    if (FillsWholeCanvas(command, width_, height_)) {
+        recording_.Clear();
     }
+    recording_.Add(command);
+    if (drawObserver_) {
+        drawObserver_(command);
+    }
+}
+
+std::unique_ptr<Raster> TImage::ScaledPicture(double scale) const {
+    if (!raster_) {
+        return nullptr;
+    }
+    return std::make_unique<Raster>(
+        velmora::ScaledPicture(recording_, *raster_, scale, EmbeddedFace()));
 }
 
 } // namespace velmora

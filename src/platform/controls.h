@@ -8,6 +8,7 @@
 #include <canvas.h>
 #include <functional>
 #include <memory>
+#include <recording.h>
 #include <string>
 #include <utility>
 
@@ -218,11 +219,20 @@ public:
     // Hands every drawing operation on the canvas to `observer`, from now or
     // from when the canvas is made, without making it.
     void SetDrawObserver(std::function<void(const DrawCommand&)> observer);
+    // The shapes of the picture as it stands, for drawing it again: as a
+    // vector file, or at another size.
+    const PictureRecording& Recording() const { return recording_; }
+    // The picture at `scale` (see scaled.h); null until the canvas is first
+    // used.
+    std::unique_ptr<Raster> ScaledPicture(double scale) const;
 
 private:
+    void Recorded(const DrawCommand& command);
+
     std::unique_ptr<Raster> raster_;
     std::unique_ptr<TCanvas> canvas_;
     std::function<void(const DrawCommand&)> drawObserver_;
+    PictureRecording recording_;
 };
 
 } // namespace velmora

@@ -10,30 +10,30 @@ namespace {
 
 template <typename Form>
 const Raster& Drive(Form* form, TSumKind& sum, const RenderOptions& options,
-                    SvgRecorder* recorder) {
+                    PictureRecording* recorder) {
     sum = options.sum;
     if (recorder != nullptr) {
-        form->Image1->Canvas()->OnDraw = [recorder](const DrawCommand& c) { recorder->Add(c); };
+        form->Image1->SetDrawObserver([recorder](const DrawCommand& c) { recorder->Add(c); });
     }
     form->FormActivate(form);
     form->ScrollBar1->SetPosition(options.steps);
     if (options.formula) {
         form->Button1->Click();
     }
-    form->Image1->Canvas()->OnDraw = nullptr;
+    form->Image1->SetDrawObserver(nullptr);
     return *form->Image1->Picture();
 }
 
 } // namespace
 
-const Raster& RenderWindow(const RenderOptions& options, SvgRecorder* recorder) {
+const Raster& RenderWindow(const RenderOptions& options, PictureRecording* recorder) {
     if (options.window == RenderOptions::Window::Second) {
         return Drive(Unit3::Form3, Unit3::sum, options, recorder);
     }
     return Drive(Unit2::Form2, Unit2::sum, options, recorder);
 }
 
-Raster RenderDistanceGraph(const RenderOptions& options, SvgRecorder* recorder) {
+Raster RenderDistanceGraph(const RenderOptions& options, PictureRecording* recorder) {
     Raster picture(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
     TCanvas canvas(picture, EmbeddedFace());
     if (recorder != nullptr) {

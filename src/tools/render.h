@@ -5,7 +5,7 @@
 #include "render_options.h"
 
 #include <raster.h>
-#include <svg.h>
+#include <recording.h>
 
 namespace velmora {
 
@@ -14,11 +14,11 @@ namespace velmora {
 // its scroll bar to options.steps, clicks the formula button if asked, and
 // returns what its image then shows. With `recorder`, also records the
 // drawing operations of that picture.
-const Raster& RenderWindow(const RenderOptions& options, SvgRecorder* recorder);
+const Raster& RenderWindow(const RenderOptions& options, PictureRecording* recorder);
 
 // The distance-time graph of options.window's motion with options.steps
 // slices of options.sum, on a raster of its own: no window is needed. With
 // `recorder`, also records its drawing operations.
-Raster RenderDistanceGraph(const RenderOptions& options, SvgRecorder* recorder);
+Raster RenderDistanceGraph(const RenderOptions& options, PictureRecording* recorder);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <scaled.h>
 #include <sys/stat.h>
 #include <utility>
 
@@ -26,7 +27,9 @@ const char* const kRenderUsage =
     "                        at its right end (the default), its left end or its\n"
     "                        middle, or the trapezoid under the velocity line\n"
     "  --formula             write the distance formula into the velocity graph\n"
-    "  --scale K             enlarge a PNG or PPM K times, 1 to 8 (default 1)\n"
+    "  --scale K             the picture K times as large, 0.25 to 8 (default 1):\n"
+    "                        at a whole K each pixel a K x K square, at any other\n"
+    "                        drawn again from its shapes, never blurred\n"
     "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or device\n"
     "                        without an ending (/dev/stdout) gets PNG\n"
     "  --help, --version\n"
@@ -48,6 +51,13 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && rest == end && value >= low && value <= high;
+}
+
+bool ParseScale(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    return error == std::errc() && rest == end && value >= kMinPictureScale &&
+           value <= kMaxPictureScale;
 }
 
 bool ParseSum(const std::string& text, TSumKind& sum) {
@@ -119,8 +129,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                             "'");
             }
         } else if (arg == "--scale") {
-            if (!ParseInt(args[++k], 1, 8, o.scale)) {
-                return fail("--scale takes a whole number from 1 to 8, not '" + args[k] + "'");
+            if (!ParseScale(args[++k], o.scale)) {
+                return fail("--scale takes a number from 0.25 to 8, not '" + args[k] + "'");
             }
         } else if (arg == "-o" || arg == "--output") {
             o.output = args[++k];

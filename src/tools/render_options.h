@@ -17,7 +17,7 @@ struct RenderOptions {
     int steps = 1;
     TSumKind sum = skRight;
     bool formula = false;
-    int scale = 1;
+    double scale = 1;
     std::string output; // "-" is standard output, as PNG
     FileType type = FileType::Png;
     bool help = false;

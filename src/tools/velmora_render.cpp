@@ -10,24 +10,25 @@
 #include <cstdlib>
 #include <exception>
 #include <image_file.h>
+#include <scaled.h>
 #include <string>
+#include <svg.h>
+#include <text.h>
 #include <vector>
 
 namespace {
 
-// The picture in the file type asked for; an SVG is what `recorder` holds.
-std::string Encoded(const velmora::Raster& picture, const velmora::SvgRecorder& recorder,
+// The picture, which `recording` made, in the file type asked for.
+std::string Encoded(const velmora::Raster& picture, const velmora::PictureRecording& recording,
                     const velmora::RenderOptions& options) {
     using namespace velmora;
-    switch (options.type) {
-    case FileType::Svg:
-        return recorder.Document(picture.Width(), picture.Height(), options.scale);
-    case FileType::Ppm:
-        return EncodePpm(options.scale == 1 ? picture : Enlarged(picture, options.scale));
-    case FileType::Png:
-        break;
+    if (options.type == FileType::Svg) {
+        return SvgDocument(recording, picture.Width(), picture.Height(), options.scale);
     }
-    return EncodePng(options.scale == 1 ? picture : Enlarged(picture, options.scale));
+    const Raster scaled = options.scale == 1
+                              ? picture
+                              : ScaledPicture(recording, picture, options.scale, EmbeddedFace());
+    return options.type == FileType::Ppm ? EncodePpm(scaled) : EncodePng(scaled);
 }
 
 } // namespace
@@ -56,8 +57,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        SvgRecorder recorder;
-        SvgRecorder* record = options.type == FileType::Svg ? &recorder : nullptr;
+        PictureRecording recorder;
+        PictureRecording* record = &recorder;
         std::string bytes;
         if (options.graph == RenderOptions::Graph::Distance) { // drawn alone, no window
             bytes = Encoded(RenderDistanceGraph(options, record), recorder, options);

@@ -89,7 +89,7 @@ struct RecordedCommand {
 struct DrawnPicture {
     Raster picture{1, 1, 0};
     std::vector<RecordedCommand> commands;
-    SvgRecorder svg;
+    PictureRecording svg;
 };
 
 // The application and both windows on the null backend, one per process.

@@ -179,7 +179,7 @@ TEST_P(PictureSvg, AgreesWithTheRaster) {
     const int width = drawn.picture.Width();
     const int height = drawn.picture.Height();
     std::vector<std::string> lines;
-    std::istringstream document(drawn.svg.Document(width, height, 1));
+    std::istringstream document(SvgDocument(drawn.svg, width, height, 1));
     for (std::string line; std::getline(document, line);) {
         lines.push_back(line);
     }

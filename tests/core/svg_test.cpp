@@ -38,12 +38,12 @@ class SvgShapes : public ::testing::TestWithParam<SvgCase> {};
 TEST_P(SvgShapes, AreTheListedOnes) {
     Raster raster(48, 16, ToPixel(clWhite));
     TCanvas canvas(raster, EmbeddedFace());
-    SvgRecorder recorder;
+    PictureRecording recorder;
     canvas.OnDraw = [&](const DrawCommand& c) { recorder.Add(c); };
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clSkyBlue;
     GetParam().draw(canvas);
-    EXPECT_EQ(Shapes(recorder.Document(48, 16, 1)), GetParam().shapes);
+    EXPECT_EQ(Shapes(SvgDocument(recorder, 48, 16, 1)), GetParam().shapes);
 }
 
 const std::string kSliceFill = R"(" fill="#a6caf0" fill-rule="evenodd" stroke="#000000" )";

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const velmora::RenderOptions& o = parsed.options;
     Require(o.steps >= 1 && o.steps <= 200);
-    Require(o.scale >= 1 && o.scale <= 8);
+    Require(o.scale >= 0.25 && o.scale <= 8);
     Require(o.help || o.version || !o.output.empty());
     return 0;
 }

@@ -255,6 +255,8 @@ private slots:
         QTest::newRow("steps without value") << QStringList{"-o", "x.png", "--steps"};
         QTest::newRow("scale 0") << QStringList{"--scale", "0", "-o", "x.png"};
         QTest::newRow("scale 9") << QStringList{"--scale", "9", "-o", "x.png"};
+        QTest::newRow("scale under a quarter") << QStringList{"--scale", "0.2", "-o", "x.png"};
+        QTest::newRow("scale with a decimal comma") << QStringList{"--scale", "1,5", "-o", "x.png"};
         QTest::newRow("unknown window") << QStringList{"--window", "third", "-o", "x.png"};
         QTest::newRow("unknown sum") << QStringList{"--sum", "upper", "-o", "x.png"};
         QTest::newRow("sum in capitals") << QStringList{"--sum", "Left", "-o", "x.png"};

@@ -4,6 +4,7 @@
 
 #include <application.h>
 #include <form.h>
+#include <svg.h>
 #include <translate.h>
 #include <utility>
 #include <worksheet.h>
@@ -40,15 +41,6 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
                          TSumKind& sum, std::function<void()> redraw)
     : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
       menu_(image) {
-    // Everything drawn since the last clearing of the whole picture is the
-    // picture as it stands.
-    image_.SetDrawObserver([this](const DrawCommand& command) {
-        if (FillsWholeCanvas(command, image_.Width(), image_.Height())) {
-            recorder_.Clear();
-        }
-        recorder_.Add(command);
-    });
-
     const std::pair<std::string, TSumKind> sums[] = {
         {Translate("PictureMenu", "&Horní součet (pravé konce)"), skRight},
         {Translate("PictureMenu", "&Dolní součet (levé konce)"), skLeft},
@@ -80,11 +72,6 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     menu_.OnPopup = [this](TObject*) { menu_.SetChecked(companionItem_, CompanionShown()); };
 }
 
-// The picture outlives its menu: it must not report to it any more.
-PictureMenu::~PictureMenu() {
-    image_.SetDrawObserver(nullptr);
-}
-
 void PictureMenu::ChooseSum(TSumKind kind) {
     sum_ = kind;
     redraw_();
@@ -95,7 +82,7 @@ void PictureMenu::ToggleCompanion() {
 }
 
 std::string PictureMenu::Svg() const {
-    return recorder_.Document(image_.Width(), image_.Height(), 1);
+    return SvgDocument(image_.Recording(), image_.Width(), image_.Height(), 1);
 }
 
 std::string PictureMenu::Caption() const {

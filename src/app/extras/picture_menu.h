@@ -10,7 +10,6 @@
 #include <functional>
 #include <menu.h>
 #include <string>
-#include <svg.h>
 
 namespace velmora {
 
@@ -21,7 +20,6 @@ public:
     // anew after the kind changed.
     PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
                 std::function<void()> redraw);
-    ~PictureMenu();
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
@@ -49,7 +47,6 @@ private:
     std::function<void()> redraw_;
     TPopupMenu menu_;
     int companionItem_ = -1;
-    SvgRecorder recorder_;
 };
 
 // The kind of sum in words, for the menu and the printed caption.

@@ -1,0 +1,167 @@
+#include "scaled.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+
+int ScaledLength(int length, double scale) {
+    return static_cast<int>(std::lround(length * scale));
+}
+
+bool WholeScale(double scale) {
+    return scale >= 1 && std::nearbyint(scale) == scale;
+}
+
+Raster Enlarged(const Raster& picture, int scale) {
+    Raster result(picture.Width() * scale, picture.Height() * scale, 0);
+    for (int y = 0; y < result.Height(); ++y) {
+        for (int x = 0; x < result.Width(); ++x) {
+            result.At(x, y) = picture.At(x / scale, y / scale);
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// Draws recorded shapes onto a canvas `scale` times as large. A pixel box
+// [a, b) of the picture becomes [S(a), S(b)), so boxes that touch still touch
+// and none is lost or doubled.
+class ScaledDrawing {
+public:
+    ScaledDrawing(TCanvas& canvas, double scale) : canvas_(canvas), scale_(scale) {}
+
+    int S(int v) const { return ScaledLength(v, scale_); }
+
+    void Box(const TRect& r, TColor color) {
+        canvas_.Brush.Color = color;
+        canvas_.FillRect({S(r.Left), S(r.Top), S(r.Right), S(r.Bottom)});
+    }
+
+    // A run of a line stays at least a pixel thick, however small the scale.
+    void Run(const TRect& r, TColor color) {
+        TRect scaled{S(r.Left), S(r.Top), S(r.Right), S(r.Bottom)};
+        scaled.Right = std::max(scaled.Right, scaled.Left + 1);
+        scaled.Bottom = std::max(scaled.Bottom, scaled.Top + 1);
+        canvas_.Brush.Color = color;
+        canvas_.FillRect(scaled);
+    }
+
+    // The line's pen at this scale, its points moved so that a stamp covers
+    // the scaled box of the stamp it stands for.
+    TPoint Point(int x, int y, const TPen& pen) const {
+        const int width = std::max(pen.Width, 1);
+        const int scaled = std::max(S(width), 1);
+        return {S(x - width / 2) + scaled / 2, S(y - width / 2) + scaled / 2};
+    }
+
+    void UsePen(const DrawCommand& c) {
+        canvas_.Pen = c.pen;
+        canvas_.Pen.Width = std::max(S(std::max(c.pen.Width, 1)), 1);
+        canvas_.Brush = c.brush;
+    }
+
+    // An axis-aligned line is its runs of one colour, each a box; any other
+    // is stroked at the scale with a scaled pen.
+    void Line(int x0, int y0, int x1, int y1, const DrawCommand& c) {
+        if (x0 == x1 || y0 == y1) {
+            ForEachLineRun(x0, y0, x1, y1, c.pen, [&](const LineRun& run) {
+                Run(run.box, run.ink ? c.pen.Color : c.brush.Color);
+            });
+            return;
+        }
+        UsePen(c);
+        const TPoint from = Point(x0, y0, c.pen);
+        const TPoint to = Point(x1, y1, c.pen);
+        canvas_.MoveTo(from.X, from.Y);
+        canvas_.LineTo(to.X, to.Y);
+    }
+
+    void Rectangle(const DrawCommand& c) {
+        int x1 = std::min(c.rect.Left, c.rect.Right);
+        int x2 = std::max(c.rect.Left, c.rect.Right);
+        int y1 = std::min(c.rect.Top, c.rect.Bottom);
+        int y2 = std::max(c.rect.Top, c.rect.Bottom);
+        if (x2 - x1 < 1 || y2 - y1 < 1) {
+            return;
+        }
+        Box({x1 + 1, y1 + 1, x2 - 1, y2 - 1}, c.brush.Color);
+        const int right = x2 - 1;
+        const int bottom = y2 - 1;
+        if (right == x1 || bottom == y1) {
+            Line(x1, y1, right + (bottom == y1 ? 1 : 0), bottom + (bottom == y1 ? 0 : 1), c);
+        } else {
+            Line(x1, y1, right, y1, c);
+            Line(right, y1, right, bottom, c);
+            Line(right, bottom, x1, bottom, c);
+            Line(x1, bottom, x1, y1, c);
+        }
+    }
+
+    void Draw(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target) {
+        const DrawCommand& c = recorded.command;
+        const TRect& r = c.rect;
+        switch (c.kind) {
+        case DrawCommand::Kind::FillRect:
+            Box(r, c.brush.Color);
+            break;
+        case DrawCommand::Kind::Line:
+            Line(r.Left, r.Top, r.Right, r.Bottom, c);
+            break;
+        case DrawCommand::Kind::Rectangle:
+            Rectangle(c);
+            break;
+        case DrawCommand::Kind::Ellipse:
+            UsePen(c);
+            canvas_.Ellipse(S(r.Left), S(r.Top), S(r.Right), S(r.Bottom));
+            break;
+        case DrawCommand::Kind::Polygon: {
+            std::vector<TPoint> points;
+            for (const TPoint& p : recorded.points) {
+                points.push_back({S(p.X), S(p.Y)});
+            }
+            UsePen(c);
+            canvas_.Polygon(points);
+            break;
+        }
+        case DrawCommand::Kind::Text: {
+            // The text's opaque box, then its glyphs at the scaled height,
+            // kept inside the box as the canvas keeps them.
+            const TRect box{r.Left, r.Top, r.Left + c.textWidth, r.Top + c.cellHeight};
+            Box(box, c.brush.Color);
+            const int height = ScaledLength(c.font.Height, scale_);
+            face.Draw(target, S(r.Left), S(r.Top), height != 0 ? height : 1, recorded.text,
+                      ToPixel(c.font.Color),
+                      {S(box.Left), S(box.Top), S(box.Right), S(box.Bottom)});
+            break;
+        }
+        }
+    }
+
+private:
+    TCanvas& canvas_;
+    double scale_;
+};
+
+} // namespace
+
+Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, double scale,
+                     const FontFace& face) {
+    scale = std::clamp(scale, kMinPictureScale, kMaxPictureScale);
+    if (WholeScale(scale)) {
+        return Enlarged(picture, static_cast<int>(scale));
+    }
+    Raster result(ScaledLength(picture.Width(), scale), ScaledLength(picture.Height(), scale),
+                  picture.Width() > 0 && picture.Height() > 0 ? picture.At(0, 0) : 0);
+    TCanvas canvas(result, face);
+    ScaledDrawing drawing(canvas, scale);
+    for (const PictureRecording::Recorded& recorded :
+         recording.Shown(picture.Width(), picture.Height())) {
+        drawing.Draw(recorded, face, result);
+    }
+    return result;
+}
+
+} // namespace velmora

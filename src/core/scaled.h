@@ -1,0 +1,31 @@
+// A picture at another size: enlarged pixel for pixel at a whole scale, and
+// drawn again from its shapes at any other, so that it is never a smoothed
+// bitmap: every pixel outside text is one of the picture's own colours.
+#pragma once
+
+#include "raster.h"
+#include "recording.h"
+#include "text.h"
+
+namespace velmora {
+
+// The scales a picture is drawn at, and what a length of n pixels becomes.
+inline constexpr double kMinPictureScale = 0.25;
+inline constexpr double kMaxPictureScale = 8.0;
+int ScaledLength(int length, double scale);
+
+// Whether `scale` is a whole number, at which the picture is enlarged exactly.
+bool WholeScale(double scale);
+
+// `picture` enlarged `scale` times, each pixel a scale x scale square.
+Raster Enlarged(const Raster& picture, int scale);
+
+// `picture`, which `recording` made, at `scale` (between kMinPictureScale and
+// kMaxPictureScale): ScaledLength of each side. At a whole scale it is
+// Enlarged; otherwise each shape is drawn again with its corners at their
+// scaled places, its lines ScaledLength of their width thick, dashes scaled
+// along, and its text in `face` at the scaled height.
+Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, double scale,
+                     const FontFace& face);
+
+} // namespace velmora
