@@ -51,7 +51,7 @@ function(velmora_web_page target)
     set(modules)
     set(module_options)
     foreach(module common application windows controls scroll_bar pictures text_fields menus
-                   worksheet screen)
+                   worksheet presentation screen)
         list(APPEND modules "${page_dir}/modules/${module}.js")
         list(APPEND module_options --module "${page_dir}/modules/${module}.js")
     endforeach()

@@ -218,6 +218,10 @@
         <source>Čísla a &amp;graf dráhy</source>
         <translation>Zahlen und &amp;Weg-Zeit-Diagramm</translation>
     </message>
+    <message>
+        <source>&amp;Prezentace</source>
+        <translation>&amp;Präsentation</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -218,6 +218,10 @@
         <source>Čísla a &amp;graf dráhy</source>
         <translation>Numbers and &amp;distance graph</translation>
     </message>
+    <message>
+        <source>&amp;Prezentace</source>
+        <translation>Prese&amp;ntation</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

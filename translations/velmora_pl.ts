@@ -219,6 +219,10 @@
         <source>Čísla a &amp;graf dráhy</source>
         <translation>Liczby i &amp;wykres drogi</translation>
     </message>
+    <message>
+        <source>&amp;Prezentace</source>
+        <translation>&amp;Prezentacja</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -219,6 +219,10 @@
         <source>Čísla a &amp;graf dráhy</source>
         <translation>Čísla a &amp;graf dráhy</translation>
     </message>
+    <message>
+        <source>&amp;Prezentace</source>
+        <translation>&amp;Prezentácia</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

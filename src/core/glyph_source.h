@@ -47,6 +47,9 @@ public:
     // The glyph of `cp` in a font of `height`, valid as long as the source.
     // A glyph the source does not have is empty with advance 0.
     virtual const Glyph& GlyphFor(int height, char32_t cp) const = 0;
+    // Whether the source has glyphs at `height`: any height, unless it holds
+    // only some.
+    virtual bool HasHeight(int /*height*/) const { return true; }
 };
 
 } // namespace velmora

@@ -28,10 +28,12 @@ std::string Name(int height, char32_t cp) {
 
 class TableGlyphs final : public GlyphSource {
 public:
-    TableGlyphs(FaceUnits units, std::unordered_map<std::uint64_t, Glyph> glyphs)
-        : units_(units), glyphs_(std::move(glyphs)) {}
+    TableGlyphs(FaceUnits units, std::unordered_map<std::uint64_t, Glyph> glyphs,
+                std::set<int> heights)
+        : units_(units), glyphs_(std::move(glyphs)), heights_(std::move(heights)) {}
 
     FaceUnits Units() const override { return units_; }
+    bool HasHeight(int height) const override { return heights_.contains(height); }
 
     const Glyph& GlyphFor(int height, char32_t cp) const override {
         static const Glyph missing;
@@ -42,6 +44,7 @@ public:
 private:
     FaceUnits units_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::set<int> heights_;
 };
 
 // Takes little-endian numbers off the front of the bytes; each take fails,
@@ -214,7 +217,7 @@ std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes
         error = "the glyph table has " + std::to_string(in.Left()) + " bytes after its end";
         return nullptr;
     }
-    return std::make_unique<TableGlyphs>(units, std::move(glyphs));
+    return std::make_unique<TableGlyphs>(units, std::move(glyphs), std::move(heights));
 }
 
 std::vector<unsigned char> MakeGlyphTable(const GlyphSource& source, std::span<const int> heights,

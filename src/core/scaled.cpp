@@ -10,6 +10,15 @@ int ScaledLength(int length, double scale) {
     return static_cast<int>(std::lround(length * scale));
 }
 
+double FillScale(int width, int height, int areaWidth, int areaHeight) {
+    if (width <= 0 || height <= 0) {
+        return 1;
+    }
+    return std::clamp(std::min(static_cast<double>(areaWidth) / width,
+                               static_cast<double>(areaHeight) / height),
+                      kMinPictureScale, kMaxPictureScale);
+}
+
 bool WholeScale(double scale) {
     return scale >= 1 && std::nearbyint(scale) == scale;
 }

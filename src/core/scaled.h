@@ -14,6 +14,10 @@ inline constexpr double kMinPictureScale = 0.25;
 inline constexpr double kMaxPictureScale = 8.0;
 int ScaledLength(int length, double scale);
 
+// The scale at which a `width` x `height` picture fills an `areaWidth` x
+// `areaHeight` area with its proportions, within the scales above.
+double FillScale(int width, int height, int areaWidth, int areaHeight);
+
 // Whether `scale` is a whole number, at which the picture is enlarged exactly.
 bool WholeScale(double scale);
 

@@ -22,6 +22,7 @@ namespace velmora {
 class TApplication;
 class TControl;
 class TForm;
+class TImage;
 class TPopupMenu;
 struct Pictogram;
 
@@ -151,6 +152,14 @@ void CopyPicture(const Raster& picture, const std::string& svg);
 std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                         const std::string& suggestedName);
 bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption);
+
+// The presentation view (presentation.h says what it does): shows the
+// image's picture full screen, drawn with TImage::ScaledPicture at the
+// screen's scale, and reports keys and a close by the system through
+// TPresentation::KeyPressed and TPresentation::Closed.
+void ShowPresentation(const TImage& image, const std::string& caption);
+void UpdatePresentation(const std::string& caption);
+void ClosePresentation();
 
 } // namespace backend
 } // namespace velmora

@@ -107,15 +107,18 @@ test('a long press on the picture opens its menu; a tap does not', { timeout: 60
   }, { viewport: TABLET });
 });
 
-test('where nothing is dragged, a finger pans the page', { timeout: 60_000 }, async (t) => {
+test('on a phone the windows fit the view: a swipe on the picture moves nothing', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
+    const before = await s.rect('Form2');
     const picture = await s.rect('Form2', 'Image1');
-    const from = { x: Math.min(350, picture.right - 10), y: picture.top + 100 };
+    const from = { x: picture.left + picture.width * 0.8, y: picture.top + picture.height / 2 };
     await s.page.touchscreen.touchStart(from.x, from.y);
     await slide(s, from, { x: from.x - 250, y: from.y }, 10);
     await s.page.touchscreen.touchEnd();
-    await s.until(() => scrollX > 100, null, 'the page to pan sideways');
-    assert.equal(await count(s), 1, 'panning changed the count');
+    await quiet(s, 300);
+    assert.deepEqual(await s.page.evaluate(() => [scrollX, scrollY]), [0, 0], 'the page panned');
+    assert.deepEqual(await s.rect('Form2'), before, 'the window moved');
+    assert.equal(await count(s), 1, 'the swipe changed the count');
   }, { viewport: PHONE });
 });
 

@@ -19,15 +19,23 @@ template <typename Form> std::function<void()> Redraw(Form& form) {
     };
 }
 
+template <typename Form> PresentationView::Window Presented(Form& form) {
+    return {*form.Image1, *form.ScrollBar1, *form.Button1, Redraw(form)};
+}
+
 } // namespace
 
 LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
-    : menu2_(form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2)),
-      menu3_(form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3)) {
+    : presentation_(Presented(form2), Presented(form3)),
+      menu2_(form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2),
+             [this] { presentation_.Toggle(gkFromRest); }),
+      menu3_(form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3),
+             [this] { presentation_.Toggle(gkInitialVelocity); }) {
     // The companion shows the lesson's texts, in the language of the windows.
     lesson::SetTranslator(&Translate);
-    SetOnPictureShown([](const TShownPicture& picture) {
+    SetOnPictureShown([this](const TShownPicture& picture) {
         CompanionFollow(picture.graph, picture.n, picture.sum);
+        presentation_.Follow(picture);
     });
 }
 

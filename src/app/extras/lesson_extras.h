@@ -8,6 +8,7 @@
 #include "Unit3.h"
 #include "graph.h"
 #include "picture_menu.h"
+#include "presentation_view.h"
 
 namespace velmora {
 
@@ -23,6 +24,7 @@ public:
     PictureMenu& PictureMenuOf(TGraphKind graph);
 
 private:
+    PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;
 };

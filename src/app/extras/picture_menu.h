@@ -17,9 +17,10 @@ class PictureMenu {
 public:
     // The menu of `image` in `form`, whose graph is `graph`, whose step
     // count and kind of sum are `n` and `sum`; `redraw` draws the picture
-    // anew after the kind changed.
+    // anew after the kind changed; `present` shows or leaves the picture's
+    // presentation view.
     PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
-                std::function<void()> redraw);
+                std::function<void()> redraw, std::function<void()> present);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 

@@ -3,6 +3,7 @@
 // so it needs neither a toolkit nor a display.
 #include "application.h"
 #include "backend.h"
+#include "presentation.h"
 #include "translate.h"
 
 #include <text.h>
@@ -136,5 +137,14 @@ std::string SavePicture(TForm&, const Raster&, const std::string&, const std::st
 bool PrintPicture(TForm&, const std::string&, const std::string&) {
     return false;
 }
+
+// No screen to fill: the view closes as it opens.
+void ShowPresentation(const TImage&, const std::string&) {
+    TPresentation::Closed();
+}
+
+void UpdatePresentation(const std::string&) {}
+
+void ClosePresentation() {}
 
 } // namespace velmora::backend

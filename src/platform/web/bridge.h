@@ -114,7 +114,16 @@
           UTF8ToString(svg), UTF8ToString(name), UTF8ToString(title), UTF8ToString(png),           \
           UTF8ToString(svgType), UTF8ToString(cancel)))                                            \
     CALL(PrintPicture, printPicture, (const char* svg, const char* caption),                       \
-         (UTF8ToString(svg), UTF8ToString(caption)))
+         (UTF8ToString(svg), UTF8ToString(caption)))                                               \
+                                                                                                   \
+    /* The presentation view: shown with its caption, then painted when the page asks             \
+       (velmora_presentation_paint); a new caption also asks for the picture anew. */              \
+    CALL(ShowPresentation, showPresentation, (const char* caption), (UTF8ToString(caption)))       \
+    CALL(PresentationCaption, presentationCaption, (const char* caption),                          \
+         (UTF8ToString(caption)))                                                                  \
+    CALL(PresentationPicture, presentationPicture, (const std::uint8_t* rgba, int width, int height),\
+         (new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width)))   \
+    CALL(ClosePresentation, closePresentation, (), ())
 // clang-format on
 
 // The declarations name the page's functions as the definitions do.

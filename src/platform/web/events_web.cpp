@@ -4,10 +4,13 @@
 // function and runs like any event, under the application's guard.
 #include "application.h"
 #include "bridge.h"
+#include "presentation.h"
 #include "web_peers.h"
 
 #include <emscripten/emscripten.h>
 #include <map>
+#include <memory>
+#include <scaled.h>
 #include <string_view>
 
 namespace velmora::web {
@@ -131,16 +134,41 @@ EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
     }
 }
 
-// Paints an image's picture, when the page asks for it after a change.
-EMSCRIPTEN_KEEPALIVE void velmora_paint(int control) {
+// Paints an image's picture, when the page asks for it after a change, at
+// `scale` device pixels per picture pixel.
+EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
         return;
     }
-    const Raster& raster = *image->Picture();
+    const std::unique_ptr<Raster> scaled = scale == 1 ? nullptr : image->ScaledPicture(scale);
+    const Raster& raster = scaled ? *scaled : *image->Picture();
     std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
     web::ToRgba(raster, rgba);
     page::Paint(control, rgba.data(), raster.Width(), raster.Height());
+}
+
+// Paints the presentation view's picture to fill a `width` x `height` area
+// of device pixels.
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height) {
+    const TImage* image = TPresentation::Image();
+    if (image == nullptr || image->Picture() == nullptr) {
+        return;
+    }
+    const Raster& picture = *image->Picture();
+    const std::unique_ptr<Raster> scaled =
+        image->ScaledPicture(FillScale(picture.Width(), picture.Height(), width, height));
+    std::vector<std::uint8_t> rgba;
+    web::ToRgba(*scaled, rgba);
+    page::PresentationPicture(rgba.data(), scaled->Width(), scaled->Height());
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* key) {
+    Application->Guard([&] { TPresentation::KeyPressed(key); });
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {
+    TPresentation::Closed();
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {

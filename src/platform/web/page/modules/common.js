@@ -10,10 +10,11 @@ const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 const fontOf = (pixels, bold) =>
   `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;
 const call = (name, ...args) => Module["_" + name](...args);
-// A text reaches the program in memory the page allocates for the call.
-function callWithText(name, id, text) {
-  const bytes = new TextEncoder().encode(text + "\0");
+// A text, the last argument, reaches the program in memory the page
+// allocates for the call.
+function callWithText(name, ...args) {
+  const bytes = new TextEncoder().encode(args.pop() + "\0");
   const address = Module._malloc(bytes.length);
   Module.HEAPU8.set(bytes, address);
-  try { return call(name, id, address); } finally { Module._free(address); }
+  try { return call(name, ...args, address); } finally { Module._free(address); }
 }

@@ -129,15 +129,17 @@ function closeMenu(menu, restoreFocus = true) {
 
 const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); };
 
-// An item's shortcut (Ctrl+C, Ctrl+S, Ctrl+P) works in the window of its
-// menu with the menu closed, as on the desktop; in a text field Ctrl+C is the
-// field's own.
+// An item's shortcut (Ctrl+C, Ctrl+S, Ctrl+P, F11) works in the window of
+// its menu with the menu closed, as on the desktop; in a text field Ctrl+C is
+// the field's own.
 document.addEventListener("keydown", (event) => {
-  if (!event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
-  if (event.target.closest && event.target.closest("input, textarea, dialog")) return;
+  if (event.altKey || event.metaKey || event.shiftKey) return;
+  const functionKey = /^F[0-9]+$/.test(event.key);
+  if (!event.ctrlKey && !functionKey) return;
+  if (!functionKey && event.target.closest && event.target.closest("input, textarea, dialog")) return;
   const form = focusedForm();
   if (!form) return;
-  const keys = "ctrl+" + event.key.toLowerCase();
+  const keys = (event.ctrlKey ? "ctrl+" : "") + event.key.toLowerCase();
   for (const [id, menu] of menus) {
     const index = menu.shortCuts?.get(keys);
     if (index === undefined || !form.client.contains(controls.get(menu.control).element)) continue;

@@ -1,17 +1,29 @@
-// Pictures: the program's raster, one to one.
+// Pictures: the program's raster, drawn by the program at the size the
+// picture takes on the screen (pictureScale, see screen.js), so that it is
+// never a bitmap the browser enlarges or smooths.
 
 let pictureCount = 0;
 let flushQueued = false;
 const dirty = new Set();
 
+// The picture's place in its window keeps its own size in window pixels;
+// the canvas holds as many pixels as the screen shows there.
 function picture(id, width, height) {
   const canvas = controls.get(id).element;
+  Object.assign(controls.get(id), { width, height });
+  canvas.style.width = width + "px";
+  canvas.style.height = height + "px";
   canvas.width = width;
   canvas.height = height;
 }
 
 function paint(id, image) {
-  controls.get(id).element.getContext("2d").putImageData(image, 0, 0);
+  const canvas = controls.get(id).element;
+  if (canvas.width !== image.width || canvas.height !== image.height) {
+    canvas.width = image.width;
+    canvas.height = image.height;
+  }
+  canvas.getContext("2d").putImageData(image, 0, 0);
 }
 
 // Shown once the current event is done, as a window repaints.
@@ -21,7 +33,8 @@ function pictureChanged(id) {
   flushQueued = true;
   queueMicrotask(() => {
     flushQueued = false;
-    for (const each of dirty) call("velmora_paint", each); // the program answers with paint
+    // The program answers with paint.
+    for (const each of dirty) call("velmora_paint", each, pictureScale);
 
     dirty.clear();
     performance.mark("velmora-picture");
@@ -30,4 +43,11 @@ function pictureChanged(id) {
       document.documentElement.dataset.state = "running";
     }
   });
+}
+
+// Every picture again, for a new scale.
+function repaintPictures() {
+  for (const [id, control] of controls) {
+    if (control.kind === "image" && control.width) pictureChanged(id);
+  }
 }

@@ -1,12 +1,58 @@
-// The screen: whole-factor enlargement on high-density screens.
+// The screen: the windows fit the view, and pictures are drawn for its
+// pixels.
+//
+// Where the main window fits the view at its own size, the windows are shown
+// one to one with the main window centred; where it does not (a phone, a
+// portrait tablet), they are scaled down as a whole until it fits, so that
+// nothing needs panning. The browser maps pointers through the scale; the
+// program draws each picture at the size it then takes in device pixels.
 
-// On a high-density screen the windows are enlarged by a whole factor,
-// the device pixel ratio rounded, so that each pixel of a picture is a
-// square of device pixels: never blurred, never uneven.
-function fitToScreen() {
-  const ratio = window.devicePixelRatio || 1;
-  desktop().style.zoom = Math.max(1, Math.round(ratio)) / ratio;
-  matchMedia(`(resolution: ${ratio}dppx)`)
-    .addEventListener("change", fitToScreen, { once: true });
+const MARGIN = 8; // CSS pixels kept clear round the main window
+let pageScale = 1; // CSS pixels per window pixel
+let pictureScale = 1; // device pixels per picture pixel
+let offset = [0, 0]; // where the desktop's origin lies in the view
+
+function mainWindow() {
+  for (const form of forms.values()) return form.element;
+  return null;
 }
-fitToScreen();
+
+function fitToScreen() {
+  const main = mainWindow();
+  if (!main || !main.offsetWidth) return;
+  const view = document.documentElement;
+  const [width, height] = [view.clientWidth, view.clientHeight];
+  const ratio = window.devicePixelRatio || 1;
+  pageScale = Math.min(1, (width - 2 * MARGIN) / main.offsetWidth,
+                       (height - 2 * MARGIN) / main.offsetHeight);
+  // On whole device pixels, so that a picture's pixels meet the screen's.
+  const snap = (value) => Math.round(value * ratio) / ratio;
+  offset = [snap((width - main.offsetWidth * pageScale) / 2 - main.offsetLeft * pageScale),
+            snap(Math.max(MARGIN, (height - main.offsetHeight * pageScale) / 2) -
+                 main.offsetTop * pageScale)];
+  desktop().style.transform =
+    `translate(${offset[0]}px, ${offset[1]}px) scale(${pageScale})`;
+  const scale = pageScale * ratio;
+  if (scale !== pictureScale) {
+    pictureScale = scale;
+    repaintPictures();
+  }
+}
+
+// The part of the desktop the view shows, in window pixels: where windows
+// are placed and where a title bar may go.
+function viewArea() {
+  const view = document.documentElement;
+  const left = Math.ceil(-offset[0] / pageScale);
+  const top = Math.ceil(-offset[1] / pageScale);
+  return [left, top, Math.floor(view.clientWidth / pageScale),
+          Math.floor(view.clientHeight / pageScale)];
+}
+
+function watchScreen() {
+  addEventListener("resize", fitToScreen);
+  const ratio = window.devicePixelRatio || 1;
+  matchMedia(`(resolution: ${ratio}dppx)`)
+    .addEventListener("change", () => { fitToScreen(); watchScreen(); }, { once: true });
+}
+watchScreen();

@@ -32,18 +32,19 @@ function dragByTitle(element) {
   const bar = element.querySelector(".titlebar");
   bar.addEventListener("pointerdown", (event) => {
     if (event.button !== 0 || event.target.closest(".close")) return;
-    const startX = event.clientX - element.offsetLeft;
-    const startY = event.clientY - element.offsetTop;
+    const [startLeft, startTop] = [element.offsetLeft, element.offsetTop];
+    const [startX, startY] = [event.clientX, event.clientY];
     bar.setPointerCapture(event.pointerId);
-    // The title bar stays in the page, so that the window can always be
+    // The title bar stays in the view, so that the window can always be
     // taken back: wholly where the window fits, else as much as does.
     const move = (e) => {
-      const roomWidth = Math.max(desktop().clientWidth, innerWidth);
-      const roomHeight = Math.max(desktop().clientHeight, innerHeight);
+      const [roomLeft, roomTop, roomWidth, roomHeight] = viewArea();
       const free = roomWidth - element.offsetWidth;
-      const left = Math.min(Math.max(e.clientX - startX, Math.min(0, free)), Math.max(0, free));
+      const left = Math.min(Math.max(startLeft + (e.clientX - startX) / pageScale - roomLeft,
+                                     Math.min(0, free)), Math.max(0, free)) + roomLeft;
       const barBottom = element.clientTop + bar.offsetTop + bar.offsetHeight;
-      const top = Math.min(Math.max(e.clientY - startY, 0), Math.max(0, roomHeight - barBottom));
+      const top = Math.min(Math.max(startTop + (e.clientY - startY) / pageScale - roomTop, 0),
+                           Math.max(0, roomHeight - barBottom)) + roomTop;
       element.style.left = left + "px";
       element.style.top = top + "px";
     };
@@ -78,14 +79,14 @@ function formPlacement(id, left, top, width, height) {
 }
 
 // Where windows go is the program's arithmetic: the page reports a
-// frame and its room, and moves a frame where it is told. The page grows
-// downwards, so below the main window there is always room.
+// frame and its room, the part of the desktop in view, and moves a frame
+// where it is told.
 function formFrame(id) {
   const element = forms.get(id).element;
   return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
 }
 
-const workArea = () => [0, 0, desktop().clientWidth, 1 << 20];
+const workArea = viewArea;
 
 function moveForm(id, left, top) {
   const element = forms.get(id).element;
@@ -99,6 +100,7 @@ function tabOrder(id, ids) {
 
 function showForm(id) {
   forms.get(id).element.style.display = "";
+  if (forms.get(id).element === mainWindow()) fitToScreen();
 }
 
 function hideForm(id) {

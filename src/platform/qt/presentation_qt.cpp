@@ -1,0 +1,193 @@
+// The presentation view on the desktop: a full-screen window that paints the
+// picture drawn for the screen's device pixels, centred on black, with its
+// caption in a band at the foot.
+#include "backend.h"
+#include "presentation.h"
+#include "qt_native.h"
+#include "qt_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <controls.h>
+#include <memory>
+#include <optional>
+#include <raster.h>
+#include <scaled.h>
+
+namespace velmora::backend {
+namespace {
+
+// The keys the view acts on, by their DOM names.
+std::optional<std::string> KeyName(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Right:
+        return "ArrowRight";
+    case Qt::Key_Left:
+        return "ArrowLeft";
+    case Qt::Key_PageDown:
+        return "PageDown";
+    case Qt::Key_PageUp:
+        return "PageUp";
+    case Qt::Key_Plus:
+        return "+";
+    case Qt::Key_Minus:
+        return "-";
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return "Enter";
+    case Qt::Key_F:
+        return "f";
+    case Qt::Key_Escape:
+        return "Escape";
+    case Qt::Key_F11:
+        return "F11";
+    default:
+        return std::nullopt;
+    }
+}
+
+class PresentationWindow : public QWidget {
+public:
+    PresentationWindow(const TImage& image, QString caption)
+        : image_(image), caption_(std::move(caption)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName("presentation");
+        setWindowTitle(QApplication::applicationDisplayName());
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::BlankCursor);
+    }
+
+    void SetCaption(QString caption) {
+        caption_ = std::move(caption);
+        picture_.reset(); // the picture changed with it
+        update();
+    }
+
+    // Closed from the program: not a close by the user.
+    void CloseQuietly() {
+        quiet_ = true;
+        close();
+    }
+
+    // Where the picture goes and where its caption, in device pixels, and
+    // the picture's scale: the caption takes a band at the foot of the
+    // screen and the picture fills the rest with its proportions, centred.
+    struct Layout {
+        QRect picture;
+        QRect caption;
+        double scale = 1;
+    };
+    Layout Arrange() const {
+        const double ratio = devicePixelRatioF();
+        const int width = static_cast<int>(std::lround(this->width() * ratio));
+        const int height = static_cast<int>(std::lround(this->height() * ratio));
+        const int caption = static_cast<int>(std::lround(CaptionHeight() * ratio));
+        const Raster& picture = *image_.Picture();
+        Layout layout;
+        layout.scale = FillScale(picture.Width(), picture.Height(), width, height - caption);
+        const QSize size(ScaledLength(picture.Width(), layout.scale),
+                         ScaledLength(picture.Height(), layout.scale));
+        layout.picture = QRect(QPoint((width - size.width()) / 2,
+                                      std::max((height - caption - size.height()) / 2, 0)),
+                               size);
+        layout.caption = QRect(0, height - caption, width, caption);
+        return layout;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (image_.Picture() == nullptr) {
+            return;
+        }
+        const Layout layout = Arrange();
+        if (!picture_ || pictureScale_ != layout.scale) {
+            picture_ = image_.ScaledPicture(layout.scale);
+            pictureScale_ = layout.scale;
+        }
+        const double ratio = devicePixelRatioF();
+        QImage view = RasterView(*picture_);
+        view.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(layout.picture.left() / ratio, layout.picture.top() / ratio),
+                          view);
+        QFont font = painter.font();
+        font.setPixelSize(std::max(CaptionHeight() * 2 / 3, 12));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        const QRect band(0, height() - CaptionHeight(), width(), CaptionHeight());
+        painter.drawText(band, Qt::AlignCenter, caption_);
+    }
+
+    void resizeEvent(QResizeEvent*) override { picture_.reset(); }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (const std::optional<std::string> key = KeyName(*event)) {
+            TPresentation::KeyPressed(*key);
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (!quiet_) {
+            TPresentation::Closed();
+        }
+        // The window is as it was: the one the view was shown from has the
+        // keyboard again.
+        PeerOf(image_.Owner()).BringToFront();
+        QWidget::closeEvent(event);
+    }
+
+private:
+    int CaptionHeight() const { return std::max(height() / 14, 18); }
+
+    const TImage& image_;
+    QString caption_;
+    std::unique_ptr<Raster> picture_;
+    double pictureScale_ = 0;
+    bool quiet_ = false;
+};
+
+QPointer<PresentationWindow>& Shown() {
+    static QPointer<PresentationWindow> shown;
+    return shown;
+}
+
+} // namespace
+
+void ShowPresentation(const TImage& image, const std::string& caption) {
+    if (Shown()) {
+        Shown()->CloseQuietly();
+    }
+    // On the screen of the window whose picture it shows.
+    QWidget* owner = QtWidget(image)->window();
+    auto* window = new PresentationWindow(image, QString::fromStdString(caption));
+    window->setScreen(owner->screen());
+    window->setGeometry(owner->screen()->geometry());
+    Shown() = window;
+    window->showFullScreen();
+    window->activateWindow();
+    window->setFocus();
+}
+
+void UpdatePresentation(const std::string& caption) {
+    if (Shown()) {
+        Shown()->SetCaption(QString::fromStdString(caption));
+    }
+}
+
+void ClosePresentation() {
+    if (Shown()) {
+        Shown()->CloseQuietly();
+    }
+}
+
+} // namespace velmora::backend

@@ -1,0 +1,181 @@
+// The presentation view on the desktop: F11 shows the window's picture alone
+// on the whole screen, a presenter's keys change it, Esc leaves. Two screens:
+// 1938 x 1010, where the picture is enlarged exactly twice above the
+// caption's band, and 1920 x 1080, where it is drawn again at 1.98.
+#include "app_fixture.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <presentation.h>
+#include <set>
+
+using namespace velmora;
+using namespace velmora::testing;
+using velmora::Unit2::Form2;
+
+namespace {
+
+QString Described() {
+    return QtWidget(*Form2->Image1)->accessibleDescription();
+}
+
+QString Description(TShownFormula formula) {
+    return QString::fromStdString(DescribePicture(gkFromRest, 12, skRight, formula));
+}
+
+QWidget* PresentationWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "presentation" && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QScreen* Screen(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+// Starts on the named screen with `steps` steps and opens the view by F11.
+QWidget* Present(const QString& screen, int steps) {
+    if (!Start()) {
+        return nullptr;
+    }
+    QWidget* window = QtWindow(*Form2);
+    QScreen* chosen = Screen(screen);
+    window->windowHandle()->setScreen(chosen);
+    window->move(chosen->geometry().topLeft() + QPoint(20, 20));
+    Form2->ScrollBar1->SetPosition(steps);
+    UserKey(Form2, Qt::Key_F11);
+    QWidget* shown = PresentationWindow();
+    if (shown == nullptr || !QTest::qWaitForWindowExposed(shown)) {
+        return nullptr;
+    }
+    return shown;
+}
+
+void PresenterKey(QWidget* shown, Qt::Key key) {
+    QTest::keyClick(shown->windowHandle(), key);
+}
+
+// The box of non-black pixels: where the picture is.
+QRect PictureBox(const QImage& screen, int captionTop) {
+    QRect box;
+    for (int y = 0; y < captionTop; ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if ((screen.pixel(x, y) & 0xFFFFFF) != 0) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+} // namespace
+
+class PresentationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(".")); } // a Qt warning fails
+
+    void atATwofoldScreenThePictureIsTheRasterEnlargedExactly() {
+        QWidget* shown = Present("twofold", 12);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->geometry(), QRect(0, 0, 1938, 1010));
+        const QImage screen = shown->grab().toImage();
+        const Raster& picture = *Form2->Image1->Picture();
+        // Centred above the caption's band of 1010 / 14 = 72 pixels.
+        const int top = (1010 - 72 - 930) / 2;
+        QCOMPARE(PictureBox(screen, 1010 - 72), QRect(0, top, 1938, 930));
+        for (int y = 0; y < 930; ++y) {
+            for (int x = 0; x < 1938; ++x) {
+                if ((screen.pixel(x, y + top) & 0xFFFFFF) != (picture.At(x / 2, y / 2) & 0xFFFFFF)) {
+                    QFAIL(qPrintable(QString("differs at %1, %2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void fillsTheScreenAndTheKeysChangeThePicture() {
+        QWidget* shown = Present("full-hd", 12);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->geometry(), Screen("full-hd")->geometry());
+        const QRect box = PictureBox(shown->grab().toImage(), 1080 - 1080 / 14);
+        QVERIFY2(box.width() >= 0.9 * 1920 || box.height() >= 0.9 * 1080,
+                 qPrintable(QString("picture %1 x %2").arg(box.width()).arg(box.height())));
+
+        const struct {
+            Qt::Key key;
+            int n;
+        } keys[] = {{Qt::Key_Right, 13}, {Qt::Key_Plus, 14}, {Qt::Key_PageDown, 15},
+                    {Qt::Key_Left, 14},  {Qt::Key_Minus, 13}, {Qt::Key_PageUp, 12}};
+        for (const auto& [key, n] : keys) {
+            PresenterKey(shown, key);
+            QCOMPARE(Unit2::n, n);
+            QCOMPARE(Form2->ScrollBar1->Position(), n);
+        }
+        QCOMPARE(Described(), Description(sfNone));
+        PresenterKey(shown, Qt::Key_F);
+        QCOMPARE(Described(), Description(sfArea));
+        PresenterKey(shown, Qt::Key_Return);
+        QCOMPARE(Described(), Description(sfNone));
+
+        PresenterKey(shown, Qt::Key_Escape);
+        QTRY_VERIFY(PresentationWindow() == nullptr);
+        QVERIFY(!TPresentation::Shown());
+        QVERIFY(Form2->Visible());
+        QCOMPARE(QtWindow(*Form2)->size(), QSize(971, 529));
+        QCOMPARE(Unit2::n, 12);
+    }
+
+    void atAnotherScaleTheStepsHoldOnlyThePicturesColours() {
+        QWidget* shown = Present("full-hd", 7);
+        QVERIFY(shown != nullptr);
+        const QImage screen = shown->grab().toImage();
+        const QRect box = PictureBox(screen, 1080 - 1080 / 14);
+        const Raster& picture = *Form2->Image1->Picture();
+        std::set<QRgb> own;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                own.insert(picture.At(x, y) & 0xFFFFFF);
+            }
+        }
+        // Rows through the steps, under the formula's place and above the
+        // time axis's letter.
+        for (const double at : {0.5, 0.7, 0.9}) {
+            const int y = box.top() + static_cast<int>(at * box.height());
+            for (int x = box.left(); x <= box.right(); ++x) {
+                QVERIFY2(own.contains(screen.pixel(x, y) & 0xFFFFFF),
+                         qPrintable(QString("a colour of its own at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void f11LeavesAsItCameAndTheMenuOffersTheView() {
+        QWidget* shown = Present("twofold", 5);
+        QVERIFY(shown != nullptr);
+        PresenterKey(shown, Qt::Key_F11);
+        QTRY_VERIFY(PresentationWindow() == nullptr);
+        QTRY_VERIFY(QApplication::activeWindow() == QtWindow(*Form2));
+        const TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
+        bool offered = false;
+        for (int k = 0; k < menu.Count(); ++k) {
+            offered = offered || (menu.Item(k).Caption == "&Prezentace" && menu.Item(k).ShortCut == "F11");
+        }
+        QVERIFY(offered);
+    }
+};
+
+int main(int argc, char** argv) {
+    PresentationTest tests;
+    return RunTests(&tests, argc, argv);
+}
+
+#include "presentation_test.moc"
