@@ -12,11 +12,27 @@ endif()
 
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
-    # The page's modal showing keeps the program's stack with Asyncify; the
-    # only import that waits is the modal wait, reached through handlers
-    # bound by name, so indirect calls must be able to wait too.
+    # The page's modal showing keeps the program's stack with Asyncify. Only
+    # the functions that are on the stack while the modal wait waits are
+    # instrumented: a click's export, the guard around the handler, the call
+    # through the table from the exception thunk, the handler bound by name,
+    # the handler that shows the second window modally (ShowModal is inlined
+    # into it) and the peer's wait. Instrumenting everything that might wait
+    # (every call through an exception thunk could) cost 147 KB of a 492 KB
+    # module and much of its start-up. A handler that comes to show a form
+    # modally must be named here.
+    set(asyncify_only "${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.txt")
+    file(CONFIGURE OUTPUT "${asyncify_only}" CONTENT [[
+velmora_click
+void velmora::TApplication::Guard<*>*
+dynCall_*
+std::__2::__function::__func<void velmora::TForm::Method<*>*>*
+velmora::TForm2::BitBtn2Click(velmora::TObject*)
+velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
+]])
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${asyncify_only}")
     target_link_options(${target} PRIVATE
-        -sASYNCIFY
+        -sASYNCIFY "-sASYNCIFY_ONLY=@${asyncify_only}"
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
         -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=[]
         # A field's text reaches the program in memory the page allocates.

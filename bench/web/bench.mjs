@@ -26,21 +26,50 @@ function baselinePage(bytes) {
   const head = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>baseline</title></head><body>\n'
     + `<canvas id="c" width="${WIDTH}" height="${HEIGHT}"></canvas>\n<!--`;
   const tail = '-->\n<script>\nconst g = document.getElementById("c").getContext("2d");\n'
-    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n`
-    + 'performance.mark("baseline-first-picture");\n</script>\n</body></html>\n';
+    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n</script>\n</body></html>\n`;
   const pad = bytes - Buffer.byteLength(head) - Buffer.byteLength(tail);
   if (pad < 0) throw new Error(`the page (${bytes} bytes) is smaller than the baseline's frame`);
   return head + ' '.repeat(pad) + tail;
 }
 
-// Navigation start to the mark, in a fresh browser context each time.
-async function firstPicture(browser, url, mark) {
+// Installed before either page's scripts: the first whole-canvas fill or
+// putImageData of a shown picture-sized canvas is followed to the frame
+// that paints it. A task posted from that frame's animation callback
+// runs once the frame's rendering is done; it sets the mark.
+const FIRST_PAINT = String.raw`(() => {
+  const proto = CanvasRenderingContext2D.prototype;
+  let seen = false;
+  const watch = (name) => {
+    const original = proto[name];
+    proto[name] = function (...args) {
+      const result = original.apply(this, args);
+      const c = this.canvas;
+      if (!seen && c.width === ${WIDTH} && c.height === ${HEIGHT} && c.checkVisibility()) {
+        seen = true;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => performance.mark("bench-first-paint");
+          channel.port2.postMessage(null);
+        });
+      }
+      return result;
+    };
+  };
+  watch("fillRect");
+  watch("putImageData");
+})();`;
+
+// Navigation start to the first paint of the picture, in a fresh browser
+// context each time.
+async function firstPaint(browser, url) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
+    await page.evaluateOnNewDocument(FIRST_PAINT);
     await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction((m) => performance.getEntriesByName(m).length > 0, { polling: 10, timeout: 30_000 }, mark);
-    return await page.evaluate((m) => performance.getEntriesByName(m)[0].startTime, mark);
+    await page.waitForFunction(() => performance.getEntriesByName('bench-first-paint').length > 0,
+      { polling: 10, timeout: 30_000 });
+    return await page.evaluate(() => performance.getEntriesByName('bench-first-paint')[0].startTime);
   } finally {
     await context.close();
   }
@@ -105,12 +134,12 @@ async function main() {
   try {
     const { browser } = chromium;
     // One warm-up of each, then alternated runs.
-    await firstPicture(browser, pageUrl, 'velmora-first-picture');
-    await firstPicture(browser, baselineUrl, 'baseline-first-picture');
+    await firstPaint(browser, pageUrl);
+    await firstPaint(browser, baselineUrl);
     const start = { page: [], base: [] };
     for (let i = 0; i < RUNS; i++) {
-      start.page.push(await firstPicture(browser, pageUrl, 'velmora-first-picture'));
-      start.base.push(await firstPicture(browser, baselineUrl, 'baseline-first-picture'));
+      start.page.push(await firstPaint(browser, pageUrl));
+      start.base.push(await firstPaint(browser, baselineUrl));
     }
 
     const s = await Session.open(browser);
@@ -135,7 +164,7 @@ async function main() {
     const rows = [
       ['file size', `${bytes} B (${(bytes / 1024).toFixed(0)} KiB)`, `budget 1 MiB (${SIZE_BUDGET} B)`,
         `${(bytes / SIZE_BUDGET).toFixed(2)} of budget`, bytes <= SIZE_BUDGET ? 'yes' : 'NO'],
-      ['first picture', ms(startPage), `baseline ${ms(startBase)}`, `ratio ${(startPage / startBase).toFixed(2)} (budget ${START_BUDGET})`,
+      ['first paint of the picture', ms(startPage), `baseline ${ms(startBase)}`, `ratio ${(startPage / startBase).toFixed(2)} (budget ${START_BUDGET})`,
         startPage / startBase <= START_BUDGET ? 'yes' : 'NO'],
       ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
         changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
@@ -144,7 +173,7 @@ async function main() {
     const widths = [0, 1, 2, 3].map((c) => Math.max(...rows.map((r) => r[c].length)));
     console.log(['what', 'measured', 'against', 'ratio', 'within'].map((h, i) => h.padEnd(widths[i] ?? 0)).join(' | '));
     for (const r of rows) console.log(r.map((v, i) => v.padEnd(widths[i] ?? 0)).join(' | '));
-    console.log(`\nfirst picture, all runs (ms): page ${start.page.map((x) => x.toFixed(0)).join(' ')}`
+    console.log(`\nfirst paint, all runs (ms): page ${start.page.map((x) => x.toFixed(0)).join(' ')}`
       + `; baseline ${start.base.map((x) => x.toFixed(0)).join(' ')}`);
     console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
       + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);
