@@ -3,7 +3,7 @@
 // and the distance graph.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { renderDigest as reference, useChromium, withPage } from './harness.mjs';
+import { companionLines as lines, renderDigest as reference, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -44,25 +44,6 @@ async function chooseItem(s, text) {
   }
   throw new Error(`no menu item ${text}`);
 }
-
-// The companion's lines as they are seen, written out as plain text: subscript
-// digits for a lowered number, "_" before a lowered word, and "a/b" for a
-// raised a, a fraction slash and a lowered b. The words for a screen reader
-// are not seen.
-const lines = (s) => s.page.$$eval('[data-form="CompanionForm"] [data-name^="Line"]', (labels) => {
-  const seen = (node) => {
-    if (node.nodeType === Node.TEXT_NODE) return node.textContent;
-    if (node.classList.contains('spoken')) return '';
-    return [...node.childNodes].reduce((line, child) => {
-      const text = seen(child);
-      if (child.nodeName !== 'SUB') return line + text;
-      if (line.endsWith('\u2044')) return line.slice(0, -1) + '/' + text;
-      if (/^[0-9]+$/.test(text)) return line + [...text].map((d) => String.fromCharCode(0x2080 + +d)).join('');
-      return line + '_' + text;
-    }, '');
-  };
-  return labels.map(seen).filter((t) => t).join('\n');
-});
 
 // The companion's lines as the accessibility tree has them.
 async function heardLines(s) {
