@@ -125,6 +125,38 @@
         <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
         <translation>Dezimalzahlen für v₁ = v₂/4, wie im Diagramm.</translation>
     </message>
+    <message>
+        <source>rovná se</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>přibližně</source>
+        <translation>ungefähr</translation>
+    </message>
+    <message>
+        <source>krát</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>lomeno</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>jedna polovina</source>
+        <translation>ein halb</translation>
+    </message>
+    <message>
+        <source>a tak dále</source>
+        <translation>und so weiter</translation>
+    </message>
 </context>
 <context>
     <name>LessonInput</name>

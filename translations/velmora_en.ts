@@ -125,6 +125,38 @@
         <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
         <translation>Decimals for v₁ = v₂/4, as drawn.</translation>
     </message>
+    <message>
+        <source>rovná se</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>přibližně</source>
+        <translation>approximately</translation>
+    </message>
+    <message>
+        <source>krát</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>lomeno</source>
+        <translation>over</translation>
+    </message>
+    <message>
+        <source>jedna polovina</source>
+        <translation>one half</translation>
+    </message>
+    <message>
+        <source>a tak dále</source>
+        <translation>and so on</translation>
+    </message>
 </context>
 <context>
     <name>LessonInput</name>

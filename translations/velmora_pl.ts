@@ -126,6 +126,38 @@
         <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
         <translation>Liczby dziesiętne dla v₁ = v₂/4, jak na wykresie.</translation>
     </message>
+    <message>
+        <source>rovná se</source>
+        <translation>równa się</translation>
+    </message>
+    <message>
+        <source>přibližně</source>
+        <translation>w przybliżeniu</translation>
+    </message>
+    <message>
+        <source>krát</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>lomeno</source>
+        <translation>przez</translation>
+    </message>
+    <message>
+        <source>jedna polovina</source>
+        <translation>jedna druga</translation>
+    </message>
+    <message>
+        <source>a tak dále</source>
+        <translation>i tak dalej</translation>
+    </message>
 </context>
 <context>
     <name>LessonInput</name>

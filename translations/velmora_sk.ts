@@ -126,6 +126,38 @@
         <source>Desetinná čísla pro v₁ = v₂/4, jako v grafu.</source>
         <translation>Desatinné čísla pre v₁ = v₂/4, ako v grafe.</translation>
     </message>
+    <message>
+        <source>rovná se</source>
+        <translation>sa rovná</translation>
+    </message>
+    <message>
+        <source>přibližně</source>
+        <translation>približne</translation>
+    </message>
+    <message>
+        <source>krát</source>
+        <translation>krát</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>mínus</translation>
+    </message>
+    <message>
+        <source>lomeno</source>
+        <translation>lomené</translation>
+    </message>
+    <message>
+        <source>jedna polovina</source>
+        <translation>jedna polovica</translation>
+    </message>
+    <message>
+        <source>a tak dále</source>
+        <translation>a tak ďalej</translation>
+    </message>
 </context>
 <context>
     <name>LessonInput</name>

@@ -49,37 +49,28 @@ double Metres(const TDistance& d, const TLessonValues& values) {
 
 namespace {
 
-constexpr const char* kMinus = "\u2212";
-
 // In the user's language: a decimal comma in Czech, a point in English.
 template <typename Value> TDecimalText Decimal(const Value& value, int decimals) {
     return FormatDecimal(value, decimals, lesson::Translate("LessonNumbers", ","));
 }
 
-std::string Subscript(std::int32_t n) {
-    static const char* const kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string text;
-    for (char c : std::to_string(n)) {
-        text += kDigits[c - '0'];
-    }
-    return text;
-}
-
-std::string FractionText(const TFraction& c) {
-    const std::string magnitude = std::to_string(c.Num < 0 ? -c.Num : c.Num) +
-                                  (c.Den == 1 ? "" : "/" + std::to_string(c.Den));
-    return (c.Num < 0 ? kMinus : "") + magnitude;
+// The value `c` as the line shows it: an integer, or a built fraction.
+TFormula FractionFormula(const TFraction& c) {
+    const std::string magnitude = std::to_string(c.Num < 0 ? -c.Num : c.Num);
+    const TFormula shown =
+        c.Den == 1 ? Plain(magnitude) : Over(Plain(magnitude), std::to_string(c.Den));
+    return c.Num < 0 ? Negative() + shown : shown;
 }
 
 // The factor in front of a symbol: none for 1, a bare minus for −1.
-std::string Factor(const TFraction& c) {
+TFormula Factor(const TFraction& c) {
     if (c == Fraction(1)) {
-        return "";
+        return {};
     }
     if (c == Fraction(-1)) {
-        return kMinus;
+        return Negative();
     }
-    return FractionText(c) + " · ";
+    return FractionFormula(c) + SpacedTimes();
 }
 
 // `d` as the window's motion has it: from rest, v₁ plays no part.
@@ -91,88 +82,119 @@ bool IsZero(const TDistance& d) {
     return d.v1.Num == 0 && d.v2.Num == 0;
 }
 
-// `d` in the window's symbols. Precondition: d is not zero.
-std::string Expression(TGraphKind graph, const TDistance& d) {
-    if (graph == gkFromRest) {
-        return Factor(d.v2) + "v_max·t";
-    }
-    if (d.v1.Num == 0) {
-        return Factor(d.v2) + "v₂·t";
-    }
-    if (d.v2.Num == 0) {
-        return Factor(d.v1) + "v₁·t";
-    }
-    if (d.v1 == d.v2) {
-        return Factor(d.v1) + "(v₁ + v₂)·t";
-    }
-    if (d.v1 == -d.v2) {
-        return Factor(d.v2) + "(v₂ − v₁)·t";
-    }
-    return "(" + Factor(d.v1) + "v₁ + " + Factor(d.v2) + "v₂)·t";
+// "v_max·t", "v₂·t" and the like.
+TFormula TimesT(const TFormula& velocity) {
+    return velocity + Times() + Plain("t");
 }
 
-std::string Percent(const TDecimalText& value) {
-    return " (" + value.Text + kNoBreakSpace + "%)";
+TFormula VMax() {
+    return Subscripted("v", "max");
+}
+
+TFormula V1() {
+    return Subscripted("v", "1");
+}
+
+TFormula V2() {
+    return Subscripted("v", "2");
+}
+
+TFormula Bracketed(const TFormula& inside) {
+    return Plain("(") + inside + Plain(")");
+}
+
+// A value with its unit: the unit said as its symbol.
+TFormula WithUnit(const std::string& value, const std::string& unit) {
+    return Plain(value) + Sign(kNoBreakSpace + unit, unit);
+}
+
+// `d` in the window's symbols. Precondition: d is not zero.
+TFormula Expression(TGraphKind graph, const TDistance& d) {
+    if (graph == gkFromRest) {
+        return Factor(d.v2) + TimesT(VMax());
+    }
+    if (d.v1.Num == 0) {
+        return Factor(d.v2) + TimesT(V2());
+    }
+    if (d.v2.Num == 0) {
+        return Factor(d.v1) + TimesT(V1());
+    }
+    if (d.v1 == d.v2) {
+        return Factor(d.v1) + TimesT(Bracketed(V1() + PlusSign() + V2()));
+    }
+    if (d.v1 == -d.v2) {
+        return Factor(d.v2) + TimesT(Bracketed(V2() + MinusSign() + V1()));
+    }
+    return TimesT(Bracketed(Factor(d.v1) + V1() + PlusSign() + Factor(d.v2) + V2()));
+}
+
+TFormula Percent(const TDecimalText& value) {
+    const std::string percent = value.Text + kNoBreakSpace + "%";
+    return Sign(" (" + percent + ")", "(" + percent + ")");
 }
 
 // "label = expression ≈ value": the value as drawn, or in metres.
-std::string DistanceLine(const std::string& label, TGraphKind graph, const TDistance& all,
-                         const std::optional<TLessonValues>& values) {
+TFormula DistanceLine(const TFormula& label, TGraphKind graph, const TDistance& all,
+                      const std::optional<TLessonValues>& values) {
     const TDistance d = InWindow(graph, all);
     if (IsZero(d)) {
-        return label + " = 0" + (values ? std::string(kNoBreakSpace) + "m" : "");
+        return label + Equals() + (values ? WithUnit("0", "m") : Plain("0"));
     }
-    std::string line = label + " = " + Expression(graph, d);
+    const TFormula line = label + Equals() + Expression(graph, d);
     TDecimalText value;
+    TFormula shown;
     if (values) {
         value = Decimal(Metres(d, *values), 2);
-        value.Text += std::string(kNoBreakSpace) + "m";
+        shown = WithUnit(value.Text, "m");
     } else {
         // An integer multiple of one symbol already is its decimal.
         if (d.v2.Den == 1 && (graph == gkFromRest || d.v1.Num == 0)) {
             return line;
         }
         value = Decimal(AsDrawn(graph, d), 4);
-        value.Text += graph == gkFromRest ? " · v_max·t" : " · v₂·t";
+        shown = Plain(value.Text) + SpacedTimes() + TimesT(graph == gkFromRest ? VMax() : V2());
     }
-    return line + (value.Exact ? " = " : " ≈ ") + value.Text;
+    return line + (value.Exact ? Equals() : About()) + shown;
 }
 
-std::string IdentityLine(TSumKind sum, std::int32_t n) {
+TFormula IdentityLine(TSumKind sum, std::int32_t n) {
     const std::int64_t m = sum == skRight ? n : (sum == skLeft ? n - 1 : 0);
     if (m == 0) {
         return {};
     }
-    std::string terms = "1";
+    TFormula terms = Plain("1");
     if (m <= 4) {
         for (std::int64_t k = 2; k <= m; ++k) {
-            terms += " + " + std::to_string(k);
+            terms += PlusSign() + Plain(std::to_string(k));
         }
     } else {
-        terms += " + 2 + … + " + std::to_string(m);
+        terms += PlusSign() + Plain("2") + PlusSign() + AndSoOn() + PlusSign() +
+                 Plain(std::to_string(m));
     }
     if (m > 1) { // a single term already is the total
-        terms += " = " + Decimal(Fraction(m * (m + 1) / 2), 0).Text;
+        terms += Equals() + Plain(Decimal(Fraction(m * (m + 1) / 2), 0).Text);
     }
-    return terms + " = " + std::to_string(m) + "·" + std::to_string(m + 1) + "/2";
+    return terms + Equals() +
+           Over(Plain(std::to_string(m)) + Times() + Plain(std::to_string(m + 1)), "2");
 }
 
 } // namespace
 
-TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
-                         const std::optional<TLessonValues>& values) {
+TLessonFormulas LessonFormulas(TGraphKind graph, std::int32_t n, TSumKind sum,
+                               const std::optional<TLessonValues>& values) {
     assert(n >= 1);
-    TLessonLines lines;
-    lines.sliceWidth = n == 1 ? "Δt = t" : "Δt = t/" + std::to_string(n);
+    TLessonFormulas lines;
+    lines.sliceWidth = Sign("Δt", "delta t") + Equals() +
+                       (n == 1 ? Plain("t") : Over(Plain("t"), std::to_string(n)));
     if (values) {
         const TDecimalText width = Decimal(values->t / n, 4);
-        lines.sliceWidth += (width.Exact ? " = " : " ≈ ") + width.Text + kNoBreakSpace + "s";
+        lines.sliceWidth += (width.Exact ? Equals() : About()) + WithUnit(width.Text, "s");
     }
-    const std::string sn = "S" + Subscript(n);
+    const TFormula sn = Subscripted("S", std::to_string(n));
     lines.sum = DistanceLine(sn, graph, SumOfSlices(sum, n), values);
-    lines.distance = DistanceLine("s", graph, ExactDistance(), values);
+    lines.distance = DistanceLine(Plain("s"), graph, ExactDistance(), values);
     const TDistance error = SumError(sum, n);
-    lines.error = DistanceLine(sn + " − s", graph, error, values);
+    lines.error = DistanceLine(sn + MinusSign() + Plain("s"), graph, error, values);
     if (!IsZero(InWindow(graph, error))) {
         lines.error += Percent(
             values ? Decimal(Metres(error, *values) / Metres(ExactDistance(), *values) * 100, 2)
@@ -180,10 +202,18 @@ TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
     }
     lines.identity = IdentityLine(sum, n);
     if (graph == gkInitialVelocity && !values) {
-        lines.note =
-            lesson::Translate("LessonNumbers", "Desetinná čísla pro v₁ = v₂/4, jako v grafu.");
+        lines.note = Plain(
+            lesson::Translate("LessonNumbers", "Desetinná čísla pro v₁ = v₂/4, jako v grafu."));
     }
     return lines;
+}
+
+TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
+                         const std::optional<TLessonValues>& values) {
+    const TLessonFormulas formulas = LessonFormulas(graph, n, sum, values);
+    return {PlainText(formulas.sliceWidth.Shown), PlainText(formulas.sum.Shown),
+            PlainText(formulas.distance.Shown),   PlainText(formulas.error.Shown),
+            PlainText(formulas.identity.Shown),   PlainText(formulas.note.Shown)};
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 // lines of text that show them in the user's language.
 #pragma once
 
+#include "formula.h"
 #include "fraction.h"
 #include "graph_kind.h"
 #include "lesson_input.h"
@@ -40,7 +41,8 @@ TFraction RelativeErrorPercent(TGraphKind graph, TSumKind sum, std::int32_t n);
 // `d` in metres for real values.
 double Metres(const TDistance& d, const TLessonValues& values);
 
-// The lines of the lesson, one label each; an empty line is not shown.
+// The lines of the lesson as plain text, one label each; an empty line is
+// not shown.
 struct TLessonLines {
     std::string sliceWidth; // "Δt = t/12", with real values "… ≈ 0,8333 s"
     std::string sum;        // "S₁₂ = 13/24 · v_max·t ≈ 0,5417 · v_max·t"
@@ -55,8 +57,22 @@ struct TLessonLines {
     std::string note;
 };
 
+// The same lines as formulas: subscripts and built fractions, and the words
+// a screen reader says for them. An empty line has no runs.
+struct TLessonFormulas {
+    TFormula sliceWidth;
+    TFormula sum;
+    TFormula distance;
+    TFormula error;
+    TFormula identity;
+    TFormula note;
+};
+
 // With `values`, each line ends in seconds or metres instead of multiples of
 // v_max·t (v₂·t), and there is no note.
+TLessonFormulas LessonFormulas(TGraphKind graph, std::int32_t n, TSumKind sum,
+                               const std::optional<TLessonValues>& values = std::nullopt);
+// LessonFormulas as plain text.
 TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
                          const std::optional<TLessonValues>& values = std::nullopt);
 

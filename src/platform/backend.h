@@ -10,6 +10,7 @@
 
 #include "component.h"
 
+#include <formatted_text.h>
 #include <memory>
 #include <optional>
 #include <raster.h>
@@ -95,7 +96,10 @@ public:
     virtual void SetName(const std::string& name) = 0;
     virtual void SetGeometry(int left, int top, int width, int height) = 0;
     virtual void SetFont(const FontSpec& font) = 0;
-    virtual void SetText(const std::string& text) = 0; // a label's or button's caption
+    // A label's or button's caption; on a label it replaces a formatted text.
+    virtual void SetText(const std::string& text) = 0;
+    // A label's formatted text and the words a screen reader says for it.
+    virtual void SetFormattedText(const TFormattedText& text, const std::string& spoken) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
     virtual void SetFocus() = 0;

@@ -115,6 +115,12 @@ void TLabel::SetCaption(const std::string& caption) {
     Fit();
 }
 
+void TLabel::SetFormattedCaption(const TFormattedText& caption, const std::string& spoken) {
+    caption_ = PlainText(caption);
+    peer_->SetFormattedText(caption, spoken);
+    Fit();
+}
+
 void TLabel::ApplyFont() {
     TControl::ApplyFont();
     Fit();

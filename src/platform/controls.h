@@ -6,6 +6,7 @@
 #include "component.h"
 
 #include <canvas.h>
+#include <formatted_text.h>
 #include <functional>
 #include <memory>
 #include <recording.h>
@@ -86,8 +87,12 @@ public:
     explicit TLabel(TForm& owner);
     const char* ClassName() const override { return "TLabel"; }
 
+    // The caption as plain text, a formatted one's too.
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
+    // A formula as a textbook sets it, which a screen reader says as
+    // `spoken`; plain text where the backend shows no formatting.
+    void SetFormattedCaption(const TFormattedText& caption, const std::string& spoken);
 
     bool SetProperty(const std::string& name, const DefinitionValue& value) override;
 

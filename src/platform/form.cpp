@@ -50,18 +50,24 @@ void TForm::Place() {
     const int frameHeight = clientHeight_ + mainFrame.height - main->ClientHeight();
     if (position_ == poBesideMainForm) {
         const backend::Rect room = peer_->WorkArea();
+        const int right = room.left + room.width;
+        const int bottom = room.top + room.height;
         int x = mainFrame.left + mainFrame.width; // flush to the right
         int y = mainFrame.top;
-        if (x + frameWidth > room.left + room.width) {
+        if (x + frameWidth > right) {
             x = mainFrame.left; // below
             y = mainFrame.top + mainFrame.height;
-            if (y + frameHeight > room.top + room.height) {
-                // No room either way: at the right edge of the room.
-                x = room.left + room.width - frameWidth;
+            if (y + frameHeight > bottom) {
+                // No room either way: at the room's right edge, over the
+                // main form's right side, away from where its picture starts.
+                x = right - frameWidth;
                 y = mainFrame.top;
             }
         }
-        peer_->MoveFrame(std::max(x, room.left), std::max(y, room.top));
+        // Whole within the room; where it is too small, the title bar stays in.
+        x = std::max(std::min(x, right - frameWidth), room.left);
+        y = std::max(std::min(y, bottom - frameHeight), room.top);
+        peer_->MoveFrame(x, y);
         return;
     }
     const int x = (mainFrame.width - frameWidth) / 2 + mainFrame.left;

@@ -23,7 +23,7 @@ FormPeer& PeerOf(const TForm& form);
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 // poBesideMainForm: right of the main form, else below it, where the screen
-// has room.
+// has room, else over the main form's right side; always on the screen.
 enum TPosition { poDesigned, poMainFormCenter, poBesideMainForm };
 
 class TForm : public TComponent {

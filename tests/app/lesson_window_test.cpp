@@ -2,6 +2,7 @@
 // companion window, and copying, saving and printing the picture.
 #include "app_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <extras/companion_form.h>
 #include <image_file.h>
 #include <string>
@@ -50,8 +53,30 @@ void Choose(TGraphKind graph, const std::string& caption) {
     menu.Click(ItemIndex(menu, caption));
 }
 
+// The line as the label shows it, written out as plain text: subscript
+// digits for a lowered number, "_" before a lowered word, and "a/b" for a
+// raised a, a fraction slash and a lowered b.
 QString Line(TLabel* label) {
-    return Caption(label);
+    auto* widget = static_cast<QLabel*>(QtWidget(*label));
+    QTextDocument document;
+    document.setHtml(widget->text());
+    QString line;
+    for (auto part = document.begin().begin(); !part.atEnd(); ++part) {
+        const QString text = part.fragment().text();
+        if (part.fragment().charFormat().verticalAlignment() != QTextCharFormat::AlignSubScript) {
+            line += text;
+        } else if (line.endsWith(QChar(0x2044))) {
+            line.chop(1);
+            line += '/' + text;
+        } else if (text.contains(QRegularExpression("^[0-9]+$"))) {
+            for (QChar digit : text) {
+                line += QChar(0x2080 + digit.digitValue());
+            }
+        } else {
+            line += '_' + text;
+        }
+    }
+    return line;
 }
 
 QString AllLines(TCompanionForm* companion) {
@@ -214,6 +239,25 @@ private slots:
 
         Choose(gkFromRest, "Čísla a graf dráhy");
         QVERIFY(!companion->Visible());
+    }
+
+    // A screen reader hears each line in words, the formatting's meaning
+    // included; an emptied line says nothing.
+    void companionLinesAreSaidInWords() {
+        QVERIFY(Start());
+        Form2->ScrollBar1->SetPosition(12);
+        Choose(gkFromRest, "Čísla a graf dráhy");
+        TCompanionForm* companion = CompanionWindow();
+        const auto heard = [](TLabel* label) {
+            return QAccessible::queryAccessibleInterface(QtWidget(*label))->text(QAccessible::Name);
+        };
+        QCOMPARE(heard(companion->Line1), QString("delta t rovná se t lomeno 12"));
+        QCOMPARE(heard(companion->Line3),
+                 QString("s rovná se jedna polovina krát v max krát t rovná se 0,5 krát v max "
+                         "krát t"));
+        QCOMPARE(Line(companion->Line3), QString("s = 1/2 · v_max·t = 0,5 · v_max·t"));
+        Type(companion->TimeEdit, "deset");
+        QCOMPARE(heard(companion->Line3), QString());
     }
 
     void realValuesGiveMetresAndBadOnesMarkTheField_data() {

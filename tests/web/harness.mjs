@@ -312,6 +312,25 @@ export async function withPage(browser, t, body, options = {}) {
   if (failure) throw failure;
 }
 
+// The companion's lines as they are seen, written out as plain text: subscript
+// digits for a lowered number, "_" before a lowered word, and "a/b" for a
+// raised a, a fraction slash and a lowered b. The words for a screen reader
+// are not seen.
+export const companionLines = (s) => s.page.$$eval('[data-form="CompanionForm"] [data-name^="Line"]', (labels) => {
+  const seen = (node) => {
+    if (node.nodeType === Node.TEXT_NODE) return node.textContent;
+    if (node.classList.contains('spoken')) return '';
+    return [...node.childNodes].reduce((line, child) => {
+      const text = seen(child);
+      if (child.nodeName !== 'SUB') return line + text;
+      if (line.endsWith('\u2044')) return line.slice(0, -1) + '/' + text;
+      if (/^[0-9]+$/.test(text)) return line + [...text].map((d) => String.fromCharCode(0x2080 + +d)).join('');
+      return line + '_' + text;
+    }, '');
+  };
+  return labels.map(seen).filter((t) => t).join('\n');
+});
+
 // ---- reference pictures -------------------------------------------------
 
 export function parsePpm(buf) {

@@ -4,7 +4,7 @@
 // <html lang>; and every button's caption fits inside its button.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { useChromium, withPage } from './harness.mjs';
+import { companionLines, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -86,8 +86,7 @@ async function checkLanguage(s, row, { numbers }) {
       return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
     await s.page.type('[data-form="CompanionForm"] [data-name="TimeEdit"]', '10');
     await s.page.type('[data-form="CompanionForm"] [data-name="FinalVelocityEdit"]', '2.5');
-    const lines = await s.page.$$eval('[data-form="CompanionForm"] [data-name^="Line"]',
-      (labels) => labels.map((l) => l.textContent).join('\n'));
+    const lines = await companionLines(s);
     assert.ok(lines.includes(row.distance), `no "${row.distance}" in:\n${lines}`);
   } else {
     await s.press('Escape');

@@ -3,7 +3,7 @@
 // and the distance graph.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { renderDigest as reference, useChromium, withPage } from './harness.mjs';
+import { companionLines as lines, renderDigest as reference, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -45,8 +45,17 @@ async function chooseItem(s, text) {
   throw new Error(`no menu item ${text}`);
 }
 
-const lines = (s) => s.page.$$eval('[data-form="CompanionForm"] [data-name^="Line"]',
-  (labels) => labels.map((l) => l.textContent).filter((t) => t).join('\n'));
+// The companion's lines as the accessibility tree has them.
+async function heardLines(s) {
+  const tree = await s.page.accessibility.snapshot({ interestingOnly: false });
+  const names = [];
+  const walk = (node) => {
+    if (node.role === 'StaticText' || node.role === 'text') names.push(node.name);
+    (node.children || []).forEach(walk);
+  };
+  walk(tree);
+  return names;
+}
 
 test('a right click opens the menu; left ends draw as velmora-render draws them', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
@@ -82,6 +91,47 @@ test('Shift+F10 opens the menu from the keyboard; arrows and Enter choose', { ti
     assert.deepEqual(await s.focused(), { form: 'Form2', name: 'ScrollBar1' });
   });
 });
+
+// A screen reader hears each line in words; the formatting seen is not read.
+for (const [language, search, item, words] of [
+  ['Czech', '', 'Čísla a graf dráhy',
+    's rovná se jedna polovina krát v max krát t rovná se 0,5 krát v max krát t'],
+  ['English', '?lang=en', 'Numbers and distance graph',
+    's equals one half times v max times t equals 0.5 times v max times t'],
+]) {
+  test(`the companion's lines are heard in words, in ${language}`, { timeout: 60_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await setSteps(s, 'Form2', 12);
+      await rightClick(s, 'Form2', 'Image1');
+      await chooseItem(s, item);
+      await s.until(() => !!document.querySelector('[data-form="CompanionForm"] .spoken'), null,
+        'the companion to show its lines');
+      await s.frames(2);
+      const heard = await heardLines(s);
+      assert.ok(heard.includes(words), heard.join('\n'));
+      assert.ok(!heard.some((name) => name.includes('v_max') || name.includes('vmax')), heard.join('\n'));
+    }, { search });
+  });
+}
+
+// In views of these sizes the companion opens whole in view: the page grows
+// downwards, so it stands below the main window, and the page scrolls to it.
+for (const [width, height] of [[1366, 768], [1280, 720]]) {
+  test(`the companion is whole in a ${width}×${height} view`, { timeout: 60_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await rightClick(s, 'Form2', 'Image1');
+      await chooseItem(s, 'Čísla a graf dráhy');
+      await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
+        return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
+      await s.frames(2);
+      const companion = await s.rect('CompanionForm');
+      const main = await s.rect('Form2');
+      assert.ok(companion.left >= 0 && companion.top >= 0, JSON.stringify(companion));
+      assert.ok(companion.right <= width && companion.bottom <= height, JSON.stringify(companion));
+      assert.ok(companion.top >= main.bottom, JSON.stringify([main, companion]));
+    }, { viewport: { width, height, deviceScaleFactor: 1 } });
+  });
+}
 
 test('the companion shows the numbers and the distance graph, beside the main window', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {

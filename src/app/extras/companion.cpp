@@ -2,6 +2,7 @@
 
 #include "companion_form.h"
 #include "distance_graph.h"
+#include "formula.h"
 #include "lesson_numbers.h"
 #include "picture_menu.h"
 
@@ -24,6 +25,12 @@ TCompanionForm* companion = nullptr;
 std::string DescribeDistanceGraph(std::int32_t n, TSumKind sum) {
     return Translate("TCompanionForm", "Graf dráhy: přesná dráha s a dráha pohybu po schodech") +
            ", n = " + std::to_string(n) + ", " + SumWords(sum);
+}
+
+// "v₁ [m/s]" as the lines set it.
+void ShowVelocityLabel(TLabel& label, const std::string& subscript) {
+    const TFormula caption = Subscripted("v", subscript) + Sign(" [m/s]", "[m/s]");
+    label.SetFormattedCaption(caption.Shown, caption.Spoken);
 }
 
 bool Blank(const std::string& text) {
@@ -57,6 +64,7 @@ TCompanionForm::TCompanionForm() {
                             velmora_form_TCOMPANIONFORM_size});
     finalLabelLeft_ = FinalVelocityLabel->Left();
     finalEditLeft_ = FinalVelocityEdit->Left();
+    ShowVelocityLabel(*InitialVelocityLabel, "1");
     DistanceGraph->SetAccessibleName(Translate("TCompanionForm", "Graf dráhy"));
     TimeEdit->SetAccessibleName(Translate("TCompanionForm", "Doba pohybu t v sekundách"));
     InitialVelocityEdit->SetAccessibleName(
@@ -79,7 +87,7 @@ void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
     // The final velocity takes the initial one's place when that is hidden.
     FinalVelocityLabel->SetPlace(fromRest ? InitialVelocityLabel->Left() : finalLabelLeft_,
                                  FinalVelocityLabel->Top());
-    FinalVelocityLabel->SetCaption(fromRest ? "vmax [m/s]" : "v2 [m/s]");
+    ShowVelocityLabel(*FinalVelocityLabel, fromRest ? "max" : "2");
     FinalVelocityEdit->SetPlace(
         fromRest ? FinalVelocityLabel->Left() + FinalVelocityLabel->Width() + 8 : finalEditLeft_,
         FinalVelocityEdit->Top());
@@ -120,18 +128,19 @@ void TCompanionForm::ShowNumbers() {
     ProblemLabel->SetCaption(problem);
 
     TLabel* const lines[] = {Line1, Line2, Line3, Line4, Line5, Line6};
-    std::vector<std::string> text;
+    std::vector<TFormula> shown;
     if (!asked || check.values) {
-        const TLessonLines lesson = LessonLines(graph_, n_, sum_, check.values);
-        for (const std::string* line : {&lesson.sliceWidth, &lesson.sum, &lesson.distance,
-                                        &lesson.error, &lesson.identity, &lesson.note}) {
-            if (!line->empty()) {
-                text.push_back(*line);
+        const TLessonFormulas lesson = LessonFormulas(graph_, n_, sum_, check.values);
+        for (const TFormula* line : {&lesson.sliceWidth, &lesson.sum, &lesson.distance,
+                                     &lesson.error, &lesson.identity, &lesson.note}) {
+            if (!line->Shown.empty()) {
+                shown.push_back(*line);
             }
         }
     }
     for (std::size_t k = 0; k < std::size(lines); ++k) {
-        lines[k]->SetCaption(k < text.size() ? text[k] : std::string());
+        const TFormula line = k < shown.size() ? shown[k] : TFormula{};
+        lines[k]->SetFormattedCaption(line.Shown, line.Spoken);
     }
 }
 

@@ -67,6 +67,9 @@ public:
     void SetGeometry(int, int, int, int) override {}
     void SetFont(const FontSpec& font) override { font_ = font; }
     void SetText(const std::string& text) override { text_ = text; }
+    void SetFormattedText(const TFormattedText& text, const std::string&) override {
+        text_ = PlainText(text);
+    }
     void SetVisible(bool) override {}
     void SetEnabled(bool) override {}
     void SetFocus() override {}

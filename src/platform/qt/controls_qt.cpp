@@ -23,6 +23,30 @@ QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Rich text for a formula: subscripts as such, a fraction as its numerator
+// raised and its denominator lowered about a fraction slash, which keeps the
+// line's height.
+QString FormulaHtml(const TFormattedText& text) {
+    QString html;
+    for (const TTextRun& run : text) {
+        const QString shown = ToQString(run.Text).toHtmlEscaped();
+        switch (run.Kind) {
+        case TRunKind::Normal:
+            html += shown;
+            break;
+        case TRunKind::Subscript:
+            html += "<sub>" + shown + "</sub>";
+            break;
+        case TRunKind::Fraction:
+            html += "<sup>" + shown + "</sup>\u2044<sub>" + ToQString(run.Below).toHtmlEscaped() +
+                    "</sub>";
+            break;
+        }
+    }
+    // Kept on one line: the label is as wide as its text.
+    return "<span style=\"white-space: pre\">" + html + "</span>";
+}
+
 // A horizontal scroll bar that moves by the scroll bar's own key rule (Qt's
 // own inverts the arrow keys).
 class ScrollBarWidget : public QScrollBar {
@@ -130,10 +154,20 @@ public:
     }
     void SetText(const std::string& text) override {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->textFormat() == Qt::RichText) { // its words said the formula
+                label->setAccessibleName(QString());
+            }
+            label->setTextFormat(Qt::PlainText);
             label->setText(ToQString(text));
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             button->setText(ToQString(text));
         }
+    }
+    void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
+        auto* label = static_cast<QLabel*>(widget);
+        label->setTextFormat(Qt::RichText);
+        label->setText(FormulaHtml(text));
+        label->setAccessibleName(ToQString(spoken));
     }
     void SetVisible(bool visible) override { widget->setVisible(visible); }
     void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }

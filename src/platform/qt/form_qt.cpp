@@ -23,6 +23,21 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 namespace {
 
+// Qt ends a window's title with " — <display name>" unless it ends with that
+// name already, as the window system receives it. A form's caption names the
+// program itself ("Velmora – čísla a graf dráhy"), so the name is set aside
+// meanwhile; dialogs keep it.
+template <typename Action> void WithCaptionAsItIs(Action action) {
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (name == QCoreApplication::applicationName()) { // none set: nothing is added
+        action();
+        return;
+    }
+    QGuiApplication::setApplicationDisplayName(QString());
+    action();
+    QGuiApplication::setApplicationDisplayName(name);
+}
+
 class QtFormPeer final : public QtFormPeerBase {
 public:
     explicit QtFormPeer(TForm& form) : owned_(form) { window = &owned_; }
@@ -37,7 +52,7 @@ public:
         window->setFixedSize(clientWidth, clientHeight);
     }
     void SetCaption(const std::string& caption) override {
-        window->setWindowTitle(QString::fromStdString(caption));
+        WithCaptionAsItIs([&] { window->setWindowTitle(QString::fromStdString(caption)); });
     }
     void SetColor(Pixel color) override {
         QPalette palette = window->palette();
@@ -58,7 +73,10 @@ public:
         return {screen.left(), screen.top(), screen.width(), screen.height()};
     }
     void MoveFrame(int left, int top) override { window->move(left, top); }
-    void Show() override { window->show(); }
+    // The window system takes the title as the window is first shown.
+    void Show() override {
+        WithCaptionAsItIs([this] { window->show(); });
+    }
     void Hide() override { window->hide(); }
     // The offscreen platform stacks no windows and warns on raise(), so
     // there the window is only activated.

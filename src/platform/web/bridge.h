@@ -58,6 +58,10 @@
     CALL(Font, font, (int control, double pixels, int bold, std::uint32_t rgb),                    \
          (control, pixels, bold, rgb))                                                             \
     CALL(Text, text, (int control, const char* text), (control, UTF8ToString(text)))               \
+    /* A label's formula: runs apart by U+001E, each its kind ("n", "s" or "f") and its texts */   \
+    /* apart by U+001F; and the words a screen reader says for it. */                             \
+    CALL(FormattedText, formattedText, (int control, const char* runs, const char* spoken),        \
+         (control, UTF8ToString(runs), UTF8ToString(spoken)))                                      \
     /* Width and height of the control's text, as a label shows it. */                             \
     QUERY(TextExtent, textExtent, (int control, int* extent), (control), extent)                   \
     CALL(Visible, visible, (int control, int visible), (control, visible))                         \

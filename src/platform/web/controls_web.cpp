@@ -25,6 +25,32 @@ const char* KindName(backend::ControlKind kind) {
     return "label";
 }
 
+// Runs as the page reads them: no text of a formula holds a control character.
+std::string EncodedRuns(const TFormattedText& text) {
+    std::string runs;
+    for (const TTextRun& run : text) {
+        if (!runs.empty()) {
+            runs += '\x1e';
+        }
+        switch (run.Kind) {
+        case TRunKind::Normal:
+            runs += 'n';
+            break;
+        case TRunKind::Subscript:
+            runs += 's';
+            break;
+        case TRunKind::Fraction:
+            runs += 'f';
+            break;
+        }
+        runs += '\x1f' + run.Text;
+        if (run.Kind == TRunKind::Fraction) {
+            runs += '\x1f' + run.Below;
+        }
+    }
+    return runs;
+}
+
 class WebControlPeer final : public web::WebControlPeerBase {
 public:
     WebControlPeer(TControl& control, backend::ControlKind kind) {
@@ -45,6 +71,9 @@ public:
                    web::ToRgb(ToPixel(font.Color)));
     }
     void SetText(const std::string& text) override { page::Text(id, text.c_str()); }
+    void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
+        page::FormattedText(id, EncodedRuns(text).c_str(), spoken.c_str());
+    }
     void SetVisible(bool visible) override { page::Visible(id, visible); }
     void SetEnabled(bool enabled) override { page::Enabled(id, enabled); }
     void SetFocus() override { page::Focus(id); }

@@ -52,8 +52,53 @@ function font(id, pixels, bold, rgb) {
 }
 
 function text(id, value) {
-  const element = controls.get(id).element;
-  (element.querySelector(".text") || element).textContent = value;
+  const control = controls.get(id);
+  delete control.runs;
+  (control.element.querySelector(".text") || control.element).textContent = value;
+}
+
+// Subscripts and a fraction's parts are this much of the label's font; they
+// leave the line's height as it is.
+const SMALL = 0.7;
+
+// A formula: seen with its subscripts and fractions (a numerator raised over
+// a fraction slash), heard as its words.
+function formattedText(id, encoded, spoken) {
+  const control = controls.get(id);
+  control.runs = encoded ? encoded.split("\x1e").map((run) => run.split("\x1f")) : [];
+  const small = (tag, value) => {
+    const part = document.createElement(tag);
+    part.textContent = value;
+    part.style.fontSize = SMALL * 100 + "%";
+    part.style.lineHeight = "0";
+    return part;
+  };
+  const seen = document.createElement("span");
+  seen.setAttribute("aria-hidden", "true");
+  for (const [kind, value, below] of control.runs) {
+    if (kind === "s") seen.append(small("sub", value));
+    else if (kind === "f") seen.append(small("sup", value), "\u2044", small("sub", below));
+    else seen.append(value);
+  }
+  const heard = document.createElement("span");
+  heard.className = "spoken";
+  heard.textContent = spoken;
+  heard.style.cssText = HEARD_ONLY;
+  control.element.replaceChildren(seen, heard);
+}
+
+// The width of a formula's runs in the label's font.
+function runsWidth(control) {
+  const normal = control.element.style.font;
+  const fonts = { normal, small: normal.replace(/[\d.]+px/, (px) => parseFloat(px) * SMALL + "px") };
+  const width = (value, size) => { measure.font = fonts[size]; return measure.measureText(value).width; };
+  let total = 0;
+  for (const [kind, value, below] of control.runs) {
+    if (kind === "s") total += width(value, "small");
+    else if (kind === "f") total += width(value, "small") + width("\u2044", "normal") + width(below, "small");
+    else total += width(value, "normal");
+  }
+  return total;
 }
 
 // The size a label takes for its text: the advance width and the font's
@@ -64,9 +109,9 @@ const measure = document.createElement("canvas").getContext("2d");
 function textExtent(id) {
   const control = controls.get(id);
   measure.font = control.element.style.font;
-  const metrics = measure.measureText(control.element.textContent);
+  const metrics = measure.measureText(control.runs ? "" : control.element.textContent);
   const line = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-  return [Math.ceil(metrics.width),
+  return [Math.ceil(control.runs ? runsWidth(control) : metrics.width),
           Math.ceil(Number.isFinite(line) ? line : (control.pixels * 2288) / 2048)];
 }
 
@@ -97,6 +142,9 @@ function aria(id, attribute, value) {
   element.setAttribute(attribute, value);
 }
 
+const HEARD_ONLY = "position: absolute; width: 1px; height: 1px; overflow: hidden; " +
+  "clip-path: inset(50%); white-space: nowrap;";
+
 // What the picture of the window in use now shows, said politely once the
 // changes stop (a drag passes many counts). The first picture is no news.
 let announcing = null;
@@ -115,8 +163,7 @@ function liveRegion() {
     region.id = "velmora-live";
     region.setAttribute("aria-live", "polite");
     // Heard, not seen.
-    region.style.cssText = "position: absolute; width: 1px; height: 1px; overflow: hidden; " +
-      "clip-path: inset(50%); white-space: nowrap;";
+    region.style.cssText = HEARD_ONLY;
     document.body.appendChild(region);
   }
   return region;
