@@ -18,8 +18,8 @@ extern const std::size_t velmora_glyph_table_size;
 // Measures the glyph of `cp` at `em` pixels: left, top, width, rows, advance.
 EM_JS(void, velmora_measure_glyph, (double em, int cp, int* metrics), {
     if (!Module.velmoraGlyphs) {
-        const canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(1, 1)
-                                                              : document.createElement("canvas");
+        const canvas = typeof OffscreenCanvas != = "undefined" ? new OffscreenCanvas(1, 1)
+                                                               : document.createElement("canvas");
         Module.velmoraGlyphs = canvas.getContext("2d", {willReadFrequently : true});
     }
     const context = Module.velmoraGlyphs;

@@ -14,9 +14,9 @@ double FillScale(int width, int height, int areaWidth, int areaHeight) {
     if (width <= 0 || height <= 0) {
         return 1;
     }
-    return std::clamp(std::min(static_cast<double>(areaWidth) / width,
-                               static_cast<double>(areaHeight) / height),
-                      kMinPictureScale, kMaxPictureScale);
+    return std::clamp(
+        std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height),
+        kMinPictureScale, kMaxPictureScale);
 }
 
 bool WholeScale(double scale) {

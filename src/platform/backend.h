@@ -81,6 +81,9 @@ public:
     virtual void Hide() = 0;
     // Raises the window and gives it the keyboard.
     virtual void BringToFront() = 0;
+    // From now on the window stays above `owner`'s, which it may cover (a
+    // window beside the main one on a screen with no room beside it).
+    virtual void KeepAbove(const FormPeer& owner) = 0;
     // Whether input reaches this window only.
     virtual void SetModality(bool modal) = 0;
     // Handles events until EndModalLoop.

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(PictureBox(screen, 1010 - 72), QRect(0, top, 1938, 930));
         for (int y = 0; y < 930; ++y) {
             for (int x = 0; x < 1938; ++x) {
-                if ((screen.pixel(x, y + top) & 0xFFFFFF) != (picture.At(x / 2, y / 2) & 0xFFFFFF)) {
+                if ((screen.pixel(x, y + top) & 0xFFFFFF) !=
+                    (picture.At(x / 2, y / 2) & 0xFFFFFF)) {
                     QFAIL(qPrintable(QString("differs at %1, %2").arg(x).arg(y)));
                 }
             }
@@ -114,7 +115,7 @@ private slots:
         const struct {
             Qt::Key key;
             int n;
-        } keys[] = {{Qt::Key_Right, 13}, {Qt::Key_Plus, 14}, {Qt::Key_PageDown, 15},
+        } keys[] = {{Qt::Key_Right, 13}, {Qt::Key_Plus, 14},  {Qt::Key_PageDown, 15},
                     {Qt::Key_Left, 14},  {Qt::Key_Minus, 13}, {Qt::Key_PageUp, 12}};
         for (const auto& [key, n] : keys) {
             PresenterKey(shown, key);
@@ -167,7 +168,8 @@ private slots:
         const TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
         bool offered = false;
         for (int k = 0; k < menu.Count(); ++k) {
-            offered = offered || (menu.Item(k).Caption == "&Prezentace" && menu.Item(k).ShortCut == "F11");
+            offered = offered ||
+                      (menu.Item(k).Caption == "&Prezentace" && menu.Item(k).ShortCut == "F11");
         }
         QVERIFY(offered);
     }

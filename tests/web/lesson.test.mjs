@@ -114,8 +114,9 @@ for (const [language, search, item, words] of [
   });
 }
 
-// In views of these sizes the companion opens whole in view: the page grows
-// downwards, so it stands below the main window, and the page scrolls to it.
+// In views of these sizes the companion opens whole in view: with no room
+// beside or below the centred main window, it stands at the view's right
+// edge over the main window's right side, and stays above it.
 for (const [width, height] of [[1366, 768], [1280, 720]]) {
   test(`the companion is whole in a ${width}×${height} view`, { timeout: 60_000 }, async (t) => {
     await withPage(session.browser, t, async (s) => {
@@ -128,12 +129,17 @@ for (const [width, height] of [[1366, 768], [1280, 720]]) {
       const main = await s.rect('Form2');
       assert.ok(companion.left >= 0 && companion.top >= 0, JSON.stringify(companion));
       assert.ok(companion.right <= width && companion.bottom <= height, JSON.stringify(companion));
-      assert.ok(companion.top >= main.bottom, JSON.stringify([main, companion]));
+      assert.ok(Math.abs(companion.right - width) <= 1 && companion.top >= main.top,
+        JSON.stringify([main, companion]));
+      // Above the main window, also once the main window is pressed.
+      await s.page.mouse.click(main.left + 40, main.top + 12);
+      const middle = { x: companion.left + companion.width / 2, y: companion.top + companion.height / 2 };
+      assert.equal((await s.probe('hit', middle.x, middle.y)).form, 'CompanionForm');
     }, { viewport: { width, height, deviceScaleFactor: 1 } });
   });
 }
 
-test('the companion shows the numbers and the distance graph, beside the main window', { timeout: 60_000 }, async (t) => {
+test('the companion shows the numbers and the distance graph, right of where the steps start', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await setSteps(s, 'Form2', 12);
     await rightClick(s, 'Form2', 'Image1');
@@ -143,7 +149,7 @@ test('the companion shows the numbers and the distance graph, beside the main wi
     await s.frames(2);
     const main = await s.rect('Form2');
     const companion = await s.rect('CompanionForm');
-    assert.ok(companion.left >= main.right || companion.top >= main.bottom, 'it does not cover the main window');
+    assert.ok(companion.left >= main.left && companion.top >= main.top, 'it stands right of where the steps start');
     assert.match(await lines(s), /S₁₂ = 13\/24/);
     assert.equal(await canvasDigest(s, 'CompanionForm', 'DistanceGraph'),
       await reference('--graph', 'distance', '--steps', '12'));

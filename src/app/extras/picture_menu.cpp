@@ -38,8 +38,7 @@ std::string SumWords(TSumKind kind) {
 }
 
 PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n,
-                         TSumKind& sum, std::function<void()> redraw,
-                         std::function<void()> present)
+                         TSumKind& sum, std::function<void()> redraw, std::function<void()> present)
     : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
       menu_(image) {
     const std::pair<std::string, TSumKind> sums[] = {

@@ -51,6 +51,7 @@ public:
     void Show() override { visible_ = true; }
     void Hide() override { visible_ = false; }
     void BringToFront() override {}
+    void KeepAbove(const FormPeer&) override {}
     void SetModality(bool) override {}
     // Nobody can answer a modal window: it ends as soon as it is shown.
     void RunModalLoop() override {}

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace velmora {
 
@@ -80,6 +81,13 @@ public:
     void Hide() override { window->hide(); }
     // The offscreen platform stacks no windows and warns on raise(), so
     // there the window is only activated.
+    // A transient window: the window system keeps it above its owner.
+    void KeepAbove(const FormPeer& owner) override {
+        QWidget* ownerWindow = static_cast<const QtFormPeerBase&>(owner).window;
+        window->winId();
+        ownerWindow->winId();
+        window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+    }
     void BringToFront() override {
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             window->raise();

@@ -94,9 +94,9 @@ public:
         layout.scale = FillScale(picture.Width(), picture.Height(), width, height - caption);
         const QSize size(ScaledLength(picture.Width(), layout.scale),
                          ScaledLength(picture.Height(), layout.scale));
-        layout.picture = QRect(QPoint((width - size.width()) / 2,
-                                      std::max((height - caption - size.height()) / 2, 0)),
-                               size);
+        layout.picture = QRect(
+            QPoint((width - size.width()) / 2, std::max((height - caption - size.height()) / 2, 0)),
+            size);
         layout.caption = QRect(0, height - caption, width, caption);
         return layout;
     }

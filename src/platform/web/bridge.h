@@ -38,6 +38,7 @@
     QUERY(FormFrame, formFrame, (int form, int* rect), (form), rect)                               \
     QUERY(WorkArea, workArea, (int* rect), (), rect)                                               \
     CALL(MoveForm, moveForm, (int form, int left, int top), (form, left, top))                     \
+    CALL(KeepAbove, keepAbove, (int form, int owner), (form, owner))                               \
     CALL(TabOrder, tabOrder, (int form, const int* controls, int count),                           \
          (form, Array.from(HEAP32.subarray(controls >> 2, (controls >> 2) + count))))              \
     CALL(ShowForm, showForm, (int form), (form))                                                   \

@@ -57,6 +57,9 @@ public:
         page::HideForm(id);
     }
     void BringToFront() override { page::BringToFront(id); }
+    void KeepAbove(const FormPeer& owner) override {
+        page::KeepAbove(id, static_cast<const web::WebFormPeerBase&>(owner).id);
+    }
     void SetModality(bool modal) override { page::Modality(id, modal); }
     void RunModalLoop() override { page::WaitModal(id); }
     void EndModalLoop() override { page::EndModal(id); }

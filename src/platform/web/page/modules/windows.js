@@ -18,7 +18,7 @@ function createForm(id) {
   element.setAttribute("aria-labelledby", caption.id);
   // A window that is pressed comes to the front.
   element.addEventListener("pointerdown", () => {
-    if (!element.inert) element.style.zIndex = ++top;
+    if (!element.inert) raiseForm(form);
   }, { capture: true });
   const close = element.querySelector(".close");
   close.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
@@ -107,9 +107,19 @@ function hideForm(id) {
   forms.get(id).element.style.display = "none";
 }
 
+// A window kept above another comes up with it.
+function raiseForm(form) {
+  form.element.style.zIndex = ++top;
+  for (const other of forms.values()) {
+    if (other.above === form) other.element.style.zIndex = ++top;
+  }
+}
+
+const keepAbove = (id, owner) => { forms.get(id).above = forms.get(owner); };
+
 function bringToFront(id) {
   const form = forms.get(id);
-  form.element.style.zIndex = ++top;
+  raiseForm(form);
   if (form.lastFocus && form.element.contains(form.lastFocus)) form.lastFocus.focus();
 }
 
