@@ -1,0 +1,63 @@
+// Randomized use of the page with real input: clicks, drags, keys, the
+// wheel, touch, the picture's menu, typing in the companion, the end and the
+// restart, on whatever the page shows at the moment. After every event the
+// pictures equal velmora-render's for the state the page reports, the second
+// window is modal, the focus is in a window that takes input, the companion's
+// fields are marked as their numbers deserve, and the page made no error and
+// no request. A failure prints its seed and a shrunk event list.
+//
+// VELMORA_RANDOM_EVENTS (2000) and VELMORA_RANDOM_SEED (else a new one) set
+// the run; VELMORA_RANDOM_REPLAY replays a printed list (JSON);
+// VELMORA_RANDOM_SHRINK_SECONDS (240) bounds the shrinking.
+import assert from 'node:assert/strict';
+import { randomInt } from 'node:crypto';
+import { after, before, test } from 'node:test';
+import { launchBrowser, pageMissing } from './harness.mjs';
+import { describe } from './random_events.mjs';
+import { RenderedDigests, runEvents, shrink } from './random_run.mjs';
+
+const EVENTS = Number(process.env.VELMORA_RANDOM_EVENTS || 2000);
+const SEED = process.env.VELMORA_RANDOM_SEED ? Number(process.env.VELMORA_RANDOM_SEED) >>> 0 : randomInt(2 ** 32);
+const REPLAY = process.env.VELMORA_RANDOM_REPLAY ? JSON.parse(process.env.VELMORA_RANDOM_REPLAY) : null;
+const SHRINK_SECONDS = Number(process.env.VELMORA_RANDOM_SHRINK_SECONDS || 240);
+
+const shared = {};
+let chromium;
+before(async () => {
+  const missing = pageMissing();
+  if (missing) throw new Error(missing);
+  shared.refs = new RenderedDigests();
+  chromium = await launchBrowser();
+  shared.browser = chromium.browser;
+});
+after(async () => {
+  await chromium?.close();
+  shared.refs?.cleanup();
+});
+
+const listing = (events) => events.map((e, k) => `  ${String(k + 1).padStart(4)}. ${describe(e)}`).join('\n');
+
+async function report(played, failure, origin) {
+  const small = await shrink(shared.browser, shared.refs, played, failure, SHRINK_SECONDS);
+  assert.fail(`${origin}: event ${failure.index + 1} (${describe(played[failure.index])}) failed:\n` +
+    `${failure.message}\n` +
+    `shrunk in ${small.runs} replays${small.complete ? '' : ' (time ran out)'} to ${small.events.length} events, ` +
+    `failing with:\n${small.failure.message}\n${listing(small.events)}\n` +
+    `VELMORA_RANDOM_REPLAY='${JSON.stringify(small.events)}' replays it`);
+}
+
+const budget = (REPLAY ? REPLAY.length : EVENTS) * 250 + SHRINK_SECONDS * 1000 + 120_000;
+
+test(REPLAY ? `replay of ${REPLAY.length} events` : `${EVENTS} random events from seed ${SEED}`,
+  { timeout: budget }, async (t) => {
+    t.diagnostic(REPLAY ? 'replaying VELMORA_RANDOM_REPLAY' : `seed ${SEED} (VELMORA_RANDOM_SEED=${SEED} replays it)`);
+    const start = Date.now();
+    // Said at once too: a long run that is stopped still leaves its seed.
+    console.log(REPLAY ? `random: replaying ${REPLAY.length} events` : `random: seed ${SEED}, ${EVENTS} events`);
+    const progress = (n) => console.log(`random: ${n} events, ${(n / ((Date.now() - start) / 1000)).toFixed(1)} events/s`);
+    const { played, failure } = await runEvents(shared.browser, shared.refs,
+      REPLAY ? { events: REPLAY } : { seed: SEED, count: EVENTS, progress });
+    const seconds = (Date.now() - start) / 1000;
+    t.diagnostic(`${played.length} events in ${seconds.toFixed(1)} s: ${(played.length / seconds).toFixed(1)} events/s`);
+    if (failure) await report(played, failure, REPLAY ? 'replay' : `seed ${SEED}`);
+  });
