@@ -46,6 +46,28 @@ async function report(played, failure, origin) {
     `VELMORA_RANDOM_REPLAY='${JSON.stringify(small.events)}' replays it`);
 }
 
+// Faults that random runs found in the page, each as the events that
+// showed it; they replay with every check of a run.
+const at = (form, name, more = {}) => ({ form, name, fx: 0.5, fy: 0.5, ...more });
+const FOUND = [
+  ['a right click on the picture keeps the focus in the window, where the menu gives it back',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 1, via: 'click' }]],
+  ['a click on a title bar or a label keeps the focus in the window',
+    [{ k: 'click', ...at('Form2', 'title') }, { k: 'click', ...at('Form2', 'Label1') }]],
+  ['the companion closed with the focus in it gives the focus to the main window',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'click', ...at('CompanionForm', 'close') }]],
+  ['a press on the companion while the second window is modal leaves the focus in the second',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'click', ...at('Form2', 'BitBtn2') },
+     { k: 'click', ...at('CompanionForm', 'title') }]],
+];
+
+for (const [name, events] of FOUND) {
+  test(name, { timeout: 60_000 }, async () => {
+    const { failure } = await runEvents(shared.browser, shared.refs, { events });
+    if (failure) assert.fail(`event ${failure.index + 1} (${describe(events[failure.index])}): ${failure.message}`);
+  });
+}
+
 const budget = (REPLAY ? REPLAY.length : EVENTS) * 250 + SHRINK_SECONDS * 1000 + 120_000;
 
 test(REPLAY ? `replay of ${REPLAY.length} events` : `${EVENTS} random events from seed ${SEED}`,
