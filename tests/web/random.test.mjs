@@ -59,6 +59,9 @@ const FOUND = [
   ['a press on the companion while the second window is modal leaves the focus in the second',
     [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'click', ...at('Form2', 'BitBtn2') },
      { k: 'click', ...at('CompanionForm', 'title') }]],
+  ['the menu opened again while open gives the focus back where it was first opened from',
+    [{ k: 'key', key: 'ContextMenu', shift: false }, { k: 'key', key: 'F10', shift: true },
+     { k: 'item', index: 2, via: 'click' }]],
 ];
 
 for (const [name, events] of FOUND) {
