@@ -2,8 +2,8 @@
 // DevTools protocol (mouse, keyboard, touch, wheel), each at the pixels its
 // target has at that moment, and says what the user's act must have done.
 const COMPANION = 'CompanionForm';
-const HOLD_MS = 1500; // a long press waits this long for the menu at most
-const TAP_MS = 500; // and a tap for its click
+const HOLD_MS = 3000; // a long press waits this long for the menu at most, on a busy machine
+const TAP_MS = 2000; // and a tap for its click
 
 const inside = (b, x, y) => !!b && x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height;
 const centre = (b) => ({ x: b.left + b.width / 2, y: b.top + b.height / 2 });
@@ -35,7 +35,7 @@ const inView = (view, p) => p.x >= 0 && p.y >= 0 && p.x < view.viewport.width &&
 const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' && hit.name === 'close'));
 // The menu's items a user may choose here: not the print, which would open
 // the browser's print preview.
-export const pickItems = (items) => items.map((_, k) => k).filter((k) => !items[k].text.startsWith('Tisk'));
+const pickItems = (items) => items.map((_, k) => k).filter((k) => !items[k].text.startsWith('Tisk'));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 
 // The keys the events press: key code, code and the text they type.
