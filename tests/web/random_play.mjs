@@ -71,11 +71,13 @@ export class Player {
 
   touch(type, points) { return ['Input.dispatchTouchEvent', { type, touchPoints: points.map(({ x, y }) => ({ x, y })) }]; }
 
-  // Waits for the tap's click, which the browser makes from the gesture later.
+  // Waits for the tap's click, which the browser makes from the gesture
+  // later; says whether it came (on a busy machine the browser may take the
+  // touch for a long press).
   async tap(p, view) {
     await this.send([this.touch('touchStart', [p]), this.touch('touchEnd', [])]);
-    await this.page.waitForFunction((n) => window.__velmoraRandom.clicks > n, { polling: 'raf', timeout: TAP_MS },
-      view.clicks).catch(() => {});
+    return this.page.waitForFunction((n) => window.__velmoraRandom.clicks > n, { polling: 'raf', timeout: TAP_MS },
+      view.clicks).then(() => true, () => false);
   }
 
   path(from, to, steps, make) {
@@ -121,9 +123,9 @@ export class Player {
       // Where the open menu lies over the target, its item takes the press.
       const item = hit && hit.menu && hit.item >= 0 ? view.menu.items[hit.item] : null;
       if (item && item.text.startsWith('Tisk')) return skip;
-      if (item && !item.disabled) effects.chosen = { form: ownerOfMenu(view), index: hit.item };
       if (e.k === 'click') await this.click(p);
-      else await this.tap(p, view);
+      else if (!(await this.tap(p, view))) return effects;
+      if (item && !item.disabled) effects.chosen = { form: ownerOfMenu(view), index: hit.item };
       if (hit && !hit.inert && hit.name === 'Button1' && view.menusOpen === 0) effects.formula = hit.form;
       if (hit && !hit.inert && hit.form === COMPANION && hit.name === 'close') effects.companionClosed = true;
       return effects;
@@ -205,7 +207,7 @@ export class Player {
       const index = choices[e.index % choices.length];
       const p = centre(view.menu.items[index].box);
       if (e.via === 'click') await this.click(p);
-      else await this.tap(p, view);
+      else if (!(await this.tap(p, view))) return effects;
       if (!view.menu.items[index].disabled) effects.chosen = { form: ownerOfMenu(view), index };
       return effects;
     }
@@ -250,8 +252,11 @@ export class Player {
       const p = centre(b);
       const hit = hitAt(view, p.x, p.y);
       if (!inView(view, p) || !hit || hit.inert || hit.form !== form || hit.name !== name) return skip;
-      if (e.via === 'tap') await this.tap(p, view);
-      else await this.click(p);
+      if (e.via === 'tap') {
+        if (!(await this.tap(p, view))) return effects;
+      } else {
+        await this.click(p);
+      }
       await this.s.until(() => document.documentElement.dataset.state === 'ended', null, 'the end', 5000);
       return effects;
     }
@@ -261,8 +266,13 @@ export class Player {
         await this.press(e.via, false);
       } else {
         const p = centre(view.restart);
-        if (e.via === 'tap') await this.tap(p, view);
-        else await this.click(p);
+        // A tap whose click came reloads the page, which may end the wait
+        // for the click first.
+        if (e.via === 'tap' && !(await this.tap(p, view))) {
+          const ended = () => document.documentElement.dataset.state === 'ended';
+          if (await this.page.evaluate(ended).catch(() => false)) return effects;
+        }
+        if (e.via === 'click') await this.click(p);
       }
       await this.s.waitRunning();
       effects.restarted = true;

@@ -79,7 +79,7 @@ function learn(model, effects) {
 
 // Plays `events`, or `count` events from `seed`; stops at the first failure
 // ({index, message}). Returns the events played and the failure, if any.
-// `progress` hears the count every 5000 events.
+// `progress` hears the count every 1000 events.
 export async function runEvents(browser, refs, { events = null, seed = 0, count = 0, progress = null } = {}) {
   const s = await Session.open(browser, { viewport: VIEWPORT, init: VIEW_INIT });
   const cdp = await s.page.createCDPSession();
@@ -113,7 +113,7 @@ export async function runEvents(browser, refs, { events = null, seed = 0, count 
       seen = problems.length;
       if (result.problems.length) fail(i, result.problems.join('\n'));
       remember(view, model);
-      if (progress && (i + 1) % 5000 === 0) progress(i + 1);
+      if (progress && (i + 1) % 1000 === 0) progress(i + 1);
       for (const p of result.pictures) {
         pending.push(refs.digest(p.args).then((want) => {
           if (want !== p.digest) fail(i, `${p.where}: the canvas digests ${p.digest}, velmora-render ${p.args.join(' ')} ${want}`);
