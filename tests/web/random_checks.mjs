@@ -10,7 +10,7 @@ const COMPANION = 'CompanionForm';
 const WINDOW_OF = { Form2: 'main', Form3: 'second' };
 
 // The picture's description: "Graf rychlosti: 5 schodů, dolní součet; vzorec …".
-export function readPicture(description) {
+function readPicture(description) {
   const m = /: (\d+) schod[^,;]*(?:, ([^;]+))?(?:; vzorec (.*))?$/.exec(description || '');
   if (!m) return null;
   const sum = { undefined: 'right', 'dolní součet': 'left', středy: 'midpoint', lichoběžníky: 'trapezoid' }[m[2]];
@@ -18,7 +18,7 @@ export function readPicture(description) {
 }
 
 // The distance graph's: "Graf dráhy: …, n = 12, horní součet".
-export function readDistance(description) {
+function readDistance(description) {
   const m = /, n = (\d+), (.+)$/.exec(description || '');
   if (!m) return null;
   const sum = { 'horní součet': 'right', 'dolní součet': 'left', 'středy intervalů': 'midpoint',
@@ -28,7 +28,7 @@ export function readDistance(description) {
 
 // A field's problem, or its value: a decimal with a comma or a point,
 // spaces and tabs around it, at most a million; zero only where allowed.
-export function fieldProblem(text, positive) {
+function fieldProblem(text, positive) {
   const trimmed = text.replace(/^[ \t]+|[ \t]+$/g, '');
   if (trimmed === '') return { problem: 'empty' };
   const decimal = (s) => (/^[0-9]*[.,]?[0-9]*$/.test(s) && /[0-9]/.test(s) ? Number(s.replace(',', '.')) : null);
@@ -47,7 +47,7 @@ export function fieldProblem(text, positive) {
 }
 
 // Which fields the companion must mark, and whether it shows its numbers.
-export function expectedFields(second, t, v1, v2) {
+function expectedFields(second, t, v1, v2) {
   const check = { TimeEdit: fieldProblem(t, true), FinalVelocityEdit: fieldProblem(v2, true) };
   if (second) {
     check.InitialVelocityEdit = fieldProblem(v1, false);

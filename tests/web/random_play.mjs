@@ -11,7 +11,7 @@ const at = (b, fx, fy) => ({ x: b.left + fx * b.width, y: b.top + fy * b.height 
 
 // What lies under a point, from the boxes of the last view: the open menu,
 // else the top window holding it and its last control there.
-export function hitAt(view, x, y) {
+function hitAt(view, x, y) {
   if (view.menu && inside(view.menu.box, x, y))
     return { menu: true, item: view.menu.items.findIndex((i) => inside(i.box, x, y)) };
   const stack = Object.entries(view.forms).map(([form, w], order) => ({ form, w, order }))
