@@ -24,11 +24,13 @@ function createForm(id) {
   close.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
   close.addEventListener("click", () => call("velmora_close", id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
-  // A press on what takes no focus (the picture, a label, the title bar)
-  // keeps the focus in the window, as on a desktop, instead of dropping it
-  // on the page; pressed while another window has it, the window takes it.
+  // A press on what takes no focus (the picture, a label, the title bar and
+  // its close button) keeps the focus in the window, as on a desktop,
+  // instead of dropping it on the page; pressed while another window has it,
+  // the window takes it.
   element.addEventListener("mousedown", (event) => {
-    if (event.target.closest("button, input, [tabindex]")) return;
+    const control = event.target.closest("button, input, [tabindex]");
+    if (control && control !== close) return;
     event.preventDefault();
     if (!element.contains(document.activeElement)) takeFocus(form);
   });
