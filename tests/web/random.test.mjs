@@ -67,6 +67,12 @@ const FOUND = [
   ['the menu opened again while open gives the focus back where it was first opened from',
     [{ k: 'key', key: 'ContextMenu', shift: false }, { k: 'key', key: 'F10', shift: true },
      { k: 'item', index: 2, via: 'click' }]],
+  ['a finger dragging over the blocked main window does not take the browser back a page',
+    [{ k: 'tap', form: 'Form2', name: 'BitBtn2', fx: 0.8676, fy: 0.6741 },
+     { k: 'touchdrag', form: 'Form3', name: 'title', dx: -112, dy: -33 },
+     { k: 'key', key: 'Tab', shift: false },
+     { k: 'click', form: 'Form2', name: 'title', fx: 0.6889, fy: 0.3881 },
+     { k: 'touchdrag', form: 'Form2', name: 'ScrollBar1', part: 'thumb', to: 0.7869 }]],
 ];
 
 for (const [name, events] of FOUND) {
