@@ -15,7 +15,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
 .PHONY: all deps deps-web deps-desktop-test deps-test configure build run web test test-sanitize fuzz \
-	bench install package format clean
+	test-random-page bench install package format clean
 
 all: build
 
@@ -53,6 +53,14 @@ web: deps-web build
 
 test: deps-test web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The page under long randomized use, apart from `make test`: RANDOM_EVENTS
+# events from the seed in VELMORA_RANDOM_SEED (a new one when unset); prints
+# the seed and the events a second, and on a failure a shrunk event list.
+RANDOM_EVENTS ?= 50000
+test-random-page: deps-test web
+	VELMORA_RANDOM_EVENTS=$(RANDOM_EVENTS) VELMORA_RENDER=$(abspath $(BUILD))/src/tools/velmora-render \
+		VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html tests/web/run.sh tests/web/random.test.mjs
 
 # The whole test suite under AddressSanitizer, LeakSanitizer and UBSan, in a
 # build tree of its own; any report fails the test that made it.

@@ -108,7 +108,8 @@ function showMenu(id) {
   const anchor = controls.get(menu.control).element.getBoundingClientRect();
   const [x, y] = menu.at || [anchor.left + anchor.width / 2, anchor.top + anchor.height / 2];
   menu.at = null;
-  menu.returnFocus = document.activeElement;
+  // Opened again while open, it still returns where it was opened from.
+  if (!menu.element.contains(document.activeElement)) menu.returnFocus = document.activeElement;
   // Named as its picture is, for a screen reader.
   menu.element.setAttribute("aria-label",
                             controls.get(menu.control).element.getAttribute("aria-label") || "");

@@ -24,6 +24,16 @@ function createForm(id) {
   close.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
   close.addEventListener("click", () => call("velmora_close", id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
+  // A press on what takes no focus (the picture, a label, the title bar and
+  // its close button) keeps the focus in the window, as on a desktop,
+  // instead of dropping it on the page; pressed while another window has it,
+  // the window takes it.
+  element.addEventListener("mousedown", (event) => {
+    const control = event.target.closest("button, input, [tabindex]");
+    if (control && control !== close) return;
+    event.preventDefault();
+    if (!element.contains(document.activeElement)) takeFocus(form);
+  });
   dragByTitle(element);
   desktop().appendChild(element);
 }
@@ -103,8 +113,14 @@ function showForm(id) {
   if (forms.get(id).element === mainWindow()) fitToScreen();
 }
 
+// A window closed with the focus in it hands it to the window now in use,
+// rather than to the page.
 function hideForm(id) {
-  forms.get(id).element.style.display = "none";
+  const element = forms.get(id).element;
+  const hadFocus = element.contains(document.activeElement);
+  element.style.display = "none";
+  const next = hadFocus ? activeForm() : null;
+  if (next) takeFocus(next);
 }
 
 // A window kept above another comes up with it.
@@ -169,6 +185,18 @@ function tabbable(form) {
     .filter((element) => element.tabIndex >= 0 && element.style.display !== "none");
 }
 
+// The focus into a window: where it was last, else its first control.
+function takeFocus(form) {
+  const last = form.lastFocus && form.element.contains(form.lastFocus) ? form.lastFocus : null;
+  (last || tabbable(form)[0])?.focus();
+}
+
+// A press outside every window that takes input (on the page, or on a
+// window that a modal one blocks) leaves the focus where it is.
+document.addEventListener("mousedown", (event) => {
+  if (!event.target.closest(".window, .menu, dialog, [data-velmora]")) event.preventDefault();
+});
+
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
 document.addEventListener("keydown", (event) => {
@@ -197,6 +225,5 @@ document.addEventListener("keydown", (event) => {
   const at = Math.max(0, open.indexOf(from));
   const to = open[(at + (event.shiftKey ? open.length - 1 : 1)) % open.length];
   to.element.style.zIndex = ++top;
-  const last = to.lastFocus && to.element.contains(to.lastFocus) ? to.lastFocus : null;
-  (last || tabbable(to)[0])?.focus();
+  takeFocus(to);
 });

@@ -1,0 +1,99 @@
+// Randomized use of the page with real input: clicks, drags, keys, the
+// wheel, touch, the picture's menu, typing in the companion, the end and the
+// restart, on whatever the page shows at the moment. After every event the
+// pictures equal velmora-render's for the state the page reports, the second
+// window is modal, the focus is in a window that takes input, the companion's
+// fields are marked as their numbers deserve, and the page made no error and
+// no request. A failure prints its seed and a shrunk event list.
+//
+// VELMORA_RANDOM_EVENTS (2000) and VELMORA_RANDOM_SEED (else a new one) set
+// the run; VELMORA_RANDOM_REPLAY replays a printed list (JSON);
+// VELMORA_RANDOM_SHRINK_SECONDS (240) bounds the shrinking.
+import assert from 'node:assert/strict';
+import { randomInt } from 'node:crypto';
+import { after, before, test } from 'node:test';
+import { launchBrowser, pageMissing } from './harness.mjs';
+import { describe } from './random_events.mjs';
+import { RenderedDigests, runEvents, shrink } from './random_run.mjs';
+
+const EVENTS = Number(process.env.VELMORA_RANDOM_EVENTS || 2000);
+const SEED = process.env.VELMORA_RANDOM_SEED ? Number(process.env.VELMORA_RANDOM_SEED) >>> 0 : randomInt(2 ** 32);
+const REPLAY = process.env.VELMORA_RANDOM_REPLAY ? JSON.parse(process.env.VELMORA_RANDOM_REPLAY) : null;
+const SHRINK_SECONDS = Number(process.env.VELMORA_RANDOM_SHRINK_SECONDS || 240);
+
+const shared = {};
+let chromium;
+before(async () => {
+  const missing = pageMissing();
+  if (missing) throw new Error(missing);
+  shared.refs = new RenderedDigests();
+  chromium = await launchBrowser();
+  shared.browser = chromium.browser;
+});
+after(async () => {
+  await chromium?.close();
+  shared.refs?.cleanup();
+});
+
+const listing = (events) => events.map((e, k) => `  ${String(k + 1).padStart(4)}. ${describe(e)}`).join('\n');
+
+async function report(played, failure, origin) {
+  const small = await shrink(shared.browser, shared.refs, played, failure, SHRINK_SECONDS);
+  assert.fail(`${origin}: event ${failure.index + 1} (${describe(played[failure.index])}) failed:\n` +
+    `${failure.message}\n` +
+    `shrunk in ${small.runs} replays${small.complete ? '' : ' (time ran out)'} to ${small.events.length} events, ` +
+    `failing with:\n${small.failure.message}\n${listing(small.events)}\n` +
+    `VELMORA_RANDOM_REPLAY='${JSON.stringify(small.events)}' replays it`);
+}
+
+// Faults that random runs found in the page, each as the events that
+// showed it; they replay with every check of a run.
+const at = (form, name, more = {}) => ({ form, name, fx: 0.5, fy: 0.5, ...more });
+const FOUND = [
+  ['a right click on the picture keeps the focus in the window, where the menu gives it back',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 1, via: 'click' }]],
+  ['a click on a title bar or a label keeps the focus in the window',
+    [{ k: 'click', ...at('Form2', 'title') }, { k: 'click', ...at('Form2', 'Label1') }]],
+  ['the companion closed with the focus in it gives the focus to the main window',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'key', key: 'F6', shift: false },
+     { k: 'click', ...at('CompanionForm', 'close') }]],
+  ['a press on the companion while the second window is modal leaves the focus in the second',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'click', ...at('Form2', 'BitBtn2') },
+     { k: 'click', ...at('CompanionForm', 'title') }]],
+  ['the close button takes no focus, for F6 to bring back and Space to press',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'click', ...at('CompanionForm', 'close') },
+     { k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' }, { k: 'key', key: 'F6', shift: false },
+     { k: 'key', key: ' ', shift: false }]],
+  ['the menu opened again while open gives the focus back where it was first opened from',
+    [{ k: 'key', key: 'ContextMenu', shift: false }, { k: 'key', key: 'F10', shift: true },
+     { k: 'item', index: 2, via: 'click' }]],
+  ['a finger dragging over the blocked main window does not take the browser back a page',
+    [{ k: 'tap', form: 'Form2', name: 'BitBtn2', fx: 0.8676, fy: 0.6741 },
+     { k: 'touchdrag', form: 'Form3', name: 'title', dx: -112, dy: -33 },
+     { k: 'key', key: 'Tab', shift: false },
+     { k: 'click', form: 'Form2', name: 'title', fx: 0.6889, fy: 0.3881 },
+     { k: 'touchdrag', form: 'Form2', name: 'ScrollBar1', part: 'thumb', to: 0.7869 }]],
+];
+
+for (const [name, events] of FOUND) {
+  test(name, { timeout: 60_000 }, async () => {
+    const { failure } = await runEvents(shared.browser, shared.refs, { events });
+    if (failure) assert.fail(`event ${failure.index + 1} (${describe(events[failure.index])}): ${failure.message}`);
+  });
+}
+
+const budget = (REPLAY ? REPLAY.length : EVENTS) * 250 + SHRINK_SECONDS * 1000 + 120_000;
+
+test(REPLAY ? `replay of ${REPLAY.length} events` : `${EVENTS} random events from seed ${SEED}`,
+  { timeout: budget }, async (t) => {
+    t.diagnostic(REPLAY ? 'replaying VELMORA_RANDOM_REPLAY' : `seed ${SEED} (VELMORA_RANDOM_SEED=${SEED} replays it)`);
+    const start = Date.now();
+    // Said at once too: a long run that is stopped still leaves its seed.
+    console.log(REPLAY ? `random: replaying ${REPLAY.length} events` : `random: seed ${SEED}, ${EVENTS} events`);
+    const progress = (n) => console.log(`random: ${n} events, ${(n / ((Date.now() - start) / 1000)).toFixed(1)} events/s`);
+    const { played, failure } = await runEvents(shared.browser, shared.refs,
+      REPLAY ? { events: REPLAY } : { seed: SEED, count: EVENTS, progress });
+    const seconds = (Date.now() - start) / 1000;
+    t.diagnostic(`${played.length} events in ${seconds.toFixed(1)} s: ${(played.length / seconds).toFixed(1)} events/s`);
+    if (failure) await report(played, failure, REPLAY ? 'replay' : `seed ${SEED}`);
+  });

@@ -1,0 +1,285 @@
+// Plays the events of the page's randomized use as real input through the
+// DevTools protocol (mouse, keyboard, touch, wheel), each at the pixels its
+// target has at that moment, and says what the user's act must have done.
+const COMPANION = 'CompanionForm';
+const HOLD_MS = 3000; // a long press waits this long for the menu at most, on a busy machine
+const TAP_MS = 2000; // and a tap for its click
+
+const inside = (b, x, y) => !!b && x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height;
+const centre = (b) => ({ x: b.left + b.width / 2, y: b.top + b.height / 2 });
+const at = (b, fx, fy) => ({ x: b.left + fx * b.width, y: b.top + fy * b.height });
+
+// What lies under a point, from the boxes of the last view: the open menu,
+// else the top window holding it and its last control there.
+function hitAt(view, x, y) {
+  if (view.menu && inside(view.menu.box, x, y))
+    return { menu: true, item: view.menu.items.findIndex((i) => inside(i.box, x, y)) };
+  const stack = Object.entries(view.forms).map(([form, w], order) => ({ form, w, order }))
+    .filter(({ w }) => w.shown && inside(w.box, x, y))
+    .sort((a, b) => a.w.z - b.w.z || a.order - b.order);
+  const top = stack.pop();
+  if (!top) return null;
+  let name = null;
+  for (const [n, c] of Object.entries(top.w.controls)) if (inside(c.box, x, y)) name = n;
+  return { form: top.form, name, inert: top.w.inert };
+}
+
+function targetBox(view, e) {
+  const control = view.forms[e.form]?.shown && view.forms[e.form].controls[e.name];
+  const b = control && (e.part ? control[e.part] : control.box);
+  return b && b.width > 0 && b.height > 0 ? b : null;
+}
+
+const inView = (view, p) => p.x >= 0 && p.y >= 0 && p.x < view.viewport.width && p.y < view.viewport.height;
+// Konec, or the main window's close button: these end the program.
+const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' && hit.name === 'close'));
+// The menu's items a user may choose here: not the print, which would open
+// the browser's print preview.
+const pickItems = (items) => items.map((_, k) => k).filter((k) => !items[k].text.startsWith('Tisk'));
+const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
+
+// The keys the events press: key code, code and the text they type.
+const KEY_CODES = {
+  Tab: [9, 'Tab'], Enter: [13, 'Enter', '\r'], ' ': [32, 'Space', ' '], Escape: [27, 'Escape'],
+  ArrowLeft: [37, 'ArrowLeft'], ArrowUp: [38, 'ArrowUp'], ArrowRight: [39, 'ArrowRight'],
+  ArrowDown: [40, 'ArrowDown'], PageUp: [33, 'PageUp'], PageDown: [34, 'PageDown'], Home: [36, 'Home'],
+  End: [35, 'End'], F6: [117, 'F6'], F10: [121, 'F10'], ContextMenu: [93, 'ContextMenu'],
+};
+const SHIFT = 8;
+
+// Input through the DevTools protocol. The protocol keeps the order of one
+// session's commands, so an act's events go out together and are awaited
+// together: a round trip an act, not an event.
+export class Player {
+  constructor(session, cdp) {
+    this.s = session;
+    this.page = session.page;
+    this.cdp = cdp;
+  }
+
+  send(list) { return Promise.all(list.map(([method, params]) => this.cdp.send(method, params))); }
+
+  mouse(type, p, button = 'left', buttons = 0) {
+    return ['Input.dispatchMouseEvent', { type, x: p.x, y: p.y, button, buttons, clickCount: type === 'mouseMoved' ? 0 : 1 }];
+  }
+
+  click(p, button = 'left') {
+    const held = button === 'left' ? 1 : 2;
+    return this.send([this.mouse('mouseMoved', p, 'none'), this.mouse('mousePressed', p, button, held),
+      this.mouse('mouseReleased', p, button)]);
+  }
+
+  touch(type, points) { return ['Input.dispatchTouchEvent', { type, touchPoints: points.map(({ x, y }) => ({ x, y })) }]; }
+
+  // Waits for the tap's click, which the browser makes from the gesture
+  // later; says whether it came (on a busy machine the browser may take the
+  // touch for a long press).
+  async tap(p, view) {
+    await this.send([this.touch('touchStart', [p]), this.touch('touchEnd', [])]);
+    return this.page.waitForFunction((n) => window.__velmoraRandom.clicks > n, { polling: 'raf', timeout: TAP_MS },
+      view.clicks).then(() => true, () => false);
+  }
+
+  path(from, to, steps, make) {
+    const list = [];
+    for (let k = 1; k <= steps; k++) list.push(make({ x: from.x + ((to.x - from.x) * k) / steps, y: from.y + ((to.y - from.y) * k) / steps }));
+    return list;
+  }
+
+  touchDrag(from, to, steps = 6) {
+    return this.send([this.touch('touchStart', [from]), ...this.path(from, to, steps, (p) => this.touch('touchMove', [p])),
+      this.touch('touchEnd', [])]);
+  }
+
+  mouseDrag(from, to, steps = 6) {
+    return this.send([this.mouse('mouseMoved', from, 'none'), this.mouse('mousePressed', from, 'left', 1),
+      ...this.path(from, to, steps, (p) => this.mouse('mouseMoved', p, 'left', 1)), this.mouse('mouseReleased', to)]);
+  }
+
+  press(key, shift) {
+    const [keyCode, code, text] = KEY_CODES[key];
+    const modifiers = shift ? SHIFT : 0;
+    const event = (type) => ['Input.dispatchKeyEvent', { type, modifiers, windowsVirtualKeyCode: keyCode, code, key,
+      ...(type === 'keyDown' ? { text, unmodifiedText: text } : {}) }];
+    const shiftKey = (type, mods) => ['Input.dispatchKeyEvent', { type, modifiers: mods, windowsVirtualKeyCode: 16,
+      code: 'ShiftLeft', key: 'Shift', location: 1 }];
+    return this.send([...(shift ? [shiftKey('rawKeyDown', SHIFT)] : []), event(text ? 'keyDown' : 'rawKeyDown'),
+      event('keyUp'), ...(shift ? [shiftKey('keyUp', 0)] : [])]);
+  }
+
+  // Plays one event on the page as `view` shows it; returns what it must
+  // have done ({skipped} when its target is not there).
+  async play(e, view) {
+    const effects = {};
+    const skip = { skipped: true };
+    switch (e.k) {
+    case 'click':
+    case 'tap': {
+      const b = targetBox(view, e);
+      if (!b) return skip;
+      const p = at(b, e.fx, e.fy);
+      const hit = hitAt(view, p.x, p.y);
+      if (!inView(view, p) || ends(hit)) return skip;
+      // Where the open menu lies over the target, its item takes the press.
+      const item = hit && hit.menu && hit.item >= 0 ? view.menu.items[hit.item] : null;
+      if (item && item.text.startsWith('Tisk')) return skip;
+      if (e.k === 'click') await this.click(p);
+      else if (!(await this.tap(p, view))) return effects;
+      if (item && !item.disabled) effects.chosen = { form: ownerOfMenu(view), index: hit.item };
+      if (hit && !hit.inert && hit.name === 'Button1' && view.menusOpen === 0) effects.formula = hit.form;
+      if (hit && !hit.inert && hit.form === COMPANION && hit.name === 'close') effects.companionClosed = true;
+      return effects;
+    }
+    case 'key': {
+      if (view.state === 'ended' && view.restartFocused && (e.key === 'Enter' || e.key === ' '))
+        return this.play({ k: 'restart', via: e.key }, view);
+      const f = view.focus;
+      const form = f.form && view.forms[f.form];
+      const free = form && !form.inert && !view.menu && !view.saveOpen;
+      if (view.menu && view.menu.focused >= 0 && (e.key === 'Enter' || e.key === ' ')) {
+        const item = view.menu.items[view.menu.focused];
+        if (!item.disabled) effects.chosen = { form: ownerOfMenu(view), index: view.menu.focused };
+        if (item.text.startsWith('Tisk')) return skip;
+      }
+      if (free && f.name === 'ScrollBar1') {
+        const n = Number(form.controls.ScrollBar1.now);
+        const to = { ArrowLeft: n - 1, ArrowUp: n - 1, PageUp: n - 1, ArrowRight: n + 1, ArrowDown: n + 1,
+                     PageDown: n + 1, Home: 1, End: 200 }[e.key];
+        if (to !== undefined) effects.expectN = { form: f.form, n: Math.min(200, Math.max(1, to)), key: e.key };
+      }
+      if (free && f.name === 'Button1' && (e.key === 'Enter' || e.key === ' ')) effects.formula = f.form;
+      await this.press(e.key, e.shift);
+      return effects;
+    }
+    case 'drag':
+    case 'touchdrag': {
+      const b = targetBox(view, e);
+      if (!b) return skip;
+      let from, to;
+      if (e.name === 'title') {
+        from = at(b, 0.3, 0.5);
+        to = { x: from.x + e.dx, y: from.y + e.dy };
+      } else {
+        // Right of the thumb's centre: a finger's touch adjustment takes the
+        // very centre of the narrow thumb for the arrow beside it.
+        const track = view.forms[e.form].controls.ScrollBar1.track;
+        from = at(b, e.k === 'touchdrag' ? 0.75 : 0.5, 0.5);
+        to = { x: track.left + b.width / 2 + e.to * (track.width - b.width), y: from.y };
+      }
+      const hit = hitAt(view, from.x, from.y);
+      if (!inView(view, from) || !hit || hit.form !== e.form || ends(hit)) return skip;
+      if (e.k === 'drag') await this.mouseDrag(from, to);
+      else await this.touchDrag(from, to);
+      return effects;
+    }
+    case 'wheel': {
+      const b = targetBox(view, { form: e.form, name: 'ScrollBar1', part: 'track' });
+      if (!b) return skip;
+      const p = centre(b);
+      if (!inView(view, p)) return skip;
+      await this.send([this.mouse('mouseMoved', p, 'none'), ['Input.dispatchMouseEvent', { type: 'mouseWheel', x: p.x,
+        y: p.y, deltaX: e.sideways ? e.delta : 0, deltaY: e.sideways ? 0 : e.delta }]]);
+      return effects;
+    }
+    case 'menu':
+    case 'longpress': {
+      const b = targetBox(view, { form: e.form, name: 'Image1' });
+      if (!b) return skip;
+      const p = at(b, e.fx, e.fy);
+      const hit = hitAt(view, p.x, p.y);
+      if (!inView(view, p) || !hit || ends(hit)) return skip;
+      if (e.k === 'menu') {
+        await this.click(p, 'right');
+        return effects;
+      }
+      // Only a picture that takes input opens its menu: elsewhere the press
+      // would just wait.
+      if (hit.inert || hit.name !== 'Image1' || view.menu) return skip;
+      await this.send([this.touch('touchStart', [p])]);
+      await this.page.waitForFunction(() => !!document.querySelector('.menu:not([hidden])'), { timeout: HOLD_MS })
+        .catch(() => { effects.noMenu = true; });
+      await this.send([this.touch('touchEnd', [])]);
+      return effects;
+    }
+    case 'item': {
+      if (!view.menu) return skip;
+      const choices = pickItems(view.menu.items);
+      const index = choices[e.index % choices.length];
+      const p = centre(view.menu.items[index].box);
+      if (e.via === 'click') await this.click(p);
+      else if (!(await this.tap(p, view))) return effects;
+      if (!view.menu.items[index].disabled) effects.chosen = { form: ownerOfMenu(view), index };
+      return effects;
+    }
+    case 'save': {
+      if (!view.saveOpen) return skip;
+      if (e.choice === 'Escape') {
+        await this.press('Escape');
+        return effects;
+      }
+      const b = await this.page.$eval(`dialog.save button[data-type="${e.choice}"]`, (el) => {
+        const r = el.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height };
+      });
+      await this.click(centre(b));
+      return effects;
+    }
+    case 'type': {
+      const b = targetBox(view, { form: COMPANION, name: e.field });
+      if (!b) return skip;
+      const p = centre(b);
+      const hit = hitAt(view, p.x, p.y);
+      if (!inView(view, p) || !hit || ends(hit)) return skip;
+      await this.click(p);
+      // Typed only into the field: elsewhere a space would press a button.
+      const focused = await this.page.evaluate((name) => document.activeElement?.dataset?.name === name, e.field);
+      if (!focused) return effects;
+      const k = this.page.keyboard;
+      if (e.replace) {
+        await k.down('Control');
+        await k.press('a');
+        await k.up('Control');
+        if (e.text === '') await k.press('Backspace');
+      }
+      await k.type(e.text);
+      return effects;
+    }
+    case 'end': {
+      const name = e.via === 'close' ? 'close' : 'BitBtn1';
+      const form = e.via === 'close' ? 'Form2' : e.form;
+      const b = targetBox(view, { form, name });
+      if (!b) return skip;
+      const p = centre(b);
+      const hit = hitAt(view, p.x, p.y);
+      if (!inView(view, p) || !hit || hit.inert || hit.form !== form || hit.name !== name) return skip;
+      if (e.via === 'tap') {
+        if (!(await this.tap(p, view))) return effects;
+      } else {
+        await this.click(p);
+      }
+      await this.s.until(() => document.documentElement.dataset.state === 'ended', null, 'the end', 5000);
+      return effects;
+    }
+    case 'restart': {
+      if (view.state !== 'ended') return skip;
+      if (e.via === 'Enter' || e.via === ' ') {
+        await this.press(e.via, false);
+      } else {
+        const p = centre(view.restart);
+        // A tap whose click came reloads the page, which may end the wait
+        // for the click first.
+        if (e.via === 'tap' && !(await this.tap(p, view))) {
+          const ended = () => document.documentElement.dataset.state === 'ended';
+          if (await this.page.evaluate(ended).catch(() => false)) return effects;
+        }
+        if (e.via === 'click') await this.click(p);
+      }
+      await this.s.waitRunning();
+      effects.restarted = true;
+      return effects;
+    }
+    default:
+      throw new Error(`no such event ${JSON.stringify(e)}`);
+    }
+  }
+}
