@@ -16,8 +16,9 @@ function(velmora_web_page target)
     # the functions that are on the stack while the modal wait waits are
     # instrumented: a click's export, the guard around the handler, the call
     # through the table from the exception thunk, the handler bound by name,
-    # the handler that shows the second window modally (ShowModal is inlined
-    # into it) and the peer's wait. Instrumenting everything that might wait
+    # the button's click (where the compiler does not inline it into the
+    # guard), the handler that shows the second window modally (ShowModal is
+    # inlined into it) and the peer's wait. Instrumenting everything that might wait
     # (every call through an exception thunk could) cost 147 KB of a 492 KB
     # module and much of its start-up. A handler that comes to show a form
     # modally must be named here.
@@ -28,6 +29,7 @@ void velmora::TApplication::Guard<*>*
 dynCall_*
 std::__2::__function::__func<void velmora::TForm::Method<*>*>*
 velmora::TForm2::BitBtn2Click(velmora::TObject*)
+velmora::TButton::Click()
 velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
 ]])
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${asyncify_only}")

@@ -15,11 +15,13 @@
 extern const unsigned char velmora_glyph_table[];
 extern const std::size_t velmora_glyph_table_size;
 
+// The formatter takes JavaScript for C++.
+// clang-format off
 // Measures the glyph of `cp` at `em` pixels: left, top, width, rows, advance.
 EM_JS(void, velmora_measure_glyph, (double em, int cp, int* metrics), {
     if (!Module.velmoraGlyphs) {
-        const canvas = typeof OffscreenCanvas != = "undefined" ? new OffscreenCanvas(1, 1)
-                                                               : document.createElement("canvas");
+        const canvas = typeof OffscreenCanvas !== "undefined" ? new OffscreenCanvas(1, 1)
+                                                              : document.createElement("canvas");
         Module.velmoraGlyphs = canvas.getContext("2d", {willReadFrequently : true});
     }
     const context = Module.velmoraGlyphs;
@@ -51,6 +53,7 @@ EM_JS(void, velmora_draw_glyph,
               HEAPU8[coverage + k] = pixels[4 * k + 3];
           }
       });
+// clang-format on
 
 namespace velmora {
 namespace {

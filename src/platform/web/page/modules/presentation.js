@@ -65,10 +65,7 @@ function dropPresentation() {
   presentation = null;
   element.remove();
   if (full && document.fullscreenElement) document.exitFullscreen().catch(() => {});
-  if (!form) return;
-  const back = form.lastFocus && form.element.contains(form.lastFocus) ? form.lastFocus
-                                                                        : tabbable(form)[0];
-  if (back) back.focus();
+  if (form) takeFocus(form);
 }
 
 const closePresentation = () => { if (presentation) dropPresentation(); };

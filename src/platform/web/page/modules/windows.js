@@ -224,6 +224,6 @@ document.addEventListener("keydown", (event) => {
   event.preventDefault();
   const at = Math.max(0, open.indexOf(from));
   const to = open[(at + (event.shiftKey ? open.length - 1 : 1)) % open.length];
-  to.element.style.zIndex = ++top;
+  raiseForm(to);
   takeFocus(to);
 });
