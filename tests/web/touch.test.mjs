@@ -66,10 +66,11 @@ test('a finger drags the thumb and a title bar to the end of the drag', { timeou
     const before = await s.rect('Form2');
     const title = { x: before.left + 200, y: before.top + 12 };
     await s.page.touchscreen.touchStart(title.x, title.y);
-    await slide(s, title, { x: title.x + 30, y: title.y + 150 }, 15);
+    // Within the view: the window, centred, has some 23 pixels each side.
+    await slide(s, title, { x: title.x + 10, y: title.y + 150 }, 15);
     await s.page.touchscreen.touchEnd();
     const after = await s.rect('Form2');
-    assert.deepEqual([after.left - before.left, after.top - before.top], [30, 150]);
+    assert.deepEqual([after.left - before.left, after.top - before.top], [10, 150]);
   }, { viewport: TABLET });
 });
 

@@ -84,7 +84,8 @@ public:
     // A transient window: the window system keeps it above its owner.
     void KeepAbove(const FormPeer& owner) override {
         QWidget* ownerWindow = static_cast<const QtFormPeerBase&>(owner).window;
-        window->winId();
+        // Made now, its native window takes its caption as it is.
+        WithCaptionAsItIs([this] { window->winId(); });
         ownerWindow->winId();
         window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
     }
