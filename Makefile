@@ -55,11 +55,12 @@ test: deps-test web
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The page under long randomized use, apart from `make test`: RANDOM_EVENTS
-# events from the seed in VELMORA_RANDOM_SEED (a new one when unset); prints
-# the seed and the events a second, and on a failure a shrunk event list.
+# events from RANDOM_SEED (held; RANDOM_SEED=new draws one); prints the seed
+# and the events a second, and on a failure a shrunk event list.
 RANDOM_EVENTS ?= 50000
+RANDOM_SEED ?= 20261215
 test-random-page: deps-test web
-	VELMORA_RANDOM_EVENTS=$(RANDOM_EVENTS) VELMORA_RENDER=$(abspath $(BUILD))/src/tools/velmora-render \
+	VELMORA_RANDOM_EVENTS=$(RANDOM_EVENTS) VELMORA_RANDOM_SEED=$(RANDOM_SEED) VELMORA_RENDER=$(abspath $(BUILD))/src/tools/velmora-render \
 		VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html tests/web/run.sh tests/web/random.test.mjs
 
 # The whole test suite under AddressSanitizer, LeakSanitizer and UBSan, in a

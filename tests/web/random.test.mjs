@@ -6,8 +6,9 @@
 // fields are marked as their numbers deserve, and the page made no error and
 // no request. A failure prints its seed and a shrunk event list.
 //
-// VELMORA_RANDOM_EVENTS (2000) and VELMORA_RANDOM_SEED (else a new one) set
-// the run; VELMORA_RANDOM_REPLAY replays a printed list (JSON);
+// VELMORA_RANDOM_EVENTS (2000) and VELMORA_RANDOM_SEED set the run: a held
+// seed unless one is given, so that the suite's run is the same every time;
+// "new" draws one; VELMORA_RANDOM_REPLAY replays a printed list (JSON);
 // VELMORA_RANDOM_SHRINK_SECONDS (240) bounds the shrinking.
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
@@ -17,7 +18,9 @@ import { describe } from './random_events.mjs';
 import { RenderedDigests, runEvents, shrink } from './random_run.mjs';
 
 const EVENTS = Number(process.env.VELMORA_RANDOM_EVENTS || 2000);
-const SEED = process.env.VELMORA_RANDOM_SEED ? Number(process.env.VELMORA_RANDOM_SEED) >>> 0 : randomInt(2 ** 32);
+const HELD_SEED = 20261215;
+const SEED = process.env.VELMORA_RANDOM_SEED === 'new' ? randomInt(2 ** 32)
+  : process.env.VELMORA_RANDOM_SEED ? Number(process.env.VELMORA_RANDOM_SEED) >>> 0 : HELD_SEED;
 const REPLAY = process.env.VELMORA_RANDOM_REPLAY ? JSON.parse(process.env.VELMORA_RANDOM_REPLAY) : null;
 const SHRINK_SECONDS = Number(process.env.VELMORA_RANDOM_SHRINK_SECONDS || 240);
 

@@ -64,12 +64,8 @@ export function nextEvent(random, view) {
     return { k: 'restart', via: weighted(random, [['click', 3], ['tap', 2], ['Enter', 1], [' ', 1]]) };
   }
   if (view.saveOpen) return { k: 'save', choice: pick(random, ['png', 'svg', 'cancel', 'Escape']) };
-  // The presentation view takes the whole screen and every key; its own
-  // tests (screen.test.mjs) drive it, random runs leave it out.
-  const items = view.menu ? view.menu.items.map((item, index) => [item, index])
-    .filter(([item]) => !item.text.startsWith('Prezentace')) : [];
-  if (items.length && random() < 0.6) {
-    return { k: 'item', index: pick(random, items)[1],
+  if (view.menu && random() < 0.6) {
+    return { k: 'item', index: Math.floor(random() * view.menu.items.length),
              via: weighted(random, [['click', 3], ['tap', 1]]) };
   }
   const forms = shownForms(view);

@@ -35,7 +35,10 @@ const inView = (view, p) => p.x >= 0 && p.y >= 0 && p.x < view.viewport.width &&
 const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' && hit.name === 'close'));
 // The menu's items a user may choose here: not the print, which would open
 // the browser's print preview.
-const pickItems = (items) => items.map((_, k) => k).filter((k) => !items[k].text.startsWith('Tisk'));
+// Items a random run does not choose: printing opens the browser's preview,
+// and the presentation view takes every key (its own tests drive it).
+const leftOut = (item) => item.text.startsWith('Tisk') || item.text.startsWith('Prezentace');
+const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 
 // The keys the events press: key code, code and the text they type.
@@ -122,7 +125,7 @@ export class Player {
       if (!inView(view, p) || ends(hit)) return skip;
       // Where the open menu lies over the target, its item takes the press.
       const item = hit && hit.menu && hit.item >= 0 ? view.menu.items[hit.item] : null;
-      if (item && item.text.startsWith('Tisk')) return skip;
+      if (item && leftOut(item)) return skip;
       if (e.k === 'click') await this.click(p);
       else if (!(await this.tap(p, view))) return effects;
       if (item && !item.disabled) effects.chosen = { form: ownerOfMenu(view), index: hit.item };
@@ -139,7 +142,7 @@ export class Player {
       if (view.menu && view.menu.focused >= 0 && (e.key === 'Enter' || e.key === ' ')) {
         const item = view.menu.items[view.menu.focused];
         if (!item.disabled) effects.chosen = { form: ownerOfMenu(view), index: view.menu.focused };
-        if (item.text.startsWith('Tisk')) return skip;
+        if (leftOut(item)) return skip;
       }
       if (free && f.name === 'ScrollBar1') {
         const n = Number(form.controls.ScrollBar1.now);
