@@ -76,6 +76,10 @@ const FOUND = [
      { k: 'key', key: 'Tab', shift: false },
      { k: 'click', form: 'Form2', name: 'title', fx: 0.6889, fy: 0.3881 },
      { k: 'touchdrag', form: 'Form2', name: 'ScrollBar1', part: 'thumb', to: 0.7869 }]],
+  ['a window partly below the view keeps its place when its field below takes the focus',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' },
+     { k: 'drag', form: 'CompanionForm', name: 'title', dx: 0, dy: 420 },
+     { k: 'click', ...at('Form2', 'Button1') }, { k: 'click', ...at('CompanionForm', 'close') }]],
 ];
 
 for (const [name, events] of FOUND) {

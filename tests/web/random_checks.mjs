@@ -75,6 +75,8 @@ export function check(view, model, effects) {
   const pictures = [];
   const fail = (m) => problems.push(m);
   if (view.errorOpen) fail('the error box is open');
+  // Windows stay where they were put: the page itself never scrolls.
+  if (view.scrolled[0] || view.scrolled[1]) fail(`the page is scrolled to ${view.scrolled.join(', ')}`);
   if (view.state === 'ended') {
     if (!view.ended) fail('data-state is "ended" but the end is not shown');
     for (const [f, form] of Object.entries(view.forms)) if (form.shown) fail(`${f} shows after the end`);

@@ -66,6 +66,7 @@ async function readPage() {
     restart: box(document.querySelector('[data-velmora=restart]')),
     restartFocused: active === document.querySelector('[data-velmora=restart]'),
     viewport: { width: innerWidth, height: innerHeight },
+    scrolled: [scrollX, scrollY],
   };
   for (const element of document.querySelectorAll('[data-form]')) {
     const form = { shown: shown(element), inert: element.inert, modal: element.getAttribute('aria-modal') === 'true',
