@@ -80,6 +80,9 @@ const FOUND = [
     [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 4, via: 'click' },
      { k: 'drag', form: 'CompanionForm', name: 'title', dx: 0, dy: 420 },
      { k: 'click', ...at('Form2', 'Button1') }, { k: 'click', ...at('CompanionForm', 'close') }]],
+  ['a right click on the open menu keeps the focus in it, to go back where the menu was opened from',
+    [{ k: 'key', key: 'Tab', shift: false }, { k: 'menu', form: 'Form2', fx: 0.3, fy: 0.3 },
+     { k: 'menu', form: 'Form2', fx: 0.305, fy: 0.3032 }, { k: 'item', index: 0, via: 'click' }]],
 ];
 
 for (const [name, events] of FOUND) {

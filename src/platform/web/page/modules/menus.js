@@ -60,6 +60,10 @@ function createMenu(id, controlId) {
   element.addEventListener("focusout", (event) => {
     if (!element.contains(event.relatedTarget)) closeMenu(menu, false);
   });
+  // A press on the menu between its items leaves the focus on the item, as
+  // a desktop menu does, instead of dropping it on the page and the menu.
+  element.addEventListener("mousedown", (event) => event.preventDefault());
+  element.addEventListener("contextmenu", (event) => event.preventDefault());
 }
 
 function menuItem(id, caption, shortCut, group, checkable, checked, separator, enabled, description) {
@@ -108,8 +112,13 @@ function showMenu(id) {
   const anchor = controls.get(menu.control).element.getBoundingClientRect();
   const [x, y] = menu.at || [anchor.left + anchor.width / 2, anchor.top + anchor.height / 2];
   menu.at = null;
-  // Opened again while open, it still returns where it was opened from.
-  if (!menu.element.contains(document.activeElement)) menu.returnFocus = document.activeElement;
+  // Opened again while open, it still returns where it was opened from;
+  // opened with the focus on no window, it returns into its picture's.
+  const active = document.activeElement;
+  if (!menu.element.contains(active)) {
+    menu.returnFocus = active && active.closest(".window") ? active
+      : focusTarget(forms.get(controls.get(menu.control).form));
+  }
   // Named as its picture is, for a screen reader.
   menu.element.setAttribute("aria-label",
                             controls.get(menu.control).element.getAttribute("aria-label") || "");

@@ -185,10 +185,15 @@ function tabbable(form) {
     .filter((element) => element.tabIndex >= 0 && element.style.display !== "none");
 }
 
-// The focus into a window: where it was last, else its first control.
-function takeFocus(form) {
+// Where the focus goes into a window: where it was last, else its first
+// control.
+function focusTarget(form) {
   const last = form.lastFocus && form.element.contains(form.lastFocus) ? form.lastFocus : null;
-  (last || tabbable(form)[0])?.focus();
+  return last || tabbable(form)[0];
+}
+
+function takeFocus(form) {
+  focusTarget(form)?.focus();
 }
 
 // A press outside every window that takes input (on the page, or on a
