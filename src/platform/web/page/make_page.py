@@ -46,6 +46,36 @@ def page_script(modules, bridge):
             "\nreturn { " + ", ".join(names) + " };\n})();\n")
 
 
+SCRIPT = re.compile(r"(<script\b[^>]*>)(.*?)(</script>)", re.DOTALL)
+STYLE = re.compile(r"<style\b[^>]*>(.*?)</style>", re.DOTALL)
+NOT_ASCII = re.compile(r"[^\x00-\x7f]")
+
+
+def js_escape(match):
+    """A character as JavaScript escapes it, in UTF-16 units."""
+    units = match.group(0).encode("utf-16-be")
+    return "".join(f"\\u{units[k] << 8 | units[k + 1]:04x}" for k in range(0, len(units), 2))
+
+
+def ascii_page(page):
+    """The page with every character outside ASCII escaped, in scripts as
+    JavaScript escapes and elsewhere as character references: Chromium
+    decodes a document that holds a character beyond Latin-1 into 16-bit
+    text, the large base64 of the module too, which takes it several times
+    as long to decode and to parse."""
+    for style in STYLE.findall(page):
+        if NOT_ASCII.search(style):
+            sys.exit("make_page: write characters outside ASCII in the page's style as CSS escapes")
+    parts = []
+    last = 0
+    for script in SCRIPT.finditer(page):
+        parts.append(NOT_ASCII.sub(lambda m: f"&#x{ord(m.group(0)):x};", page[last:script.start()]))
+        parts.append(script.group(1) + NOT_ASCII.sub(js_escape, script.group(2)) + script.group(3))
+        last = script.end()
+    parts.append(NOT_ASCII.sub(lambda m: f"&#x{ord(m.group(0)):x};", page[last:]))
+    return "".join(parts)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True)
@@ -80,11 +110,12 @@ def main():
         if page.count(marker) != 1:
             sys.exit(f"make_page: the shell must hold {marker} once")
         page = page.replace(marker, text)
+    page = ascii_page(page)
 
     folder = os.path.dirname(os.path.abspath(options.output))
     handle, temporary = tempfile.mkstemp(dir=folder, prefix=".velmora.html.")
     try:
-        with os.fdopen(handle, "w", encoding="utf-8") as out:
+        with os.fdopen(handle, "w", encoding="ascii") as out:
             out.write(page)
         os.chmod(temporary, 0o644)
         os.replace(temporary, options.output)
