@@ -91,7 +91,7 @@ function formattedText(id, encoded, spoken) {
 function runsWidth(control) {
   const normal = control.element.style.font;
   const fonts = { normal, small: normal.replace(/[\d.]+px/, (px) => parseFloat(px) * SMALL + "px") };
-  const width = (value, size) => { measure.font = fonts[size]; return measure.measureText(value).width; };
+  const width = (value, size) => { measureIn(fonts[size]); return measure.measureText(value).width; };
   let total = 0;
   for (const [kind, value, below] of control.runs) {
     if (kind === "s") total += width(value, "small");
@@ -106,9 +106,17 @@ function runsWidth(control) {
 // no font box, the face's own line height (winAscent + winDescent over the
 // em, 2288 / 2048) stands in.
 const measure = document.createElement("canvas").getContext("2d");
+// Setting a canvas's font parses it and looks the face up again: only a
+// change is set.
+let measuredFont = null;
+function measureIn(font) {
+  if (font === measuredFont) return;
+  measure.font = font;
+  measuredFont = font;
+}
 function textExtent(id) {
   const control = controls.get(id);
-  measure.font = control.element.style.font;
+  measureIn(control.element.style.font);
   const metrics = measure.measureText(control.runs ? "" : control.element.textContent);
   const line = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
   return [Math.ceil(control.runs ? runsWidth(control) : metrics.width),
@@ -181,9 +189,13 @@ function glyph(id, normal, disabled, width, height) {
     canvas.className = state;
     const context = canvas.getContext("2d");
     const image = context.createImageData(width, height);
+    const data = image.data;
     for (let k = 0; k < pixels.length; ++k) {
       const argb = pixels[k];
-      image.data.set([(argb >>> 16) & 255, (argb >>> 8) & 255, argb & 255, argb >>> 24], k * 4);
+      data[4 * k] = argb >>> 16;
+      data[4 * k + 1] = argb >>> 8;
+      data[4 * k + 2] = argb;
+      data[4 * k + 3] = argb >>> 24;
     }
     context.putImageData(image, 0, 0);
     holder.appendChild(canvas);
