@@ -85,10 +85,12 @@
     CALL(Picture, picture, (int control, int width, int height), (control, width, height))         \
     /* Asks for the picture anew once the current event is done (velmora_paint). */                \
     CALL(PictureChanged, pictureChanged, (int control), (control))                                 \
-    /* The picture's pixels as RGBA bytes, seen where they lie in the program's memory. */        \
-    CALL(Paint, paint, (int control, const std::uint8_t* rgba, int width, int height),             \
-         (control, new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),   \
-                                 width)))                                                          \
+    /* Rows [top, top + rows) of a picture `height` rows high, as RGBA bytes seen where they lie  \
+       in the program's memory. */                                                                 \
+    CALL(Paint, paint,                                                                             \
+         (int control, const std::uint8_t* rgba, int width, int rows, int top, int height),        \
+         (control, new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * rows * 4),     \
+                                 width), top, height))                                             \
     /* A text field's text, and whether it is marked as unusable. */                               \
     CALL(EditText, editText, (int control, const char* text), (control, UTF8ToString(text)))       \
     CALL(EditInvalid, editInvalid, (int control, int invalid), (control, invalid))                 \

@@ -7,6 +7,8 @@
 #include "presentation.h"
 #include "web_peers.h"
 
+#include <algorithm>
+#include <cstring>
 #include <emscripten/emscripten.h>
 #include <map>
 #include <memory>
@@ -71,15 +73,24 @@ TControl* FindControl(int id) {
     return found == Controls().end() ? nullptr : found->second;
 }
 
-void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba) {
-    rgba.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
-    const Pixel* pixel = picture.Data();
-    for (std::size_t k = 0; k < rgba.size(); k += 4, ++pixel) {
-        rgba[k] = static_cast<std::uint8_t>(*pixel >> 16);
-        rgba[k + 1] = static_cast<std::uint8_t>(*pixel >> 8);
-        rgba[k + 2] = static_cast<std::uint8_t>(*pixel);
-        rgba[k + 3] = 0xFF;
+// A word a pixel rather than a byte: the first pictures are converted by
+// code that the browser has not optimised yet.
+void ToRgba(const Raster& picture, int top, int rows, std::vector<std::uint8_t>& rgba) {
+    const std::size_t count = static_cast<std::size_t>(picture.Width()) * rows;
+    rgba.resize(count * 4);
+    const Pixel* pixel = rows > 0 ? picture.Data() + static_cast<std::size_t>(picture.Width()) * top
+                                  : picture.Data();
+    std::uint8_t* out = rgba.data();
+    for (std::size_t k = 0; k < count; ++k, out += 4) {
+        // 0x00RRGGBB to the bytes R, G, B, 255 of a little-endian word.
+        const std::uint32_t word = 0xFF000000u | ((pixel[k] & 0xFFu) << 16) | (pixel[k] & 0xFF00u) |
+                                   ((pixel[k] >> 16) & 0xFFu);
+        std::memcpy(out, &word, sizeof word);
     }
+}
+
+void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba) {
+    ToRgba(picture, 0, picture.Height(), rgba);
 }
 
 TPopupMenu* FindMenu(int id) {
@@ -143,9 +154,16 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
     }
     const std::unique_ptr<Raster> scaled = scale == 1 ? nullptr : image->ScaledPicture(scale);
     const Raster& raster = scaled ? *scaled : *image->Picture();
+    // A band of rows at a time, through a buffer that stays small and warm:
+    // a second copy of the whole picture would be fresh memory that the
+    // first paint has to fault in page by page.
+    constexpr int kBandRows = 32;
     std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
-    web::ToRgba(raster, rgba);
-    page::Paint(control, rgba.data(), raster.Width(), raster.Height());
+    for (int top = 0; top < raster.Height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, raster.Height() - top);
+        web::ToRgba(raster, top, rows, rgba);
+        page::Paint(control, rgba.data(), raster.Width(), rows, top, raster.Height());
+    }
 }
 
 // Paints the presentation view's picture to fill a `width` x `height` area

@@ -42,6 +42,8 @@ TPopupMenu* FindMenu(int id);
 
 // `picture` as the page's RGBA bytes, in `rgba`.
 void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba);
+// Only the rows [top, top + rows).
+void ToRgba(const Raster& picture, int top, int rows, std::vector<std::uint8_t>& rgba);
 
 // The colour as the page takes it, 0xRRGGBB.
 inline std::uint32_t ToRgb(Pixel pixel) {

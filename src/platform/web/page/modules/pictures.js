@@ -17,13 +17,14 @@ function picture(id, width, height) {
   canvas.height = height;
 }
 
-function paint(id, image) {
+// A band of the picture's rows, from `top`; the picture is `height` rows.
+function paint(id, image, top, height) {
   const canvas = controls.get(id).element;
-  if (canvas.width !== image.width || canvas.height !== image.height) {
+  if (canvas.width !== image.width || canvas.height !== height) {
     canvas.width = image.width;
-    canvas.height = image.height;
+    canvas.height = height;
   }
-  canvas.getContext("2d").putImageData(image, 0, 0);
+  canvas.getContext("2d").putImageData(image, 0, top);
 }
 
 // Shown once the current event is done, as a window repaints.
