@@ -14,6 +14,7 @@ namespace {
 constexpr unsigned char kMagic[4] = {'V', 'G', 'L', 'Y'};
 constexpr std::uint32_t kVersion = 1;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr std::size_t kGlyphHeader = 14; // code point, left, top, width, rows, advance
 
 std::uint64_t Key(int height, char32_t cp) {
     return (std::uint64_t{static_cast<std::uint32_t>(height)} << 32) | cp;
@@ -26,25 +27,10 @@ std::string Name(int height, char32_t cp) {
     return text;
 }
 
-class TableGlyphs final : public GlyphSource {
-public:
-    TableGlyphs(FaceUnits units, std::unordered_map<std::uint64_t, Glyph> glyphs,
-                std::set<int> heights)
-        : units_(units), glyphs_(std::move(glyphs)), heights_(std::move(heights)) {}
-
-    FaceUnits Units() const override { return units_; }
-    bool HasHeight(int height) const override { return heights_.contains(height); }
-
-    const Glyph& GlyphFor(int height, char32_t cp) const override {
-        static const Glyph missing;
-        const auto found = glyphs_.find(Key(height, cp));
-        return found != glyphs_.end() ? found->second : missing;
-    }
-
-private:
-    FaceUnits units_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::set<int> heights_;
+// Where a glyph lies in the table's bytes.
+struct Entry {
+    std::uint64_t key;
+    std::size_t offset;
 };
 
 // Takes little-endian numbers off the front of the bytes; each take fails,
@@ -106,8 +92,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Reads one glyph's header and coverage; on failure sets `error`.
-bool ReadGlyph(Reader& in, int height, char32_t& cp, Glyph& glyph, std::string& error) {
+// Reads one glyph's header and finds its coverage; on failure sets `error`.
+bool ReadGlyph(Reader& in, int height, char32_t& cp, Glyph& glyph,
+               std::span<const unsigned char>& coverage, std::string& error) {
     std::uint32_t code = 0;
     std::uint16_t width = 0;
     std::uint16_t rows = 0;
@@ -128,14 +115,55 @@ bool ReadGlyph(Reader& in, int height, char32_t& cp, Glyph& glyph, std::string& 
     }
     glyph.width = width;
     glyph.rows = rows;
-    std::span<const unsigned char> coverage;
     if (!in.Bytes(std::size_t{width} * rows, coverage)) {
         error = "the coverage of " + Name(height, cp) + " overruns the glyph table";
         return false;
     }
-    glyph.coverage.assign(coverage.begin(), coverage.end());
     return true;
 }
+
+// The table's glyphs are decoded when first asked for: a picture draws a few
+// dozen of the hundreds the table holds, and the program starts sooner.
+class TableGlyphs final : public GlyphSource {
+public:
+    TableGlyphs(FaceUnits units, std::vector<unsigned char> bytes, std::vector<Entry> index,
+                std::set<int> heights)
+        : units_(units), bytes_(std::move(bytes)), index_(std::move(index)),
+          heights_(std::move(heights)) {}
+
+    FaceUnits Units() const override { return units_; }
+    bool HasHeight(int height) const override { return heights_.contains(height); }
+
+    const Glyph& GlyphFor(int height, char32_t cp) const override {
+        static const Glyph missing;
+        const std::uint64_t key = Key(height, cp);
+        const auto decoded = decoded_.find(key);
+        if (decoded != decoded_.end()) {
+            return decoded->second;
+        }
+        const auto at = std::lower_bound(index_.begin(), index_.end(), key,
+                                         [](const Entry& e, std::uint64_t k) { return e.key < k; });
+        if (at == index_.end() || at->key != key) {
+            return missing;
+        }
+        // The whole table was read through once already: this cannot fail.
+        Reader in(std::span<const unsigned char>(bytes_).subspan(at->offset));
+        char32_t code = 0;
+        Glyph glyph;
+        std::span<const unsigned char> coverage;
+        std::string error;
+        ReadGlyph(in, height, code, glyph, coverage, error);
+        glyph.coverage.assign(coverage.begin(), coverage.end());
+        return decoded_.emplace(key, std::move(glyph)).first->second;
+    }
+
+private:
+    FaceUnits units_;
+    std::vector<unsigned char> bytes_;
+    std::vector<Entry> index_; // by key
+    std::set<int> heights_;
+    mutable std::unordered_map<std::uint64_t, Glyph> decoded_;
+};
 
 void Put16(std::vector<unsigned char>& out, std::uint16_t value) {
     out.push_back(static_cast<unsigned char>(value));
@@ -188,7 +216,7 @@ std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes
         error = "the glyph table's font units are not positive";
         return nullptr;
     }
-    std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::vector<Entry> index;
     std::set<int> heights;
     for (std::uint32_t h = 0; h < heightCount; ++h) {
         int height = 0;
@@ -201,23 +229,40 @@ std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes
             error = "the glyph table has height " + std::to_string(height) + " twice";
             return nullptr;
         }
+        // No more glyphs than the bytes left can hold headers for.
+        index.reserve(index.size() + std::min<std::size_t>(glyphCount, in.Left() / kGlyphHeader));
+        const std::size_t first = index.size();
         for (std::uint32_t g = 0; g < glyphCount; ++g) {
+            const std::size_t offset = bytes.size() - in.Left();
             char32_t cp = 0;
             Glyph glyph;
-            if (!ReadGlyph(in, height, cp, glyph, error)) {
+            std::span<const unsigned char> coverage;
+            if (!ReadGlyph(in, height, cp, glyph, coverage, error)) {
                 return nullptr;
             }
-            if (!glyphs.emplace(Key(height, cp), std::move(glyph)).second) {
-                error = "the glyph table has " + Name(height, cp) + " twice";
-                return nullptr;
-            }
+            index.push_back({Key(height, cp), offset});
+        }
+        std::sort(index.begin() + static_cast<std::ptrdiff_t>(first), index.end(),
+                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        const auto twice =
+            std::adjacent_find(index.begin() + static_cast<std::ptrdiff_t>(first), index.end(),
+                               [](const Entry& a, const Entry& b) { return a.key == b.key; });
+        if (twice != index.end()) {
+            error = "the glyph table has " +
+                    Name(height, static_cast<char32_t>(twice->key & 0xFFFFFFFFu)) + " twice";
+            return nullptr;
         }
     }
     if (in.Left() != 0) {
         error = "the glyph table has " + std::to_string(in.Left()) + " bytes after its end";
         return nullptr;
     }
-    return std::make_unique<TableGlyphs>(units, std::move(glyphs), std::move(heights));
+    // By key, for the look-up: the heights may come in any order.
+    std::sort(index.begin(), index.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return std::make_unique<TableGlyphs>(units,
+                                         std::vector<unsigned char>(bytes.begin(), bytes.end()),
+                                         std::move(index), std::move(heights));
 }
 
 std::vector<unsigned char> MakeGlyphTable(const GlyphSource& source, std::span<const int> heights,
