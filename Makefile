@@ -14,6 +14,17 @@ JOBS ?= $(shell nproc)
 
 PREFIX ?= /usr/local
 
+# The compilers go through ccache where the machine has it: building the
+# same sources again, in this tree or another clone, is then mostly cache
+# hits. Paths are taken relative to the tree, and not the directory, so
+# that a clone elsewhere hits too.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+LAUNCHER = -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+endif
+
 .PHONY: all deps deps-web deps-desktop-test deps-test configure build run web test test-sanitize fuzz \
 	test-random-page bench install package format clean
 
@@ -33,7 +44,7 @@ deps-test:
 
 # The desktop tree also knows where the page is, for the browser tests.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) \
 		-DVELMORA_WEB_PAGE=$(abspath $(WEB_BUILD))/velmora.html $(CMAKE_FLAGS) >/dev/null
 
 build: configure
@@ -45,7 +56,7 @@ run: build
 # The program as one page, $(WEB_BUILD)/velmora.html; its text is drawn from
 # the glyph table that the desktop build writes.
 web: deps-web build
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) \
 		-DVELMORA_GLYPH_TABLE=$(abspath $(BUILD))/velmora-glyphs.bin \
 		$(CMAKE_FLAGS) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
@@ -66,7 +77,7 @@ test-random-page: deps-test web
 # The whole test suite under AddressSanitizer, LeakSanitizer and UBSan, in a
 # build tree of its own; any report fails the test that made it.
 test-sanitize: deps-desktop-test
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON $(LAUNCHER) \
 		$(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen VELMORA_FUZZ_EVENTS=$(SANITIZE_FUZZ_EVENTS) \
@@ -80,7 +91,7 @@ test-sanitize: deps-desktop-test
 # what earlier runs found. A crash, a hang, a leak or a sanitizer report
 # fails, leaving the input that did it in $(FUZZ_BUILD)/findings.
 fuzz: deps-test
-	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER) \
 		-DVELMORA_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS:%=%_fuzz)
 	@mkdir -p $(FUZZ_BUILD)/findings
@@ -102,7 +113,7 @@ fuzz: deps-test
 # a minimal Qt window (under Xvfb), and the page in headless Chromium against
 # a page of its size that fills the canvas once.
 bench: deps-test web
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON \
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON $(LAUNCHER) \
 		-DVELMORA_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/velmora_bench
