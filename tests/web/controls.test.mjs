@@ -136,6 +136,20 @@ for (const form of FORMS) {
   });
 }
 
+// The browser drops the focus on the page when its control goes (hidden,
+// disabled, blocked); the window in use takes it back.
+for (const form of FORMS) {
+  test(`${form}: a focus dropped on the page comes back to the window`, { timeout: 30_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await show(s, form);
+      await s.focusOn(form, 'ScrollBar1');
+      await s.page.evaluate(() => document.activeElement.blur());
+      await s.until(() => document.activeElement !== document.body, null, 'the focus back in a window');
+      assert.deepEqual(await s.focused(), { form, name: 'ScrollBar1' });
+    });
+  });
+}
+
 test('focus starts on Konec of the main window', { timeout: 30_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     assert.deepEqual(await s.focused(), { form: 'Form2', name: 'BitBtn1' });

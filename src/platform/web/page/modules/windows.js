@@ -202,6 +202,21 @@ document.addEventListener("mousedown", (event) => {
   if (!event.target.closest(".window, .menu, dialog, [data-velmora]")) event.preventDefault();
 });
 
+// The focus never rests on the page itself while a window takes input, as
+// on a desktop: a control that loses it (hidden, disabled, blocked, pressed
+// away) hands it to the window in use once the event is done. Leaving the
+// browser keeps the focus where it is.
+document.addEventListener("focusout", (event) => {
+  if (event.relatedTarget) return;
+  setTimeout(() => {
+    if (document.activeElement !== document.body || !document.hasFocus()) return;
+    if (document.documentElement.dataset.state !== "running") return;
+    if (document.querySelector(".menu:not([hidden]), dialog[open], #velmora-presentation")) return;
+    const form = activeForm();
+    if (form) takeFocus(form);
+  });
+});
+
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
 document.addEventListener("keydown", (event) => {
