@@ -6,6 +6,11 @@ const HOLD_MS = 3000; // a long press waits this long for the menu at most, on a
 const TAP_MS = 2000; // and a tap for its click
 
 const inside = (b, x, y) => !!b && x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height;
+// A finger is not a point: the browser moves a tap onto a clickable thing
+// this near it.
+const TOUCH_SLOP = 24;
+const near = (b, p) => !!b && p.x >= b.left - TOUCH_SLOP && p.x < b.left + b.width + TOUCH_SLOP &&
+  p.y >= b.top - TOUCH_SLOP && p.y < b.top + b.height + TOUCH_SLOP;
 const centre = (b) => ({ x: b.left + b.width / 2, y: b.top + b.height / 2 });
 const at = (b, fx, fy) => ({ x: b.left + fx * b.width, y: b.top + fy * b.height });
 
@@ -126,6 +131,7 @@ export class Player {
       // Where the open menu lies over the target, its item takes the press.
       const item = hit && hit.menu && hit.item >= 0 ? view.menu.items[hit.item] : null;
       if (item && leftOut(item)) return skip;
+      if (e.k === 'tap' && view.menu && view.menu.items.some((i) => leftOut(i) && near(i.box, p))) return skip;
       if (e.k === 'click') await this.click(p);
       else if (!(await this.tap(p, view))) return effects;
       if (item && !item.disabled) effects.chosen = { form: ownerOfMenu(view), index: hit.item };
