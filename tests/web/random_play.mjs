@@ -6,6 +6,7 @@ const HOLD_MS = 3000; // a long press waits this long for the menu at most, on a
 const TAP_MS = 2000; // and a tap for its click
 
 const inside = (b, x, y) => !!b && x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height;
+const onEdge = (b, p) => Math.min(p.y - b.top, b.top + b.height - p.y) < 1;
 // A finger is not a point: the browser moves a tap onto a clickable thing
 // this near it.
 const TOUCH_SLOP = 24;
@@ -131,6 +132,8 @@ export class Player {
       // Where the open menu lies over the target, its item takes the press.
       const item = hit && hit.menu && hit.item >= 0 ? view.menu.items[hit.item] : null;
       if (item && leftOut(item)) return skip;
+      // On the line between two items either may take the press.
+      if (item && onEdge(item.box, p)) return skip;
       if (e.k === 'tap' && view.menu && view.menu.items.some((i) => leftOut(i) && near(i.box, p))) return skip;
       if (e.k === 'click') await this.click(p);
       else if (!(await this.tap(p, view))) return effects;
