@@ -33,6 +33,10 @@ struct Entry {
     std::size_t offset;
 };
 
+bool ByKey(const Entry& a, const Entry& b) {
+    return a.key < b.key;
+}
+
 // Takes little-endian numbers off the front of the bytes; each take fails,
 // taking nothing, if too few bytes are left.
 class Reader {
@@ -242,8 +246,7 @@ std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes
             }
             index.push_back({Key(height, cp), offset});
         }
-        std::sort(index.begin() + static_cast<std::ptrdiff_t>(first), index.end(),
-                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
+        std::sort(index.begin() + static_cast<std::ptrdiff_t>(first), index.end(), ByKey);
         const auto twice =
             std::adjacent_find(index.begin() + static_cast<std::ptrdiff_t>(first), index.end(),
                                [](const Entry& a, const Entry& b) { return a.key == b.key; });
@@ -258,8 +261,7 @@ std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes
         return nullptr;
     }
     // By key, for the look-up: the heights may come in any order.
-    std::sort(index.begin(), index.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::sort(index.begin(), index.end(), ByKey);
     return std::make_unique<TableGlyphs>(units,
                                          std::vector<unsigned char>(bytes.begin(), bytes.end()),
                                          std::move(index), std::move(heights));
