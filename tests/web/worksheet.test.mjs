@@ -52,10 +52,19 @@ async function downloads(s) {
   await cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
   return {
     folder,
+    // The browser may make the file before it writes it: it is read once it
+    // holds bytes and two looks in a row find the same size.
     async file(name) {
       const file = path.join(folder, name);
-      for (let k = 0; k < 200 && !fs.existsSync(file); k++) await s.frames(2);
-      assert.ok(fs.existsSync(file), `${name} was not downloaded; the folder holds ${fs.readdirSync(folder)}`);
+      const size = () => (fs.existsSync(file) ? fs.statSync(file).size : -1);
+      let last = -1;
+      for (let k = 0; k < 200; k++) {
+        const now = size();
+        if (now > 0 && now === last) break;
+        last = now;
+        await s.frames(2);
+      }
+      assert.ok(size() > 0, `${name} was not downloaded whole; the folder holds ${fs.readdirSync(folder)}`);
       return fs.readFileSync(file);
     },
     remove() { fs.rmSync(folder, { recursive: true, force: true }); },
