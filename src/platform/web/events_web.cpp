@@ -78,8 +78,7 @@ TControl* FindControl(int id) {
 void ToRgba(const Raster& picture, int top, int rows, std::vector<std::uint8_t>& rgba) {
     const std::size_t count = static_cast<std::size_t>(picture.Width()) * rows;
     rgba.resize(count * 4);
-    const Pixel* pixel = rows > 0 ? picture.Data() + static_cast<std::size_t>(picture.Width()) * top
-                                  : picture.Data();
+    const Pixel* pixel = picture.Data() + static_cast<std::size_t>(picture.Width()) * top;
     std::uint8_t* out = rgba.data();
     for (std::size_t k = 0; k < count; ++k, out += 4) {
         // 0x00RRGGBB to the bytes R, G, B, 255 of a little-endian word.

@@ -57,6 +57,11 @@ def js_escape(match):
     return "".join(f"\\u{units[k] << 8 | units[k + 1]:04x}" for k in range(0, len(units), 2))
 
 
+def html_escape(match):
+    """A character as a character reference."""
+    return f"&#x{ord(match.group(0)):x};"
+
+
 def ascii_page(page):
     """The page with every character outside ASCII escaped, in scripts as
     JavaScript escapes and elsewhere as character references: Chromium
@@ -69,10 +74,10 @@ def ascii_page(page):
     parts = []
     last = 0
     for script in SCRIPT.finditer(page):
-        parts.append(NOT_ASCII.sub(lambda m: f"&#x{ord(m.group(0)):x};", page[last:script.start()]))
+        parts.append(NOT_ASCII.sub(html_escape, page[last:script.start()]))
         parts.append(script.group(1) + NOT_ASCII.sub(js_escape, script.group(2)) + script.group(3))
         last = script.end()
-    parts.append(NOT_ASCII.sub(lambda m: f"&#x{ord(m.group(0)):x};", page[last:]))
+    parts.append(NOT_ASCII.sub(html_escape, page[last:]))
     return "".join(parts)
 
 
