@@ -96,34 +96,51 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Reads one glyph's header and finds its coverage; on failure sets `error`.
-bool ReadGlyph(Reader& in, int height, char32_t& cp, Glyph& glyph,
-               std::span<const unsigned char>& coverage, std::string& error) {
+// What can be wrong with one glyph's bytes.
+enum class GlyphFault { None, TruncatedCode, TruncatedHeader, BeyondUnicode, CoverageOverruns };
+
+std::string Describe(GlyphFault fault, int height, char32_t cp) {
+    switch (fault) {
+    case GlyphFault::TruncatedCode:
+        return "the glyph table is truncated in a glyph at height " + std::to_string(height);
+    case GlyphFault::TruncatedHeader:
+        return "the glyph table is truncated in " + Name(height, cp);
+    case GlyphFault::BeyondUnicode:
+        return "the glyph table has a code point beyond Unicode at height " +
+               std::to_string(height);
+    case GlyphFault::CoverageOverruns:
+        return "the coverage of " + Name(height, cp) + " overruns the glyph table";
+    case GlyphFault::None:
+        break;
+    }
+    return {};
+}
+
+// Reads one glyph's header into `glyph`, all but its coverage, and finds
+// where the coverage lies. It only reads, so indexing hundreds of glyphs
+// allocates nothing until a fault is described.
+GlyphFault ReadGlyph(Reader& in, char32_t& cp, Glyph& glyph,
+                     std::span<const unsigned char>& coverage) noexcept {
     std::uint32_t code = 0;
     std::uint16_t width = 0;
     std::uint16_t rows = 0;
     if (!in.U32(code)) {
-        error = "the glyph table is truncated in a glyph at height " + std::to_string(height);
-        return false;
+        return GlyphFault::TruncatedCode;
     }
     cp = code;
     if (!in.I16(glyph.left) || !in.I16(glyph.top) || !in.U16(width) || !in.U16(rows) ||
         !in.I16(glyph.advance)) {
-        error = "the glyph table is truncated in " + Name(height, cp);
-        return false;
+        return GlyphFault::TruncatedHeader;
     }
     if (cp > kLastCodePoint) {
-        error =
-            "the glyph table has a code point beyond Unicode at height " + std::to_string(height);
-        return false;
+        return GlyphFault::BeyondUnicode;
     }
     glyph.width = width;
     glyph.rows = rows;
     if (!in.Bytes(std::size_t{width} * rows, coverage)) {
-        error = "the coverage of " + Name(height, cp) + " overruns the glyph table";
-        return false;
+        return GlyphFault::CoverageOverruns;
     }
-    return true;
+    return GlyphFault::None;
 }
 
 // The table's glyphs are decoded when first asked for: a picture draws a few
@@ -155,8 +172,7 @@ public:
         char32_t code = 0;
         Glyph glyph;
         std::span<const unsigned char> coverage;
-        std::string error;
-        ReadGlyph(in, height, code, glyph, coverage, error);
+        ReadGlyph(in, code, glyph, coverage);
         glyph.coverage.assign(coverage.begin(), coverage.end());
         return decoded_.emplace(key, std::move(glyph)).first->second;
     }
@@ -241,7 +257,9 @@ std::unique_ptr<GlyphSource> ReadGlyphTable(std::span<const unsigned char> bytes
             char32_t cp = 0;
             Glyph glyph;
             std::span<const unsigned char> coverage;
-            if (!ReadGlyph(in, height, cp, glyph, coverage, error)) {
+            if (const GlyphFault fault = ReadGlyph(in, cp, glyph, coverage);
+                fault != GlyphFault::None) {
+                error = Describe(fault, height, cp);
                 return nullptr;
             }
             index.push_back({Key(height, cp), offset});

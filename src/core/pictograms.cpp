@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace velmora {
 namespace {
@@ -29,9 +28,11 @@ double SideDistance(Point p, Point a, Point b, bool& within) {
 
 // Colours each pixel by `paint` (0 for outside), then outlines the shape:
 // a shape pixel within `thickness` pixels of the outside or the border
-// becomes `outline`.
-Pictogram Draw(int size, const std::function<std::uint32_t(Point)>& paint, std::uint32_t outline,
-               bool outlineOnly, int thickness = 1) {
+// becomes `outline`. `paint` is a template parameter so that the call per
+// pixel is inlined, not made through a type-erased function.
+template <typename Paint>
+Pictogram Draw(int size, const Paint& paint, std::uint32_t outline, bool outlineOnly,
+               int thickness = 1) {
     Pictogram picture{size, size,
                       std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size)};
     std::vector<std::uint32_t> inside(picture.argb.size());
