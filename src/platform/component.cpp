@@ -21,10 +21,10 @@ constexpr std::array<std::pair<std::string_view, TColor>, 8> kColorNames{{
 
 } // namespace
 
-bool TComponent::SetProperty(const std::string&, const DefinitionValue&) {
+bool TComponent::SetProperty(std::string_view, const DefinitionValue&) {
     return false;
 }
-bool TComponent::SetEvent(const std::string&, TNotifyEvent) {
+bool TComponent::SetEvent(std::string_view, TNotifyEvent) {
     return false;
 }
 
@@ -78,7 +78,7 @@ TColor AsColor(const DefinitionValue& value) {
     throw PropertyValueError("unknown colour " + name);
 }
 
-bool FontSpec::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool FontSpec::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Font.Name") {
         Name = AsText(value);
     } else if (name == "Font.Height") {

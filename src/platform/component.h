@@ -7,6 +7,7 @@
 #include <colors.h>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -31,9 +32,9 @@ public:
 
     // Applies one property of a definition; false when this class has no
     // property of that name. Throws PropertyValueError for a bad value.
-    virtual bool SetProperty(const std::string& name, const DefinitionValue& value);
+    virtual bool SetProperty(std::string_view name, const DefinitionValue& value);
     // Binds one event; false when this class has no event of that name.
-    virtual bool SetEvent(const std::string& name, TNotifyEvent handler);
+    virtual bool SetEvent(std::string_view name, TNotifyEvent handler);
 };
 
 int AsInt(const DefinitionValue& value);
@@ -51,7 +52,7 @@ struct FontSpec {
     bool Bold = false;
 
     // Applies a property named Font.<x>; false when `name` is not one.
-    bool SetProperty(const std::string& name, const DefinitionValue& value);
+    bool SetProperty(std::string_view name, const DefinitionValue& value);
 };
 
 } // namespace velmora

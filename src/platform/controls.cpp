@@ -68,7 +68,7 @@ void TControl::ApplyGeometry() {
     peer_->SetGeometry(left_, top_, width_, height_);
 }
 
-bool TControl::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TControl::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Left") {
         left_ = AsInt(value);
     } else if (name == "Top") {
@@ -133,7 +133,7 @@ void TLabel::Fit() {
     }
 }
 
-bool TLabel::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TLabel::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Caption") {
         SetCaption(AsText(value));
     } else if (name == "AutoSize") {
@@ -164,7 +164,7 @@ void TButton::Click() {
     Fire(OnClick, this);
 }
 
-bool TButton::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TButton::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Caption") {
         SetCaption(AsText(value));
     } else if (name == "ModalResult") {
@@ -175,7 +175,7 @@ bool TButton::SetProperty(const std::string& name, const DefinitionValue& value)
     return true;
 }
 
-bool TButton::SetEvent(const std::string& name, TNotifyEvent handler) {
+bool TButton::SetEvent(std::string_view name, TNotifyEvent handler) {
     if (name != "OnClick") {
         return false;
     }
@@ -203,7 +203,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     }
 }
 
-bool TBitBtn::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TBitBtn::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Kind") {
         const std::string kind = AsIdentifier(value);
         if (kind == "bkAbort") {
@@ -274,7 +274,7 @@ int TScrollBar::PositionAfter(TScrollKey key) const {
     return std::clamp(position, min_, std::max(min_, max_));
 }
 
-bool TScrollBar::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TScrollBar::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Min" || name == "Max") {
         (name == "Min" ? min_ : max_) = AsInt(value);
         // A new range clamps the position, as the native control does.
@@ -303,7 +303,7 @@ bool TScrollBar::SetProperty(const std::string& name, const DefinitionValue& val
     return true;
 }
 
-bool TScrollBar::SetEvent(const std::string& name, TNotifyEvent handler) {
+bool TScrollBar::SetEvent(std::string_view name, TNotifyEvent handler) {
     if (name != "OnChange") {
         return false;
     }
@@ -335,7 +335,7 @@ void TEdit::SetInvalid(bool invalid) {
     }
 }
 
-bool TEdit::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TEdit::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Text") {
         SetText(AsText(value));
         return true;
@@ -343,7 +343,7 @@ bool TEdit::SetProperty(const std::string& name, const DefinitionValue& value) {
     return TControl::SetProperty(name, value);
 }
 
-bool TEdit::SetEvent(const std::string& name, TNotifyEvent handler) {
+bool TEdit::SetEvent(std::string_view name, TNotifyEvent handler) {
     if (name != "OnChange") {
         return false;
     }

@@ -38,7 +38,7 @@ public:
 
     // Left, Top, Width, Height, TabOrder, TabStop, Visible, Enabled,
     // ParentFont and Font.*.
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
 
     // Shows or hides the control.
     void SetVisible(bool visible);
@@ -94,7 +94,7 @@ public:
     // `spoken`; plain text where the backend shows no formatting.
     void SetFormattedCaption(const TFormattedText& caption, const std::string& spoken);
 
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
 
 protected:
     void ApplyFont() override;
@@ -120,8 +120,8 @@ public:
     // OnClick.
     void Click();
 
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
-    bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
+    bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
 protected:
     std::string caption_;
@@ -141,7 +141,7 @@ public:
     // caption was set, the caption "Abort".
     void SetKind(TBitBtnKind kind);
 
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
 
 private:
     TBitBtnKind kind_ = bkCustom;
@@ -171,8 +171,8 @@ public:
     // and End to the ends, clamped to Min..Max.
     int PositionAfter(TScrollKey key) const;
 
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
-    bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
+    bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
 private:
     void ApplyRange();
@@ -202,8 +202,8 @@ public:
     bool Invalid() const { return invalid_; }
     void SetInvalid(bool invalid);
 
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
-    bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
+    bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
 private:
     std::string text_;

@@ -83,7 +83,7 @@ void TForm::SetModalResult(int result) {
     }
 }
 
-bool TForm::SetProperty(const std::string& name, const DefinitionValue& value) {
+bool TForm::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Left" || name == "Top" || name == "ClientWidth" || name == "ClientHeight") {
         const int number = AsInt(value);
         (name == "Left"          ? left_
@@ -122,7 +122,7 @@ bool TForm::SetProperty(const std::string& name, const DefinitionValue& value) {
     return true;
 }
 
-bool TForm::SetEvent(const std::string& name, TNotifyEvent handler) {
+bool TForm::SetEvent(std::string_view name, TNotifyEvent handler) {
     if (name != "OnActivate") {
         return false;
     }
@@ -153,40 +153,52 @@ TControl* TForm::Create(const std::string& className) {
 
 namespace {
 
+// A fault in a definition, with the definition and the line it is on.
+[[noreturn]] void Fail(std::string_view resource, int line, const std::string& what) {
+    throw FormDefinitionError("form definition " + std::string(resource) + ", line " +
+                              std::to_string(line) + ": " + what);
+}
+
+std::string Owner(const ObjectDefinition& object) {
+    return object.name + " (" + object.className + ")";
+}
+
 // Applies the properties and events of `object` to `component`; captions are
-// shown in the user's language, looked up in the form's `context`.
+// shown in the user's language, looked up in the form's `context`. Messages
+// are made only for a fault.
 void Apply(TComponent& component, const ObjectDefinition& object, std::string_view resource,
            const char* context, const std::map<std::string, TNotifyEvent>& methods) {
     for (const PropertyDefinition& property : object.properties) {
-        const std::string where = "form definition " + std::string(resource) + ", line " +
-                                  std::to_string(property.line) + ": ";
-        const std::string owner = object.name + " (" + object.className + ")";
         const bool isEvent = property.name.starts_with("On") &&
                              property.value.kind == DefinitionValue::Kind::Identifier;
         if (isEvent) {
             const auto method = methods.find(property.value.text);
             if (method == methods.end()) {
-                throw FormDefinitionError(where + "unknown method " + property.value.text +
-                                          " for " + property.name + " of " + owner);
+                Fail(resource, property.line,
+                     "unknown method " + property.value.text + " for " + property.name + " of " +
+                         Owner(object));
             }
             if (!component.SetEvent(property.name, method->second)) {
-                throw FormDefinitionError(where + "unknown event " + property.name + " of " +
-                                          owner);
+                Fail(resource, property.line,
+                     "unknown event " + property.name + " of " + Owner(object));
             }
             continue;
         }
-        DefinitionValue value = property.value;
-        if (property.name == "Caption" && value.kind == DefinitionValue::Kind::Text) {
-            value.text = Translate(context, value.text.c_str());
+        const bool caption =
+            property.name == "Caption" && property.value.kind == DefinitionValue::Kind::Text;
+        DefinitionValue translated;
+        if (caption) {
+            translated = property.value;
+            translated.text = Translate(context, property.value.text.c_str());
         }
         try {
-            if (!component.SetProperty(property.name, value)) {
-                throw FormDefinitionError(where + "unknown property " + property.name + " of " +
-                                          owner);
+            if (!component.SetProperty(property.name, caption ? translated : property.value)) {
+                Fail(resource, property.line,
+                     "unknown property " + property.name + " of " + Owner(object));
             }
         } catch (const PropertyValueError& error) {
-            throw FormDefinitionError(where + "property " + property.name + " of " + owner + ": " +
-                                      error.what());
+            Fail(resource, property.line,
+                 "property " + property.name + " of " + Owner(object) + ": " + error.what());
         }
     }
 }
@@ -195,34 +207,30 @@ void Apply(TComponent& component, const ObjectDefinition& object, std::string_vi
 
 void TForm::Load(std::string_view resource, std::string_view text) {
     const ObjectDefinition root = ParseFormDefinition(resource, text);
-    const std::string where = "form definition " + std::string(resource) + ", line ";
     if (root.className != ClassName()) {
-        throw FormDefinitionError(where + std::to_string(root.line) + ": the form's class is " +
-                                  ClassName() + ", not " + root.className);
+        Fail(resource, root.line,
+             "the form's class is " + std::string(ClassName()) + ", not " + root.className);
     }
     loading_ = true;
     Name = root.name;
     peer_->SetName(Name);
     Apply(*this, root, resource, ClassName(), methods_);
     for (const ObjectDefinition& child : root.children) {
-        const std::string line = where + std::to_string(child.line) + ": ";
         if (!child.children.empty()) {
-            throw FormDefinitionError(line + child.name + " cannot hold other controls");
+            Fail(resource, child.line, child.name + " cannot hold other controls");
         }
         TControl* control = Create(child.className);
         if (control == nullptr) {
-            throw FormDefinitionError(line + "unknown class " + child.className + " of " +
-                                      child.name);
+            Fail(resource, child.line, "unknown class " + child.className + " of " + child.name);
         }
         control->SetName(child.name);
         Apply(*control, child, resource, ClassName(), methods_);
         const auto field = fields_.find(child.name);
         if (field == fields_.end()) {
-            throw FormDefinitionError(line + "unknown field " + child.name);
+            Fail(resource, child.line, "unknown field " + child.name);
         }
         if (!field->second(control)) {
-            throw FormDefinitionError(line + "field " + child.name + " cannot hold a " +
-                                      child.className);
+            Fail(resource, child.line, "field " + child.name + " cannot hold a " + child.className);
         }
     }
     loading_ = false;

@@ -62,8 +62,8 @@ public:
     // the application; any other form hides.
     void Close();
 
-    bool SetProperty(const std::string& name, const DefinitionValue& value) override;
-    bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+    bool SetProperty(std::string_view name, const DefinitionValue& value) override;
+    bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
 protected:
     TForm();

@@ -1,13 +1,39 @@
 #include "form_definition.h"
 
-#include <cctype>
-
 namespace velmora {
 namespace {
 
 // Forms hold their controls a level or two deep; the limit keeps a
 // malformed text from nesting the reader out of stack.
 constexpr int kDeepestObject = 32;
+
+// The syntax is ASCII whatever the locale; these are also plain code, not
+// calls into the C library, as the reader looks at every character.
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+constexpr bool IsNameChar(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
+}
+
+// A hexadecimal digit's value, or -1.
+constexpr int HexValue(char c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
 
 class Parser {
 public:
@@ -28,22 +54,21 @@ private:
                                   std::to_string(line_) + ": " + what);
     }
 
-    void SkipSpace() {
+    // The readers that cannot fail are noexcept: the parser holds the
+    // definition it builds, and a call that might throw through it costs a
+    // guarded call in the browser build.
+    void SkipSpace() noexcept {
         while (pos_ < text_.size()) {
             const char c = text_[pos_];
             if (c == '\n') {
                 ++line_;
                 ++pos_;
-            } else if (std::isspace(static_cast<unsigned char>(c))) {
+            } else if (IsSpace(c)) {
                 ++pos_;
             } else {
                 break;
             }
         }
-    }
-
-    static bool IsNameChar(char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
     }
 
     std::string Name() {
@@ -58,15 +83,22 @@ private:
         return std::string(text_.substr(start, pos_ - start));
     }
 
-    void Expect(char c) {
+    bool Accept(char c) noexcept {
         SkipSpace();
         if (pos_ >= text_.size() || text_[pos_] != c) {
-            Fail(std::string("'") + c + "' was expected");
+            return false;
         }
         ++pos_;
+        return true;
     }
 
-    bool AtKeyword(std::string_view word) {
+    void Expect(char c) {
+        if (!Accept(c)) {
+            Fail(std::string("'") + c + "' was expected");
+        }
+    }
+
+    bool AtKeyword(std::string_view word) noexcept {
         SkipSpace();
         if (text_.substr(pos_, word.size()) != word) {
             return false;
@@ -132,7 +164,7 @@ private:
                 SkipSpace();
             }
             Expect(']');
-        } else if (c == '-' || c == '$' || std::isdigit(static_cast<unsigned char>(c))) {
+        } else if (c == '-' || c == '$' || IsDigit(c)) {
             value.kind = DefinitionValue::Kind::Number;
             value.number = Number();
         } else {
@@ -142,24 +174,24 @@ private:
         return value;
     }
 
-    // 'text' with '' standing for one quote; the text is UTF-8.
+    // 'text' with '' standing for one quote; the text is UTF-8. Taken a run
+    // between quotes at a time.
     std::string Text() {
         std::string result;
         ++pos_;
         while (true) {
-            if (pos_ >= text_.size() || text_[pos_] == '\n') {
+            const std::size_t quote = text_.find_first_of("'\n", pos_);
+            if (quote == std::string_view::npos || text_[quote] == '\n') {
                 Fail("unterminated text");
             }
-            if (text_[pos_] == '\'') {
-                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '\'') {
-                    result += '\'';
-                    pos_ += 2;
-                    continue;
-                }
+            result.append(text_.substr(pos_, quote - pos_));
+            pos_ = quote + 1;
+            if (pos_ < text_.size() && text_[pos_] == '\'') {
+                result += '\'';
                 ++pos_;
-                return result;
+                continue;
             }
-            result += text_[pos_++];
+            return result;
         }
     }
 
@@ -175,10 +207,9 @@ private:
         const int base = hex ? 16 : 10;
         long long value = 0;
         std::size_t digits = 0;
-        while (pos_ < text_.size() && std::isxdigit(static_cast<unsigned char>(text_[pos_]))) {
-            const char d = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[pos_])));
-            const int digit = std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : d - 'a' + 10;
-            if (digit >= base) {
+        while (pos_ < text_.size()) {
+            const int digit = HexValue(text_[pos_]);
+            if (digit < 0 || digit >= base) {
                 break;
             }
             if (value > (1LL << 40)) {

@@ -10,13 +10,15 @@ namespace {
 
 // The caption without its access key mark, which the page does not show.
 std::string Shown(const std::string& caption) {
-    std::string shown;
+    std::string shown = caption;
+    std::size_t length = 0;
     for (std::size_t k = 0; k < caption.size(); ++k) {
         if (caption[k] == '&' && k + 1 < caption.size()) {
             ++k;
         }
-        shown += caption[k];
+        shown[length++] = caption[k];
     }
+    shown.resize(length);
     return shown;
 }
 
