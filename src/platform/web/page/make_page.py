@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes velmora.html: the hand-written shell with the page's script, the
-program's script, its WebAssembly (handed over as Module.wasmBinary, so that
-nothing is fetched, not even a data: address) and the two font faces
+program's script, its WebAssembly (compiled from the page's own text and
+handed over by Module.instantiateWasm, so that nothing is fetched, not even
+a data: address) and the two font faces
 inlined, so that the one file runs offline.
 
 The page's script is its modules joined in one closure, window.VelmoraPage,
@@ -81,6 +82,22 @@ def ascii_page(page):
     return "".join(parts)
 
 
+# The one export under which the program's stack can wait (the click that
+# shows the second window modally; cmake/WebPage.cmake lists what Asyncify
+# instruments).
+WAITING_EXPORT = "velmora_click"
+
+
+def export_name(program, name):
+    """The name under which the program's script finds the WebAssembly's
+    export `name`: the build shortens the names."""
+    found = re.search(rf'Module\["_{name}"\]=function\(\)\{{return\(_{name}=Module\["_{name}"\]='
+                      rf'Module\["asm"\]\["(\w+)"\]\)', program)
+    if not found:
+        sys.exit(f"make_page: the program's script does not export {name} as expected")
+    return found.group(1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True)
@@ -103,6 +120,7 @@ def main():
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
+        "@WAITING_EXPORT@": export_name(program, WAITING_EXPORT),
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),
