@@ -21,17 +21,19 @@ function(velmora_web_page target)
     # inlined into it) and the peer's wait. Instrumenting everything that might wait
     # (every call through an exception thunk could) cost 147 KB of a 492 KB
     # module and much of its start-up. A handler that comes to show a form
-    # modally must be named here.
+    # modally must be named here. The click's export is the only export the
+    # wait can be under; the page is told its name (make_page --waiting-export).
+    set(waiting_export velmora_click)
     set(asyncify_only "${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.txt")
     file(CONFIGURE OUTPUT "${asyncify_only}" CONTENT [[
-velmora_click
+@waiting_export@
 void velmora::TApplication::Guard<*>*
 dynCall_*
 std::__2::__function::__func<void velmora::TForm::Method<*>*>*
 velmora::TForm2::BitBtn2Click(velmora::TObject*)
 velmora::TButton::Click()
 velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
-]])
+]] @ONLY)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${asyncify_only}")
     target_link_options(${target} PRIVATE
         -sASYNCIFY "-sASYNCIFY_ONLY=@${asyncify_only}"
@@ -79,7 +81,7 @@ velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py"
                 --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
                 --language-script "${language_script}"
-                --program "$<TARGET_FILE:${target}>"
+                --program "$<TARGET_FILE:${target}>" --waiting-export ${waiting_export}
                 --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options}
                 -o "${PROJECT_BINARY_DIR}/velmora.html"
         DEPENDS ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"

@@ -2,8 +2,8 @@
 """Makes velmora.html: the hand-written shell with the page's script, the
 program's script, its WebAssembly (compiled from the page's own text and
 handed over by Module.instantiateWasm, so that nothing is fetched, not even
-a data: address) and the two font faces
-inlined, so that the one file runs offline.
+a data: address) and the two font faces inlined, so that the one file runs
+offline.
 
 The page's script is its modules joined in one closure, window.VelmoraPage,
 whose functions are those the bridge's table (bridge.h) names."""
@@ -82,12 +82,6 @@ def ascii_page(page):
     return "".join(parts)
 
 
-# The one export under which the program's stack can wait (the click that
-# shows the second window modally; cmake/WebPage.cmake lists what Asyncify
-# instruments).
-WAITING_EXPORT = "velmora_click"
-
-
 def export_name(program, name):
     """The name under which the program's script finds the WebAssembly's
     export `name`: the build shortens the names."""
@@ -107,6 +101,8 @@ def main():
     parser.add_argument("--language-script", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--wasm", required=True)
+    parser.add_argument("--waiting-export", required=True,
+                        help="the one export the program's stack can wait under")
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
     parser.add_argument("-o", "--output", required=True)
@@ -120,7 +116,7 @@ def main():
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
-        "@WAITING_EXPORT@": export_name(program, WAITING_EXPORT),
+        "@WAITING_EXPORT@": export_name(program, options.waiting_export),
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),
