@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -61,9 +62,13 @@ int main(int argc, char** argv) {
         Application->Initialize();
         Application->SetTitle("Velmora");
         Application->CreateForm(Unit2::Form2);
-        Application->CreateForm(Unit3::Form3);
-        const LessonExtras extras(*Unit2::Form2, *Unit3::Form3);
-        Application->Run();
+        // The main window is shown without waiting for the second one and
+        // the extras: nothing of them is on the screen at start.
+        std::optional<LessonExtras> extras;
+        Application->Run([&extras] {
+            Application->CreateForm(Unit3::Form3);
+            extras.emplace(*Unit2::Form2, *Unit3::Form3);
+        });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmora: %s\n", error.what());
         return 1;

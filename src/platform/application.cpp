@@ -67,12 +67,12 @@ void TApplication::SetTitle(const std::string& title) {
     }
 }
 
-void TApplication::Run() {
+void TApplication::Run(std::function<void()> started) {
     if (mainForm_ == nullptr || terminated_) {
         return;
     }
     mainForm_->ShowAndActivate();
-    peer_->RunEventLoop();
+    peer_->RunEventLoop(std::move(started));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

@@ -5,6 +5,7 @@
 #include "component.h"
 #include "translate.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -64,9 +65,12 @@ public:
     }
     TForm* MainForm() const { return mainForm_; }
 
-    // Shows the main form, runs its activation, then handles events until
-    // the application is terminated.
-    void Run();
+    // Shows the main form, runs its activation, then `started` once the
+    // main form is on the screen, then handles events until the application
+    // is terminated. What the main form needs no part of (the other forms,
+    // what hangs on them) is made in `started`, so that the first window is
+    // not kept waiting for them; no input is handled before it has run.
+    void Run(std::function<void()> started = {});
     // Asks the event loop to stop; it takes the request like any event.
     // Modal showings under way end first.
     void Terminate();

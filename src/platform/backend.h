@@ -11,6 +11,7 @@
 #include "component.h"
 
 #include <formatted_text.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <raster.h>
@@ -53,8 +54,10 @@ public:
     virtual void SetApplicationId(const std::string& id) = 0;
     // Called once the toolkit is started, with a title that is not empty.
     virtual void SetTitle(const std::string& title) = 0;
-    // Handles events until PostQuit; may hand control to the page for good.
-    virtual void RunEventLoop() = 0;
+    // Runs `started` once the main form is on the screen, before any input
+    // is handled (on a page, after the browser has painted it), then handles
+    // events until PostQuit; may hand control to the page for good.
+    virtual void RunEventLoop(std::function<void()> started) = 0;
     // Ends the event loop once the current event is done.
     virtual void PostQuit() = 0;
     virtual void ShowMessageBox(const std::string& title, const std::string& message) = 0;

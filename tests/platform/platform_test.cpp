@@ -435,6 +435,33 @@ private slots:
         QVERIFY(Application->Terminated());
     }
 
+    void runStartsTheRestOnceTheMainFormIsShownBeforeAnyEvent() {
+        TTestForm* main = nullptr;
+        Application->CreateForm(main);
+        TTestForm* second = nullptr;
+        bool loopRan = false;
+        Later([&] {
+            loopRan = true;
+            QtWindow(*main)->close();
+        });
+        struct {
+            int activations = -1;
+            bool shown = false;
+            bool loopRan = true;
+        } atStart;
+        Application->Run([&] {
+            atStart = {main->activations, main->Visible(), loopRan};
+            Application->CreateForm(second);
+        });
+        QCOMPARE(atStart.activations, 1);
+        QVERIFY(atStart.shown);
+        QVERIFY(!atStart.loopRan);
+        QVERIFY(loopRan);
+        QVERIFY(second != nullptr);
+        QVERIFY(!second->Visible());
+        QCOMPARE(Application->MainForm(), static_cast<TForm*>(main));
+    }
+
     void terminateInsideAModalShowingEndsItAndTheApplication() {
         TTestForm* main = nullptr;
         Application->CreateForm(main);

@@ -138,7 +138,9 @@ export class Session {
   // (navigator.languages, e.g. 'de-AT,en'); `search` is added to the page's
   // address ('?lang=en').
   // `init` runs in the page before its own scripts.
-  static async open(browser, { viewport = null, languages = null, search = '', init = null } = {}) {
+  // Ready once the page is "running", or with `running: false` once the
+  // first picture is drawn.
+  static async open(browser, { viewport = null, languages = null, search = '', init = null, running = true } = {}) {
     const s = new Session();
     s.context = await browser.createBrowserContext();
     s.page = await s.context.newPage();
@@ -161,7 +163,8 @@ export class Session {
       await cdp.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages });
     }
     await s.page.goto(pageUrl + search, { waitUntil: 'load' });
-    await s.waitRunning();
+    if (running) await s.waitRunning();
+    else await s.until(() => window.__velmoraProbe && window.__velmoraProbe.firstPictureAt !== null, null, 'the first picture');
     return s;
   }
 

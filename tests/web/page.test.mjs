@@ -21,6 +21,22 @@ test('it starts "loading", turns "running" with the first picture of one step', 
   });
 });
 
+// The second window and the extras are made once the first picture is on
+// the screen and the browser is idle; here it never is, so the click must
+// finish the start itself.
+test('a click before the start is finished finds the second window made', { timeout: 30_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    const before = await s.snapshot();
+    assert.deepEqual({ state: before.state, Form3: before.forms.Form3.exists, label: before.forms.Form2.label },
+      { state: 'loading', Form3: false, label: '1' });
+    await s.openSecond();
+    const after = await s.snapshot();
+    assert.deepEqual({ state: after.state, Form3: after.forms.Form3.shown, label: after.forms.Form3.label },
+      { state: 'running', Form3: true, label: '1' });
+    await assertPicture(s, session.refs, 'Form3', 1);
+  }, { init: 'window.requestIdleCallback = () => 0;', running: false });
+});
+
 // [window, control, element, text]
 const CONTROLS = [
   ['Form2', 'Image1', 'canvas', null],

@@ -23,7 +23,11 @@ public:
     void SetApplicationId(const std::string&) override {}
     void SetTitle(const std::string&) override {}
     // No user can act: the program's start is all there is to run.
-    void RunEventLoop() override {}
+    void RunEventLoop(std::function<void()> started) override {
+        if (started) {
+            started();
+        }
+    }
     void PostQuit() override {}
     // The caller sees failures through TApplication::OnException; without
     // one there is nobody to tell.

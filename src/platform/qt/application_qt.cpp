@@ -181,7 +181,13 @@ public:
         QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
     }
 
-    void RunEventLoop() override { qt_->exec(); }
+    // The window is painted by the loop: nothing is gained by waiting.
+    void RunEventLoop(std::function<void()> started) override {
+        if (started) {
+            started();
+        }
+        qt_->exec();
+    }
 
     void PostQuit() override {
         if (qt_) {

@@ -5,9 +5,16 @@
 #include "bridge.h"
 
 #include <emscripten/emscripten.h>
+#include <functional>
+#include <utility>
 
 namespace velmora {
 namespace {
+
+std::function<void()>& Started() {
+    static std::function<void()> started;
+    return started;
+}
 
 class WebApplicationPeer final : public backend::ApplicationPeer {
 public:
@@ -21,9 +28,14 @@ public:
     void SetApplicationId(const std::string&) override {}
     void SetTitle(const std::string& title) override { page::SetTitle(title.c_str()); }
     // The first picture is drawn before the page gets control back; from
-    // then on every event is a call from the page. The program's stack is
-    // left as it is: the forms live until the page goes.
-    void RunEventLoop() override { emscripten_exit_with_live_runtime(); }
+    // then on every event is a call from the page, the first of them
+    // velmora_started. The program's stack is left as it is: the forms, and
+    // what `started` refers to, live until the page goes.
+    void RunEventLoop(std::function<void()> started) override {
+        Started() = std::move(started);
+        page::AfterFirstPaint();
+        emscripten_exit_with_live_runtime();
+    }
     // A page cannot close its own tab: the windows go and the page says that
     // Velmora has ended, once the current event is done.
     void PostQuit() override { page::End(); }
@@ -39,3 +51,11 @@ std::unique_ptr<backend::ApplicationPeer> backend::MakeApplicationPeer(TApplicat
 }
 
 } // namespace velmora
+
+// What the program makes once its main window is on the screen; the page
+// calls it once, before anything else it asks of the program.
+extern "C" EMSCRIPTEN_KEEPALIVE void velmora_started() {
+    if (const auto started = std::exchange(velmora::Started(), nullptr)) {
+        velmora::Application->Guard(started);
+    }
+}

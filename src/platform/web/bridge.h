@@ -24,6 +24,9 @@
          (UTF8ToString(title), UTF8ToString(message)))                                             \
     /* Ends the program's windows, once the current event is done. */                             \
     CALL(End, end, (), ())                                                                         \
+    /* The page calls velmora_started once the main window's first picture is on the screen, */   \
+    /* or sooner if it has anything else to ask of the program. */                                \
+    CALL(AfterFirstPaint, afterFirstPaint, (), ())                                                 \
                                                                                                    \
     CALL(CreateForm, createForm, (int form), (form))                                               \
     CALL(FormName, formName, (int form, const char* name), (form, UTF8ToString(name)))             \

@@ -9,7 +9,11 @@ let top = 10; // the stacking order of windows and menus
 const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
 const fontOf = (pixels, bold) =>
   `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;
-const call = (name, ...args) => Module["_" + name](...args);
+// Whatever the page asks, the program has finished starting first.
+function call(name, ...args) {
+  if (name !== "velmora_paint") finishStart();
+  return Module["_" + name](...args);
+}
 // A text, the last argument, reaches the program in memory the page
 // allocates for the call.
 function callWithText(name, ...args) {

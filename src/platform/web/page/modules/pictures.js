@@ -39,10 +39,7 @@ function pictureChanged(id) {
 
     dirty.clear();
     performance.mark("velmora-picture");
-    if (pictureCount++ === 0) {
-      performance.mark("velmora-first-picture");
-      document.documentElement.dataset.state = "running";
-    }
+    if (pictureCount++ === 0) performance.mark("velmora-first-picture");
   });
 }
 
