@@ -22,20 +22,29 @@ test('it starts "loading", turns "running" with the first picture of one step', 
 });
 
 // The second window and the extras are made once the first picture is on
-// the screen and the browser is idle; here it never is, so the click must
-// finish the start itself.
-test('a click before the start is finished finds the second window made', { timeout: 30_000 }, async (t) => {
-  await withPage(session.browser, t, async (s) => {
-    const before = await s.snapshot();
-    assert.deepEqual({ state: before.state, Form3: before.forms.Form3.exists, label: before.forms.Form2.label },
-      { state: 'loading', Form3: false, label: '1' });
-    await s.openSecond();
-    const after = await s.snapshot();
-    assert.deepEqual({ state: after.state, Form3: after.forms.Form3.shown, label: after.forms.Form3.label },
-      { state: 'running', Form3: true, label: '1' });
-    await assertPicture(s, session.refs, 'Form3', 1);
-  }, { init: 'window.requestIdleCallback = () => 0;', running: false });
-});
+// the screen and the browser is idle; here it never is, so the first input
+// must finish the start itself. [what, the input, what it must bring]
+const FIRST_INPUTS = [
+  ['a click on BitBtn2', (s) => s.openSecond(),
+    () => window.__velmoraProbe.snapshot().forms.Form3.shown && window.__velmoraProbe.text('Form3', 'Label1') === '1'],
+  ['a right click on the picture', async (s) => {
+    const r = await s.rect('Form2', 'Image1');
+    await s.page.mouse.click(r.left + r.width / 2, r.top + r.height / 2, { button: 'right' });
+  }, () => !!document.querySelector('.menu:not([hidden]) [role^=menuitem]')],
+];
+
+for (const [what, input, brought] of FIRST_INPUTS) {
+  test(`${what} before the start is finished finds the start done`, { timeout: 30_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      const before = await s.snapshot();
+      assert.deepEqual({ state: before.state, Form3: before.forms.Form3.exists, menus: await s.page.$$eval('.menu', (m) => m.length) },
+        { state: 'loading', Form3: false, menus: 0 });
+      await input(s);
+      await s.until(brought, null, `what ${what} brings`);
+      assert.equal((await s.snapshot()).state, 'running');
+    }, { init: 'window.requestIdleCallback = () => 0;', running: false });
+  });
+}
 
 // [window, control, element, text]
 const CONTROLS = [

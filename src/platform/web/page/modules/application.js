@@ -3,17 +3,22 @@
 
 // The rest of the program's start (the second window, the lesson's extras)
 // waits until the main window's first picture is painted and the browser
-// is idle, or until the page has anything to ask of the program.
+// is idle, or until the page has anything to ask of the program. Input
+// finishes it before any listener of the page sees the event, so that what
+// the extras listen with (the picture's menu) is there for it.
 let startPending = false;
+const START_INPUTS = ["pointerdown", "mousedown", "contextmenu", "keydown", "touchstart", "wheel"];
 
 function afterFirstPaint() {
   startPending = true;
+  for (const type of START_INPUTS) addEventListener(type, finishStart, { capture: true });
   requestAnimationFrame(() => requestIdleCallback(finishStart, { timeout: 200 }));
 }
 
 function finishStart() {
   if (!startPending) return;
   startPending = false;
+  for (const type of START_INPUTS) removeEventListener(type, finishStart, { capture: true });
   Module._velmora_started();
   document.documentElement.dataset.state = "running";
 }
