@@ -59,12 +59,20 @@ const FIRST_PAINT = String.raw`(() => {
   watch("putImageData");
 })();`;
 
+// A fresh browser context opens a window, and the window loads the browser's
+// own pages (its address bar's popup) for a while after it opens; on two
+// cores that work overlapped the load being timed.
+const WINDOW_SETTLE_MS = 1500;
+
 // Navigation start to the first paint of the picture, in a fresh browser
-// context each time.
+// context each time, once its window has settled, as in a browser already
+// open.
 async function firstPaint(browser, url) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
+    await page.goto('about:blank');
+    await new Promise((resolve) => setTimeout(resolve, WINDOW_SETTLE_MS));
     await page.evaluateOnNewDocument(FIRST_PAINT);
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => performance.getEntriesByName('bench-first-paint').length > 0,
