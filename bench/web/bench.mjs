@@ -71,7 +71,6 @@ async function firstPaint(browser, url) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.goto('about:blank');
     await new Promise((resolve) => setTimeout(resolve, WINDOW_SETTLE_MS));
     await page.evaluateOnNewDocument(FIRST_PAINT);
     await page.goto(url, { waitUntil: 'load' });
