@@ -81,3 +81,42 @@ test('both windows have their controls, captions and canvas size', { timeout: 30
     }
   });
 });
+
+// The Quit buttons' pictogram, a red cross, as the screen shows it: its fill
+// and its outline in their own colours, and nothing of it white.
+const QUIT_GLYPH = { fill: [224, 0, 0], outline: [128, 0, 0] };
+
+// The colours of a box of the screen as the browser presents it, with
+// their pixel counts.
+async function screenColours(s, box) {
+  const clip = { x: Math.floor(box.left), y: Math.floor(box.top),
+    width: Math.ceil(box.width), height: Math.ceil(box.height) };
+  const png = await s.page.screenshot({ clip, encoding: 'base64' });
+  return new Map(await s.page.evaluate(async (data, w, h) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const context = new OffscreenCanvas(w, h).getContext('2d');
+    context.drawImage(image, 0, 0);
+    const d = context.getImageData(0, 0, w, h).data;
+    const counts = new Map();
+    for (let k = 0; k < d.length; k += 4) {
+      const key = `${d[k]},${d[k + 1]},${d[k + 2]}`;
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+    }
+    return [...counts];
+  }, png, clip.width, clip.height));
+}
+
+test('the Quit buttons show their pictogram in its own colours', { timeout: 30_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    for (const form of ['Form2', 'Form3']) {
+      if (form === 'Form3') await s.openSecond();
+      const colours = await screenColours(s, await s.rect(form, 'BitBtn1'));
+      for (const [part, rgb] of Object.entries(QUIT_GLYPH)) {
+        assert.ok(colours.get(rgb.join(',')) > 0, `${form}.BitBtn1 shows no pixel of the cross's ${part} ${rgb}`);
+      }
+      assert.equal(colours.get('255,255,255'), undefined, `${form}.BitBtn1 shows white`);
+    }
+  });
+});

@@ -190,11 +190,12 @@ function glyph(id, normal, disabled, width, height) {
     const context = canvas.getContext("2d");
     const image = context.createImageData(width, height);
     const data = image.data;
+    // The image's bytes clamp rather than wrap: each channel is masked.
     for (let k = 0; k < pixels.length; ++k) {
       const argb = pixels[k];
-      data[4 * k] = argb >>> 16;
-      data[4 * k + 1] = argb >>> 8;
-      data[4 * k + 2] = argb;
+      data[4 * k] = (argb >>> 16) & 0xff;
+      data[4 * k + 1] = (argb >>> 8) & 0xff;
+      data[4 * k + 2] = argb & 0xff;
       data[4 * k + 3] = argb >>> 24;
     }
     context.putImageData(image, 0, 0);
