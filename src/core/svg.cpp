@@ -54,22 +54,6 @@ void Box(std::string& out, int left, int top, int width, int height, TColor colo
            Hex(color) + "\"/>\n";
 }
 
-// A line as the canvas draws it, one box per run of one colour.
-void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, const TBrush& brush) {
-    const int width = std::max(pen.Width, 1);
-    if (x0 != x1 && y0 != y1) { // the distance graph's slanted lines: an approximate stroke
-        out += "<line x1=\"" + std::to_string(x0 + 0.5) + "\" y1=\"" + std::to_string(y0 + 0.5) +
-               "\" x2=\"" + std::to_string(x1 + 0.5) + "\" y2=\"" + std::to_string(y1 + 0.5) +
-               "\" stroke=\"" + Hex(pen.Color) + "\" stroke-width=\"" + std::to_string(width) +
-               "\"/>\n";
-        return;
-    }
-    ForEachLineRun(x0, y0, x1, y1, pen, [&](const LineRun& run) {
-        Box(out, run.box.Left, run.box.Top, run.box.Right - run.box.Left,
-            run.box.Bottom - run.box.Top, run.ink ? pen.Color : brush.Color);
-    });
-}
-
 // A coordinate to a thousandth of a pixel, written from whole numbers so
 // that it reads the same in every locale.
 std::string Coordinate(double value) {
@@ -85,6 +69,22 @@ std::string Coordinate(double value) {
         }
     }
     return text;
+}
+
+// A line as the canvas draws it, one box per run of one colour.
+void Line(std::string& out, int x0, int y0, int x1, int y1, const TPen& pen, const TBrush& brush) {
+    const int width = std::max(pen.Width, 1);
+    if (x0 != x1 && y0 != y1) { // the distance graph's slanted lines: an approximate stroke
+        out += "<line x1=\"" + Coordinate(x0 + 0.5) + "\" y1=\"" + Coordinate(y0 + 0.5) +
+               "\" x2=\"" + Coordinate(x1 + 0.5) + "\" y2=\"" + Coordinate(y1 + 0.5) +
+               "\" stroke=\"" + Hex(pen.Color) + "\" stroke-width=\"" + std::to_string(width) +
+               "\"/>\n";
+        return;
+    }
+    ForEachLineRun(x0, y0, x1, y1, pen, [&](const LineRun& run) {
+        Box(out, run.box.Left, run.box.Top, run.box.Right - run.box.Left,
+            run.box.Bottom - run.box.Top, run.ink ? pen.Color : brush.Color);
+    });
 }
 
 struct Point {
@@ -205,10 +205,10 @@ std::string SvgDocument(const PictureRecording& recording, int width, int height
             break;
         }
         case DrawCommand::Kind::Ellipse:
-            out += "<ellipse class=\"ellipse\" cx=\"" + std::to_string((r.Left + r.Right) / 2.0) +
-                   "\" cy=\"" + std::to_string((r.Top + r.Bottom) / 2.0) + "\" rx=\"" +
-                   std::to_string(std::abs(r.Right - r.Left) / 2.0) + "\" ry=\"" +
-                   std::to_string(std::abs(r.Bottom - r.Top) / 2.0) + "\" fill=\"" +
+            out += "<ellipse class=\"ellipse\" cx=\"" + Coordinate((r.Left + r.Right) / 2.0) +
+                   "\" cy=\"" + Coordinate((r.Top + r.Bottom) / 2.0) + "\" rx=\"" +
+                   Coordinate(std::abs(r.Right - r.Left) / 2.0) + "\" ry=\"" +
+                   Coordinate(std::abs(r.Bottom - r.Top) / 2.0) + "\" fill=\"" +
                    Hex(c.brush.Color) + "\" stroke=\"" + Hex(c.pen.Color) + "\" stroke-width=\"" +
                    std::to_string(std::max(c.pen.Width, 1)) + "\"/>\n";
             break;
