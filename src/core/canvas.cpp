@@ -3,6 +3,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -140,10 +141,11 @@ void TCanvas::Changed() {
 }
 
 void TCanvas::Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text,
-                     int textWidth, FontMetrics metrics, std::span<const TPoint> points) {
+                     int textWidth, FontMetrics metrics, std::span<const TPoint> points,
+                     std::optional<std::pair<TExactPoint, TExactPoint>> exact) {
     if (OnDraw) {
         OnDraw(DrawCommand{kind, rect, Pen, Brush, Font, text, textWidth, metrics.ascent,
-                           metrics.cellHeight, points});
+                           metrics.cellHeight, points, exact});
     }
 }
 
@@ -215,12 +217,23 @@ void TCanvas::FillRect(const TRect& rect) {
 
 void TCanvas::MoveTo(int x, int y) {
     penPos_ = {x, y};
+    exactPenPos_ = {static_cast<double>(x), static_cast<double>(y)};
 }
 
 void TCanvas::LineTo(int x, int y) {
     Record(DrawCommand::Kind::Line, {penPos_.X, penPos_.Y, x, y});
     StrokeLine(penPos_.X, penPos_.Y, x, y);
-    penPos_ = {x, y};
+    MoveTo(x, y);
+    Changed();
+}
+
+void TCanvas::CurveTo(double x, double y) {
+    const TPoint pixel{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+    Record(DrawCommand::Kind::Line, {penPos_.X, penPos_.Y, pixel.X, pixel.Y}, {}, 0, {}, {},
+           std::pair{exactPenPos_, TExactPoint{x, y}});
+    StrokeLine(penPos_.X, penPos_.Y, pixel.X, pixel.Y);
+    penPos_ = pixel;
+    exactPenPos_ = {x, y};
     Changed();
 }
 
@@ -383,7 +396,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     // the box colour and drawing the same text again changes nothing.
     face_.Draw(raster_, x, y, Font.Height, text, ToPixel(Font.Color),
                {x, y, x + width, y + metrics.cellHeight});
-    penPos_ = {x + width, y};
+    MoveTo(x + width, y);
     Changed();
 }
 

@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -27,6 +29,13 @@ struct TPoint {
     int X = 0;
     int Y = 0;
     bool operator==(const TPoint&) const = default;
+};
+
+// A point known to a fraction of a pixel, as a curve's points are.
+struct TExactPoint {
+    double X = 0;
+    double Y = 0;
+    bool operator==(const TExactPoint&) const = default;
 };
 
 struct TRect {
@@ -114,6 +123,9 @@ struct DrawCommand {
     int ascent = 0;                 // Text only
     int cellHeight = 0;             // Text only
     std::span<const TPoint> points; // Polygon only; valid during the call
+    // Line only, when drawn by CurveTo: its ends as given, of which `rect`
+    // holds the pixels.
+    std::optional<std::pair<TExactPoint, TExactPoint>> exact;
 };
 
 class TCanvas {
@@ -136,6 +148,10 @@ public:
     void FillRect(const TRect& rect);
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // A chord of a curve to a point known to a fraction of a pixel: drawn as
+    // LineTo to the pixel that holds it, and recorded with the point itself,
+    // so that the picture drawn again at another size follows the curve.
+    void CurveTo(double x, double y);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     // The polygon through `points`, closed. A point names the top left corner
@@ -156,7 +172,8 @@ private:
     void Changed();
     // Hands the operation to OnDraw, if set. Text passes its measurements.
     void Record(DrawCommand::Kind kind, const TRect& rect, std::string_view text = {},
-                int textWidth = 0, FontMetrics metrics = {}, std::span<const TPoint> points = {});
+                int textWidth = 0, FontMetrics metrics = {}, std::span<const TPoint> points = {},
+                std::optional<std::pair<TExactPoint, TExactPoint>> exact = std::nullopt);
     void FillSpan(int left, int right, int y, Pixel pixel);
     void Stamp(int x, int y, Pixel pixel);
     void StrokeLine(int x0, int y0, int x1, int y1);
@@ -164,6 +181,7 @@ private:
     Raster& raster_;
     const FontFace& face_;
     TPoint penPos_;
+    TExactPoint exactPenPos_; // where CurveTo's chord starts; penPos_ holds its pixel
 };
 
 } // namespace velmora

@@ -66,6 +66,17 @@ public:
         return {S(x - width / 2) + scaled / 2, S(y - width / 2) + scaled / 2};
     }
 
+    // A point known to a fraction of a pixel, placed as Point places a
+    // pixel: at a whole point the two agree.
+    TPoint Point(const TExactPoint& p, const TPen& pen) const {
+        const int width = std::max(pen.Width, 1);
+        const int scaled = std::max(S(width), 1);
+        const auto at = [&](double v) {
+            return static_cast<int>(std::lround((v - width / 2) * scale_)) + scaled / 2;
+        };
+        return {at(p.X), at(p.Y)};
+    }
+
     void UsePen(const DrawCommand& c) {
         canvas_.Pen = c.pen;
         canvas_.Pen.Width = std::max(S(std::max(c.pen.Width, 1)), 1);
@@ -117,7 +128,17 @@ public:
             Box(r, c.brush.Color);
             break;
         case DrawCommand::Kind::Line:
-            Line(r.Left, r.Top, r.Right, r.Bottom, c);
+            if (c.exact) {
+                // A curve's chord, from the points it was given rather than
+                // their pixels, so that the chords meet along the curve.
+                UsePen(c);
+                const TPoint from = Point(c.exact->first, c.pen);
+                const TPoint to = Point(c.exact->second, c.pen);
+                canvas_.MoveTo(from.X, from.Y);
+                canvas_.LineTo(to.X, to.Y);
+            } else {
+                Line(r.Left, r.Top, r.Right, r.Bottom, c);
+            }
             break;
         case DrawCommand::Kind::Rectangle:
             Rectangle(c);

@@ -53,6 +53,15 @@ int Row(const TFraction& distance) {
         Floor(Fraction(kDistanceOriginY) - Fraction(kDistancePlotHeight) * distance));
 }
 
+// The same places before flooring, for the exact curve.
+double ExactColumn(const TFraction& time) {
+    return ToDouble(Fraction(kDistanceOriginX) + Fraction(kDistancePlotWidth) * time);
+}
+
+double ExactRow(const TFraction& distance) {
+    return ToDouble(Fraction(kDistanceOriginY) - Fraction(kDistancePlotHeight) * distance);
+}
+
 // Ticks on the time axis at every slice boundary while they stand at least
 // 5 pixels apart; beyond that at every 2nd, 5th or 10th.
 std::int64_t TickEvery(std::int64_t n) {
@@ -123,7 +132,7 @@ void DrawDistanceGraph(TCanvas& canvas, TGraphKind graph, std::int32_t n, TSumKi
     canvas.MoveTo(kDistanceOriginX, kDistanceOriginY);
     for (int k = 1; k <= kCurvePieces; ++k) {
         const TFraction time = Fraction(k, kCurvePieces);
-        canvas.LineTo(Column(time), Row(Distance(graph, time)));
+        canvas.CurveTo(ExactColumn(time), ExactRow(Distance(graph, time)));
     }
 
     canvas.Font.Color = clBlue;

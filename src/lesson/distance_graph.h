@@ -26,8 +26,9 @@ inline constexpr int kDistancePlotHeight = 240;
 // cream background: black axes with the slice boundaries ticked on the time
 // axis, the exact curve in navy, the stepped motion in red (pen width 2),
 // dashed guides at the rows of s and S_n, and ASCII letters only. Points
-// are exact fractions of the plot, floored; the second window's motion is
-// drawn with v₁ = v₂/4, as its velocity graph is.
+// are exact fractions of the plot, floored; the exact curve's chords keep
+// their points unfloored too, for the picture drawn at another size. The
+// second window's motion is drawn with v₁ = v₂/4, as its velocity graph is.
 void DrawDistanceGraph(TCanvas& canvas, TGraphKind graph, std::int32_t n, TSumKind sum);
 
 } // namespace velmora

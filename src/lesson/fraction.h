@@ -57,6 +57,11 @@ constexpr bool operator<(const TFraction& a, const TFraction& b) {
     return (a - b).Num < 0;
 }
 
+// The nearest double: both parts are whole numbers a double holds exactly.
+constexpr double ToDouble(const TFraction& a) {
+    return static_cast<double>(a.Num) / static_cast<double>(a.Den);
+}
+
 // Rounded towards minus infinity.
 constexpr std::int64_t Floor(const TFraction& a) {
     const std::int64_t q = a.Num / a.Den;

@@ -418,6 +418,31 @@ TEST_F(CanvasFixture, PolygonReportsAChangeAndHandsOverItsPoints) {
     EXPECT_EQ(recorded, (std::vector<TPoint>{{2, 12}, {2, 6}, {12, 2}, {12, 12}}));
 }
 
+// A curve's chord paints what LineTo to the pixels of its points paints,
+// from a point between pixels too, and hands over the points themselves.
+TEST_F(CanvasFixture, CurveToPaintsItsPointsPixelsAndHandsOverThePoints) {
+    Raster lines(raster.Width(), raster.Height(), kBackground);
+    TCanvas byLines(lines, EmbeddedFace());
+    byLines.Pen.Width = canvas.Pen.Width = 2;
+    byLines.MoveTo(3, 4);
+    byLines.LineTo(9, 6);
+    byLines.LineTo(17, 11);
+    std::vector<DrawCommand> recorded;
+    canvas.OnDraw = [&](const DrawCommand& c) { recorded.push_back(c); };
+    canvas.MoveTo(3, 4);
+    canvas.CurveTo(9.5, 6.99);
+    canvas.CurveTo(17.0, 11.25);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(raster == lines);
+    EXPECT_EQ(canvas.PenPos(), (TPoint{17, 11}));
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].kind, DrawCommand::Kind::Line);
+    EXPECT_EQ(recorded[1].rect, (TRect{9, 6, 17, 11}));
+    ASSERT_TRUE(recorded[1].exact.has_value());
+    EXPECT_EQ(recorded[1].exact->first, (TExactPoint{9.5, 6.99}));
+    EXPECT_EQ(recorded[1].exact->second, (TExactPoint{17.0, 11.25}));
+}
+
 TEST_F(CanvasFixture, EllipseStaysInItsBoxWithOutlineAndFill) {
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clSkyBlue;

@@ -3,9 +3,12 @@
 // stepped line passes the slice boundaries and ends at the row of S_n, and
 // the ticks stand at slice boundaries.
 #include <algorithm>
+#include <cmath>
 #include <distance_graph.h>
 #include <gtest/gtest.h>
 #include <raster.h>
+#include <recording.h>
+#include <scaled.h>
 #include <string>
 #include <text.h>
 #include <vector>
@@ -175,6 +178,58 @@ TEST_F(DistanceGraphTest, ExactCurveStaysInSight) {
             DrawDistanceGraph(canvas, graph, 200, sum);
             const int row = graph == gkFromRest ? RowOf(1, 8) : RowOf(7, 32);
             EXPECT_EQ(raster.At(kX0 + kDistancePlotWidth / 2, row), ToPixel(clNavy));
+        }
+    }
+}
+
+// The exact curve drawn again at another size (a phone, a tablet, a scaled
+// desktop) follows the parabola: in every column the middle of its stroke
+// lies within a pixel of s(t) at that size, once the stroke's constant
+// offset (where a pen's box stands) is taken away. Chords between the small
+// picture's pixels instead made bumps of up to twice that.
+TEST_F(DistanceGraphTest, ExactCurveFollowsTheParabolaAtOtherSizes) {
+    const Pixel navy = ToPixel(clNavy);
+    for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
+        const double v1 = graph == gkFromRest ? 0.0 : 0.25; // in v₂
+        for (double scale : {1.153, 1.5, 2.5}) {
+            SCOPED_TRACE(std::string(graph == gkFromRest ? "main" : "second") + " at " +
+                         std::to_string(scale));
+            PictureRecording recording;
+            canvas.OnDraw = [&](const DrawCommand& c) { recording.Add(c); };
+            DrawDistanceGraph(canvas, graph, 1, skRight);
+            canvas.OnDraw = nullptr;
+            const Raster big = ScaledPicture(recording, raster, scale, EmbeddedFace());
+            const int stroke = static_cast<int>(std::lround(2 * scale));
+            std::vector<double> offsets;
+            // Inside the plot, clear of the axis and of the dashed line at t.
+            for (int x = static_cast<int>(std::ceil((kX0 + 10) * scale));
+                 x < static_cast<int>((kX0 + kDistancePlotWidth - 10) * scale); ++x) {
+                // The curve is the lowest run of navy in the column.
+                int bottom = big.Height() - 1;
+                while (bottom >= 0 && big.At(x, bottom) != navy) {
+                    --bottom;
+                }
+                ASSERT_GE(bottom, 0) << "no curve in column " << x;
+                int top = bottom;
+                while (top > 0 && big.At(x, top - 1) == navy) {
+                    --top;
+                }
+                if (bottom - top + 1 > 2 * stroke) {
+                    continue; // where it meets a dashed line of the same colour
+                }
+                const double t = ((x + 0.5) / scale - kX0) / kDistancePlotWidth;
+                const double s = v1 * t + (1 - v1) * t * t / 2;
+                const double row = kY0 - kDistancePlotHeight * s;
+                offsets.push_back((top + bottom + 1) / 2.0 - row * scale);
+            }
+            ASSERT_GT(offsets.size(), static_cast<std::size_t>(300 * scale));
+            double mean = 0;
+            for (double d : offsets) {
+                mean += d / static_cast<double>(offsets.size());
+            }
+            for (double d : offsets) {
+                EXPECT_LE(std::abs(d - mean), 1.0);
+            }
         }
     }
 }
