@@ -334,6 +334,28 @@ export const companionLines = (s) => s.page.$$eval('[data-form="CompanionForm"] 
   return labels.map(seen).filter((t) => t).join('\n');
 });
 
+// A box of the screen as the browser presents it (a screenshot, read back
+// through the page's own image decoder): { width, height, at(x, y) -> [r, g, b] }
+// with x and y relative to the box.
+export async function screenImage(s, box) {
+  const clip = { x: Math.floor(box.left), y: Math.floor(box.top),
+    width: Math.ceil(box.width), height: Math.ceil(box.height) };
+  const png = await s.page.screenshot({ clip, encoding: 'base64' });
+  const data = await s.page.evaluate(async (encoded, w, h) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${encoded}`;
+    await image.decode();
+    const context = new OffscreenCanvas(w, h).getContext('2d');
+    context.drawImage(image, 0, 0);
+    return [...context.getImageData(0, 0, w, h).data];
+  }, png, clip.width, clip.height);
+  const at = (x, y) => {
+    const k = 4 * (Math.floor(y) * clip.width + Math.floor(x));
+    return [data[k], data[k + 1], data[k + 2]];
+  };
+  return { width: clip.width, height: clip.height, data, at };
+}
+
 // ---- reference pictures -------------------------------------------------
 
 export function parsePpm(buf) {

@@ -1,7 +1,7 @@
 // Start-up: the states, the marks, the windows and their controls.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { HEIGHT, WIDTH, assertPicture, useChromium, withPage } from './harness.mjs';
+import { HEIGHT, WIDTH, assertPicture, screenImage, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -86,26 +86,15 @@ test('both windows have their controls, captions and canvas size', { timeout: 30
 // and its outline in their own colours, and nothing of it white.
 const QUIT_GLYPH = { fill: [224, 0, 0], outline: [128, 0, 0] };
 
-// The colours of a box of the screen as the browser presents it, with
-// their pixel counts.
+// The colours of a box of the screen, with their pixel counts.
 async function screenColours(s, box) {
-  const clip = { x: Math.floor(box.left), y: Math.floor(box.top),
-    width: Math.ceil(box.width), height: Math.ceil(box.height) };
-  const png = await s.page.screenshot({ clip, encoding: 'base64' });
-  return new Map(await s.page.evaluate(async (data, w, h) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${data}`;
-    await image.decode();
-    const context = new OffscreenCanvas(w, h).getContext('2d');
-    context.drawImage(image, 0, 0);
-    const d = context.getImageData(0, 0, w, h).data;
-    const counts = new Map();
-    for (let k = 0; k < d.length; k += 4) {
-      const key = `${d[k]},${d[k + 1]},${d[k + 2]}`;
-      counts.set(key, (counts.get(key) ?? 0) + 1);
-    }
-    return [...counts];
-  }, png, clip.width, clip.height));
+  const { data } = await screenImage(s, box);
+  const counts = new Map();
+  for (let k = 0; k < data.length; k += 4) {
+    const key = `${data[k]},${data[k + 1]},${data[k + 2]}`;
+    counts.set(key, (counts.get(key) ?? 0) + 1);
+  }
+  return counts;
 }
 
 test('the Quit buttons show their pictogram in its own colours', { timeout: 30_000 }, async (t) => {
