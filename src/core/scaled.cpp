@@ -58,16 +58,13 @@ public:
         canvas_.FillRect(scaled);
     }
 
-    // The line's pen at this scale, its points moved so that a stamp covers
-    // the scaled box of the stamp it stands for.
+    // A line's point at this scale, moved so that a stamp of the scaled pen
+    // covers the scaled box of the stamp it stands for; a curve's points,
+    // known to a fraction of a pixel, are placed by the same rule.
     TPoint Point(int x, int y, const TPen& pen) const {
-        const int width = std::max(pen.Width, 1);
-        const int scaled = std::max(S(width), 1);
-        return {S(x - width / 2) + scaled / 2, S(y - width / 2) + scaled / 2};
+        return Point(TExactPoint{static_cast<double>(x), static_cast<double>(y)}, pen);
     }
 
-    // A point known to a fraction of a pixel, placed as Point places a
-    // pixel: at a whole point the two agree.
     TPoint Point(const TExactPoint& p, const TPen& pen) const {
         const int width = std::max(pen.Width, 1);
         const int scaled = std::max(S(width), 1);
