@@ -14,7 +14,8 @@ function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
     # The page's modal showing keeps the program's stack with Asyncify. Only
     # the functions that are on the stack while the modal wait waits are
-    # instrumented: a click's export, the guard around the handler, the call
+    # instrumented: a click's export, the guard around the handler (the one
+    # function that catches, and the template's call into it), the call
     # through the table from the exception thunk, the handler bound by name,
     # the button's click (where the compiler does not inline it into the
     # guard), the handler that shows the second window modally (ShowModal is
@@ -27,7 +28,8 @@ function(velmora_web_page target)
     set(asyncify_only "${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.txt")
     file(CONFIGURE OUTPUT "${asyncify_only}" CONTENT [[
 @waiting_export@
-void velmora::TApplication::Guard<*>*
+velmora::TApplication::RunGuarded(*)
+*velmora::TApplication::Guard<*>*
 dynCall_*
 std::__2::__function::__func<void velmora::TForm::Method<*>*>*
 velmora::TForm2::BitBtn2Click(velmora::TObject*)

@@ -98,6 +98,16 @@ void TApplication::LeaveModal(TForm* form) {
     std::erase(modal_, form);
 }
 
+void TApplication::RunGuarded(void (*call)(void*), void* callable) noexcept {
+    try {
+        call(callable);
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException(Translate("TApplication", "Došlo k neznámé chybě"));
+    }
+}
+
 void TApplication::ShowException(std::string_view text) {
     const std::string message = ExceptionMessage(text);
     if (OnException) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
@@ -79,13 +80,9 @@ public:
     // Runs `action`, showing any exception that escapes it instead of
     // letting it through.
     template <typename Action> void Guard(Action&& action) noexcept {
-        try {
-            action();
-        } catch (const std::exception& error) {
-            ShowException(error.what());
-        } catch (...) {
-            ShowException(Translate("TApplication", "Došlo k neznámé chybě"));
-        }
+        using Callable = std::remove_reference_t<Action>;
+        RunGuarded([](void* callable) { (*static_cast<Callable*>(callable))(); },
+                   const_cast<void*>(static_cast<const void*>(std::addressof(action))));
     }
 
     // Shows `text` in a critical message box titled with the application
@@ -101,6 +98,10 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
+    // Every guarded action is caught here, in one function that is no
+    // template: the browser build lets only named functions catch, so that
+    // every other call stays a plain call (cmake/WebExceptions.cmake).
+    void RunGuarded(void (*call)(void*), void* callable) noexcept;
 
     int& argc_;
     char** argv_;

@@ -390,10 +390,23 @@ private slots:
         QCOMPARE(QString::fromStdString(ExceptionMessage(text.toStdString())), message);
     }
 
+    void exceptionInAHandlerShowsACriticalBoxAndTheLoopGoesOn_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a standard exception shows its text") << true << "Division by zero.";
+        QTest::newRow("anything else is an unknown error") << false << "Došlo k neznámé chybě.";
+    }
     void exceptionInAHandlerShowsACriticalBoxAndTheLoopGoesOn() {
+        QFETCH(bool, standard);
+        QFETCH(QString, message);
         Application->SetTitle("Velmora");
         TTestForm form;
-        form.button2Action = [] { throw std::runtime_error("Division by zero"); };
+        form.button2Action = [standard] {
+            if (standard) {
+                throw std::runtime_error("Division by zero");
+            }
+            throw 42;
+        };
         // The offscreen platform cannot size a message box to its hints.
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
         QString text;
@@ -409,7 +422,7 @@ private slots:
             }
         });
         form.Button2->Click(); // returns once the box is closed
-        QCOMPARE(text, QString("Division by zero."));
+        QCOMPARE(text, message);
         QCOMPARE(title, QString("Velmora"));
         QCOMPARE(icon, static_cast<int>(QMessageBox::Critical));
         QTest::mouseClick(QtWidget(*form.Button1), Qt::LeftButton);
