@@ -146,6 +146,7 @@ test('the presentation view fills the screen, the keys change it, Esc leaves', {
     assert.ok(view.width >= 0.9 * 1920 || view.height >= 0.9 * 1080, `the picture is ${view.width} x ${view.height}`);
     assert.equal(view.caption, 'n = 1');
     assert.ok(view.focused, 'the view has the keyboard');
+    assert.equal(await leaveBox(s), null, 'a leave button on a screen without touch');
     for (const [key, n] of [['ArrowRight', 2], ['+', 3], ['PageDown', 4], ['ArrowLeft', 3], ['-', 2], ['PageUp', 1],
                             ['PageDown', 2]]) {
       await s.page.keyboard.press(key);
@@ -167,6 +168,48 @@ test('the presentation view fills the screen, the keys change it, Esc leaves', {
     assert.equal(snapshot.focus.form, 'Form2');
     assert.equal(snapshot.forms.Form2.label, '2');
   }, { viewport: { width: 1920, height: 1080 } });
+});
+
+// The presentation view's leave button as the screen shows it, or null.
+const leaveBox = (s) => s.page.evaluate(() => {
+  const button = document.querySelector('#velmora-presentation .leave');
+  const r = button && button.getBoundingClientRect();
+  return r && r.width > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+                              label: button.getAttribute('aria-label') } : null;
+});
+
+test('a finger steps the presentation by the halves of the screen and leaves by its button', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    const [width, height] = [844, 390];
+    await presentByMenu(s);
+    const steps = (n, what) => s.until((w) => window.__velmoraProbe.snapshot().forms.Form2.label === String(w), n, what);
+    await s.page.touchscreen.tap(0.75 * width, height / 2);
+    await steps(2, '2 steps after a tap on the right half');
+    await s.page.touchscreen.tap(0.9 * width, 0.2 * height);
+    await steps(3, '3 steps after another tap on the right');
+    await s.page.touchscreen.tap(0.25 * width, height / 2);
+    await steps(2, '2 steps after a tap on the left half');
+    await s.frames(2);
+    assert.equal((await presented(s)).caption, 'n = 2');
+    const leave = await leaveBox(s);
+    assert.ok(leave, 'no leave button on a touch screen');
+    assert.equal(leave.label, 'Zavřít');
+    assert.ok(leave.right <= width && leave.top >= 0 && leave.right - leave.left >= 44,
+      `the leave button lies at ${JSON.stringify(leave)}`);
+    await s.page.touchscreen.tap((leave.left + leave.right) / 2, (leave.top + leave.bottom) / 2);
+    await s.until(() => !document.getElementById('velmora-presentation'), null, 'the view to close by its button');
+    const snapshot = await s.snapshot();
+    assert.equal(snapshot.focus.form, 'Form2');
+    assert.equal(snapshot.forms.Form2.label, '2');
+    // A slide is no tap. Last, as a tap just after a slide only stops its fling.
+    await s.page.keyboard.press('F11');
+    await s.until(() => !!document.getElementById('velmora-presentation'), null, 'the view by F11');
+    await s.page.touchscreen.touchStart(0.3 * width, height / 2);
+    for (let k = 1; k <= 5; k++) await s.page.touchscreen.touchMove(0.3 * width + 30 * k, height / 2);
+    await s.page.touchscreen.touchEnd();
+    await s.frames(3);
+    assert.equal((await s.snapshot()).forms.Form2.label, '2', 'a slide changed the count');
+  }, { viewport: { width: 844, height: 390, hasTouch: true } });
 });
 
 test('at twice the picture\'s size the presentation is velmora-render --scale 2', { timeout: 60_000 }, async (t) => {

@@ -12,18 +12,21 @@ function showPresentation(caption) {
   element.tabIndex = -1;
   element.setAttribute("role", "dialog");
   element.setAttribute("aria-modal", "true");
-  element.innerHTML = '<canvas role="img"></canvas><p class="caption" id="velmora-presentation-caption"></p>';
+  element.innerHTML = '<canvas role="img"></canvas><p class="caption" id="velmora-presentation-caption"></p>' +
+    '<button type="button" class="leave">×</button>';
   element.setAttribute("aria-labelledby", "velmora-presentation-caption");
   presentation = {
     element, canvas: element.querySelector("canvas"), caption: element.querySelector("p"),
     form: focusedForm(), full: false, // the window in use keeps its focus for after
   };
+  const key = (name) => callWithText("velmora_presentation_key", name);
   element.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     event.stopPropagation();
-    callWithText("velmora_presentation_key", event.key.length === 1 ? event.key.toLowerCase() : event.key);
+    key(event.key.length === 1 ? event.key.toLowerCase() : event.key);
   });
+  followFingers(element, key);
   document.body.appendChild(element);
   presentationCaption(caption);
   element.focus();
@@ -31,6 +34,27 @@ function showPresentation(caption) {
     element.requestFullscreen().then(() => { if (presentation) presentation.full = true; },
                                       () => {});
   }
+}
+
+// A finger has no keys: a tap on the right half of the screen is the next
+// step and on the left half the one before, as in a reader; the leave button
+// (shown where the screen has a coarse pointer, see shell.html) is Esc.
+const TAP_SLOP = 10; // CSS pixels a tap may move and still be one
+function followFingers(element, key) {
+  const leave = element.querySelector(".leave");
+  leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
+  leave.addEventListener("click", () => key("Escape"));
+  let down = null;
+  element.addEventListener("pointerdown", (event) => {
+    down = event.pointerType === "mouse" || event.target === leave ? null : event;
+  });
+  element.addEventListener("pointerup", (event) => {
+    if (!down || event.pointerId !== down.pointerId) return;
+    const moved = Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY);
+    down = null;
+    if (moved <= TAP_SLOP) key(event.clientX >= innerWidth / 2 ? "ArrowRight" : "ArrowLeft");
+  });
+  element.addEventListener("pointercancel", () => { down = null; });
 }
 
 // The caption, and the picture anew: it changes with it.
