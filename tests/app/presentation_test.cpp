@@ -5,8 +5,10 @@
 #include "app_fixture.h"
 
 #include <QApplication>
+#include <QPointingDevice>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QToolButton>
 #include <presentation.h>
 #include <set>
 
@@ -127,6 +129,8 @@ private slots:
         QCOMPARE(Described(), Description(sfArea));
         PresenterKey(shown, Qt::Key_Return);
         QCOMPARE(Described(), Description(sfNone));
+        QVERIFY2(shown->findChild<QToolButton*>("leave") == nullptr,
+                 "a leave button where no screen takes touch");
 
         PresenterKey(shown, Qt::Key_Escape);
         QTRY_VERIFY(PresentationWindow() == nullptr);
@@ -172,6 +176,39 @@ private slots:
                       (menu.Item(k).Caption == "&Prezentace" && menu.Item(k).ShortCut == "F11");
         }
         QVERIFY(offered);
+    }
+
+    // Last: the touch screen it makes stays for the rest of the run.
+    void aFingerStepsByTheHalvesOfTheScreenAndLeavesByItsButton() {
+        QPointingDevice* finger = QTest::createTouchDevice();
+        QWidget* shown = Present("full-hd", 12);
+        QVERIFY(shown != nullptr);
+        const auto tap = [&](QPoint at) {
+            QTest::touchEvent(shown, finger).press(0, at);
+            QTest::touchEvent(shown, finger).release(0, at);
+        };
+        const struct {
+            QPoint at;
+            int n;
+        } taps[] = {{{1500, 500}, 13}, {{1900, 60}, 14}, {{300, 900}, 13}, {{959, 500}, 12}};
+        for (const auto& [at, n] : taps) {
+            tap(at);
+            QCOMPARE(Unit2::n, n);
+        }
+        // A slide is no tap.
+        QTest::touchEvent(shown, finger).press(0, {600, 500});
+        QTest::touchEvent(shown, finger).move(0, {640, 500});
+        QTest::touchEvent(shown, finger).release(0, {640, 500});
+        QCOMPARE(Unit2::n, 12);
+
+        auto* leave = shown->findChild<QToolButton*>("leave");
+        QVERIFY(leave != nullptr && leave->isVisible());
+        QCOMPARE(leave->accessibleName(), QString("Zavřít"));
+        QCOMPARE(leave->geometry(), QRect(1920 - 8 - 44, 8, 44, 44));
+        tap(leave->geometry().center());
+        QTRY_VERIFY(PresentationWindow() == nullptr);
+        QVERIFY(!TPresentation::Shown());
+        QCOMPARE(Unit2::n, 12);
     }
 };
 

@@ -1,16 +1,20 @@
 // The presentation view on the desktop: a full-screen window that paints the
 // picture drawn for the screen's device pixels, centred on black, with its
-// caption in a band at the foot.
+// caption in a band at the foot; keys and a finger's taps change it.
 #include "backend.h"
 #include "presentation.h"
 #include "qt_native.h"
 #include "qt_support.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QToolButton>
+#include <QTouchEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +23,7 @@
 #include <optional>
 #include <raster.h>
 #include <scaled.h>
+#include <translate.h>
 
 namespace velmora::backend {
 namespace {
@@ -52,16 +57,31 @@ std::optional<std::string> KeyName(const QKeyEvent& event) {
     }
 }
 
+bool HasTouchScreen() {
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
+
+constexpr double kTapSlop = 10; // pixels a tap may move and still be one
+constexpr int kLeaveSize = 44;  // the leave button, big enough for a finger
+constexpr int kLeaveMargin = 8;
+
 class PresentationWindow : public QWidget {
 public:
     PresentationWindow(const TImage& image, QString caption)
         : image_(image), caption_(std::move(caption)) {
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_AcceptTouchEvents);
         setObjectName("presentation");
         setWindowTitle(QApplication::applicationDisplayName());
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::BlankCursor);
+        if (HasTouchScreen()) {
+            AddLeaveButton();
+        }
     }
 
     void SetCaption(QString caption) {
@@ -126,7 +146,46 @@ protected:
         painter.drawText(band, Qt::AlignCenter, caption_);
     }
 
-    void resizeEvent(QResizeEvent*) override { picture_.reset(); }
+    void resizeEvent(QResizeEvent*) override {
+        picture_.reset();
+        if (leave_ != nullptr) {
+            leave_->move(width() - kLeaveSize - kLeaveMargin, kLeaveMargin);
+        }
+    }
+
+    // A finger has no keys: a tap on the right half of the screen is the
+    // next step and on the left half the one before, as in a reader.
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd: {
+            const auto* touch = static_cast<QTouchEvent*>(event);
+            const QPointF at = touch->points().front().position();
+            if (event->type() == QEvent::TouchBegin && leave_ != nullptr &&
+                leave_->geometry().contains(at.toPoint())) {
+                event->ignore(); // the button takes it as a click
+                return false;
+            }
+            if (event->type() == QEvent::TouchBegin) {
+                tapFrom_ = touch->pointCount() == 1 ? std::optional(at) : std::nullopt;
+            } else if (touch->pointCount() != 1 ||
+                       (tapFrom_ && QLineF(*tapFrom_, at).length() > kTapSlop)) {
+                tapFrom_.reset();
+            } else if (event->type() == QEvent::TouchEnd && tapFrom_) {
+                tapFrom_.reset();
+                TPresentation::KeyPressed(at.x() >= width() / 2.0 ? "ArrowRight" : "ArrowLeft");
+            }
+            event->accept();
+            return true;
+        }
+        case QEvent::TouchCancel:
+            tapFrom_.reset();
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
 
     void keyPressEvent(QKeyEvent* event) override {
         if (const std::optional<std::string> key = KeyName(*event)) {
@@ -149,11 +208,31 @@ protected:
 private:
     int CaptionHeight() const { return std::max(height() / 14, 18); }
 
+    // Where a finger may be the only input, a round button in the top right
+    // corner leaves the view, as Esc does.
+    void AddLeaveButton() {
+        leave_ = new QToolButton(this);
+        leave_->setObjectName("leave");
+        leave_->setText(QString::fromUtf8("\u00D7"));
+        leave_->setAccessibleName(QString::fromStdString(Translate("Page", "Zavřít")));
+        leave_->setFocusPolicy(Qt::NoFocus);
+        leave_->setCursor(Qt::ArrowCursor);
+        leave_->setFixedSize(kLeaveSize, kLeaveSize);
+        leave_->setStyleSheet(
+            QString("QToolButton { border: 1px solid #808080; border-radius: %1px; "
+                    "background: black; color: white; font-size: 28px; }")
+                .arg(kLeaveSize / 2));
+        QObject::connect(leave_, &QToolButton::clicked,
+                         [] { TPresentation::KeyPressed("Escape"); });
+    }
+
     const TImage& image_;
     QString caption_;
     std::unique_ptr<Raster> picture_;
     double pictureScale_ = 0;
     bool quiet_ = false;
+    QToolButton* leave_ = nullptr;
+    std::optional<QPointF> tapFrom_; // where a one-finger touch began
 };
 
 QPointer<PresentationWindow>& Shown() {
