@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolButton>
+#include <memory>
 #include <presentation.h>
 #include <set>
 
@@ -178,14 +179,14 @@ private slots:
         QVERIFY(offered);
     }
 
-    // Last: the touch screen it makes stays for the rest of the run.
     void aFingerStepsByTheHalvesOfTheScreenAndLeavesByItsButton() {
-        QPointingDevice* finger = QTest::createTouchDevice();
+        // The system has a touch screen while it exists.
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         QWidget* shown = Present("full-hd", 12);
         QVERIFY(shown != nullptr);
         const auto tap = [&](QPoint at) {
-            QTest::touchEvent(shown, finger).press(0, at);
-            QTest::touchEvent(shown, finger).release(0, at);
+            QTest::touchEvent(shown, finger.get()).press(0, at);
+            QTest::touchEvent(shown, finger.get()).release(0, at);
         };
         const struct {
             QPoint at;
@@ -196,9 +197,9 @@ private slots:
             QCOMPARE(Unit2::n, n);
         }
         // A slide is no tap.
-        QTest::touchEvent(shown, finger).press(0, {600, 500});
-        QTest::touchEvent(shown, finger).move(0, {640, 500});
-        QTest::touchEvent(shown, finger).release(0, {640, 500});
+        QTest::touchEvent(shown, finger.get()).press(0, {600, 500});
+        QTest::touchEvent(shown, finger.get()).move(0, {640, 500});
+        QTest::touchEvent(shown, finger.get()).release(0, {640, 500});
         QCOMPARE(Unit2::n, 12);
 
         auto* leave = shown->findChild<QToolButton*>("leave");
