@@ -162,12 +162,11 @@ protected:
         case QEvent::TouchEnd: {
             const auto* touch = static_cast<QTouchEvent*>(event);
             const QPointF at = touch->points().front().position();
-            if (event->type() == QEvent::TouchBegin && leave_ != nullptr &&
-                leave_->geometry().contains(at.toPoint())) {
-                event->ignore(); // the button takes it as a click
-                return false;
-            }
             if (event->type() == QEvent::TouchBegin) {
+                if (leave_ != nullptr && leave_->geometry().contains(at.toPoint())) {
+                    event->ignore(); // the button takes it as a click
+                    return false;
+                }
                 tapFrom_ = touch->pointCount() == 1 ? std::optional(at) : std::nullopt;
             } else if (touch->pointCount() != 1 ||
                        (tapFrom_ && QLineF(*tapFrom_, at).length() > kTapSlop)) {
