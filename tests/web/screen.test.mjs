@@ -212,6 +212,44 @@ test('a finger steps the presentation by the halves of the screen and leaves by 
   }, { viewport: { width: 844, height: 390, hasTouch: true } });
 });
 
+// Headless Chromium hands a full-screen element no wheel events (a headed one
+// does), so the view lies over the page here, as where a browser gives a
+// page no full screen; its listeners are the same.
+test('a mouse steps the presentation by a click on either half and by its wheel', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    const [width, height] = [1920, 1080];
+    await presentByMenu(s);
+    assert.equal(await s.page.evaluate(() => document.fullscreenElement), null, 'the view is full-screen');
+    const steps = (n, what) => s.until((w) => window.__velmoraProbe.snapshot().forms.Form2.label === String(w), n, what);
+    const mouse = s.page.mouse;
+    for (const [x, y, n] of [[0.75, 0.5, 2], [0.9, 0.1, 3], [0.25, 0.5, 2], [0.499, 0.9, 1]]) {
+      await mouse.click(x * width, y * height);
+      await steps(n, `${n} steps after a click at ${x} of the width`);
+    }
+    for (const [deltaY, n] of [[100, 2], [-120, 1], [240, 2]]) {
+      await mouse.wheel({ deltaY });
+      await steps(n, `${n} steps after the wheel's ${deltaY}`);
+    }
+    // Neither a right click, nor a drag, nor a touchpad's small movement
+    // alone is a step; two of those movements are.
+    await mouse.click(0.75 * width, height / 2, { button: 'right' });
+    await mouse.move(0.6 * width, height / 2);
+    await mouse.down();
+    await mouse.move(0.6 * width + 200, height / 2, { steps: 5 });
+    await mouse.up();
+    await mouse.wheel({ deltaY: 30 });
+    await s.frames(3);
+    assert.equal((await s.snapshot()).forms.Form2.label, '2', 'a right click, a drag or a small movement stepped');
+    await mouse.wheel({ deltaY: 30 });
+    await steps(3, '3 steps after two small movements');
+    await s.frames(2);
+    assert.equal((await presented(s)).caption, 'n = 3');
+    await s.page.keyboard.press('Escape');
+    await s.until(() => !document.getElementById('velmora-presentation'), null, 'the view to close');
+    assert.equal((await s.snapshot()).forms.Form2.label, '3');
+  }, { viewport: { width: 1920, height: 1080 }, init: () => { delete Element.prototype.requestFullscreen; } });
+});
+
 test('at twice the picture\'s size the presentation is velmora-render --scale 2', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await s.focusOn('Form2', 'ScrollBar1');

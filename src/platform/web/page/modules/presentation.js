@@ -26,7 +26,7 @@ function showPresentation(caption) {
     event.stopPropagation();
     key(event.key.length === 1 ? event.key.toLowerCase() : event.key);
   });
-  followFingers(element, key);
+  followPointers(element, key);
   document.body.appendChild(element);
   presentationCaption(caption);
   element.focus();
@@ -36,17 +36,20 @@ function showPresentation(caption) {
   }
 }
 
-// A finger has no keys: a tap on the right half of the screen is the next
-// step and on the left half the one before, as in a reader; the leave button
-// (shown where the screen has a coarse pointer, see shell.html) is Esc.
+// A finger has no keys, nor has a board that acts as a mouse: a tap or a
+// click on the right half of the screen is the next step and on the left
+// half the one before, as in a reader; the leave button (shown where the
+// screen has a coarse pointer, see shell.html) is Esc. A mouse's wheel
+// steps as in a slide show, towards the user the next step.
 const TAP_SLOP = 10; // CSS pixels a tap may move and still be one
-function followFingers(element, key) {
+const WHEEL_STEP = 50; // CSS pixels of wheel to a step: a notch is 53-120
+function followPointers(element, key) {
   const leave = element.querySelector(".leave");
   leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
   leave.addEventListener("click", () => key("Escape"));
   let down = null;
   element.addEventListener("pointerdown", (event) => {
-    down = event.pointerType === "mouse" || event.target === leave ? null : event;
+    down = event.button !== 0 || event.target === leave ? null : event;
   });
   element.addEventListener("pointerup", (event) => {
     if (!down || event.pointerId !== down.pointerId) return;
@@ -55,6 +58,18 @@ function followFingers(element, key) {
     if (moved <= TAP_SLOP) key(event.clientX >= innerWidth / 2 ? "ArrowRight" : "ArrowLeft");
   });
   element.addEventListener("pointercancel", () => { down = null; });
+  // At most a step an event, so that a notch is one step whatever its size;
+  // a touchpad's small movements add up to one.
+  let wheel = 0;
+  element.addEventListener("wheel", (event) => {
+    if (event.ctrlKey) return; // the browser's zoom, or a touchpad's pinch
+    event.preventDefault();
+    const unit = [1, 40, innerHeight][event.deltaMode] ?? 1; // pixels, lines, pages
+    wheel += event.deltaY * unit;
+    if (Math.abs(wheel) < WHEEL_STEP) return;
+    key(wheel > 0 ? "ArrowRight" : "ArrowLeft");
+    wheel = 0;
+  }, { passive: false });
 }
 
 // The caption, and the picture anew: it changes with it.
