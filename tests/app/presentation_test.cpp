@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 #include <presentation.h>
 #include <set>
@@ -210,6 +211,52 @@ private slots:
         QTRY_VERIFY(PresentationWindow() == nullptr);
         QVERIFY(!TPresentation::Shown());
         QCOMPARE(Unit2::n, 12);
+    }
+
+    // A board that acts as a mouse: clicks step by the halves as taps do; the
+    // wheel steps once an event, towards the user the next step.
+    void aMouseStepsByAClickOnEitherHalfAndByItsWheel() {
+        QWidget* shown = Present("full-hd", 12);
+        QVERIFY(shown != nullptr);
+        QWindow* window = shown->windowHandle();
+        const struct {
+            QPoint at;
+            Qt::MouseButton button;
+            int n;
+        } clicks[] = {{{1500, 500}, Qt::LeftButton, 13},
+                      {{300, 100}, Qt::LeftButton, 12},
+                      {{959, 500}, Qt::LeftButton, 11},
+                      {{1500, 500}, Qt::RightButton, 11}};
+        for (const auto& [at, button, n] : clicks) {
+            QTest::mouseClick(window, button, {}, at);
+            QCOMPARE(Unit2::n, n);
+        }
+        // A drag is no click.
+        QTest::mousePress(window, Qt::LeftButton, {}, {1500, 500});
+        QTest::mouseMove(window, {1540, 500});
+        QTest::mouseRelease(window, Qt::LeftButton, {}, {1540, 500});
+        QCOMPARE(Unit2::n, 11);
+
+        const auto turn = [&](int angle, Qt::KeyboardModifiers modifiers) {
+            const QPointF at(960, 540);
+            QWheelEvent event(at, shown->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(shown, &event);
+        };
+        const struct {
+            int angle;
+            Qt::KeyboardModifiers modifiers;
+            int n;
+        } turns[] = {{-120, Qt::NoModifier, 12}, {120, Qt::NoModifier, 11},
+                     {-240, Qt::NoModifier, 12}, {-30, Qt::NoModifier, 12},
+                     {-30, Qt::NoModifier, 13},  {-120, Qt::ControlModifier, 13}};
+        for (const auto& [angle, modifiers, n] : turns) {
+            turn(angle, modifiers);
+            QCOMPARE(Unit2::n, n);
+        }
+        PresenterKey(shown, Qt::Key_Escape);
+        QTRY_VERIFY(PresentationWindow() == nullptr);
+        QCOMPARE(Unit2::n, 13);
     }
 };
 

@@ -1,6 +1,7 @@
 // The presentation view on the desktop: a full-screen window that paints the
 // picture drawn for the screen's device pixels, centred on black, with its
-// caption in a band at the foot; keys and a finger's taps change it.
+// caption in a band at the foot; keys, a finger's taps, a mouse's clicks and
+// its wheel change it.
 #include "backend.h"
 #include "presentation.h"
 #include "qt_native.h"
@@ -10,11 +11,13 @@
 #include <QInputDevice>
 #include <QKeyEvent>
 #include <QLineF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 #include <QTouchEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -65,6 +68,7 @@ bool HasTouchScreen() {
 }
 
 constexpr double kTapSlop = 10; // pixels a tap may move and still be one
+constexpr int kWheelStep = 60;  // eighths of a degree of wheel to a step: half a notch
 constexpr int kLeaveSize = 44;  // the leave button, big enough for a finger
 constexpr int kLeaveMargin = 8;
 
@@ -173,7 +177,7 @@ protected:
                 tapFrom_.reset();
             } else if (event->type() == QEvent::TouchEnd && tapFrom_) {
                 tapFrom_.reset();
-                TPresentation::KeyPressed(at.x() >= width() / 2.0 ? "ArrowRight" : "ArrowLeft");
+                StepTowards(at);
             }
             event->accept();
             return true;
@@ -183,6 +187,38 @@ protected:
             return true;
         default:
             return QWidget::event(event);
+        }
+    }
+
+    // Nor has a board that acts as a mouse: a click steps as a tap does.
+    // A touch screen's taps came as touches, not as the clicks made of them.
+    void mousePressEvent(QMouseEvent* event) override {
+        const bool fromTouch =
+            event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        clickFrom_ = event->button() == Qt::LeftButton && !fromTouch
+                         ? std::optional(event->position())
+                         : std::nullopt;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && clickFrom_ &&
+            QLineF(*clickFrom_, event->position()).length() <= kTapSlop) {
+            StepTowards(event->position());
+        }
+        clickFrom_.reset();
+    }
+
+    // The wheel steps as in a slide show, towards the user the next step; at
+    // most a step an event, so that a notch is one, while a touchpad's small
+    // movements add up to one.
+    void wheelEvent(QWheelEvent* event) override {
+        event->accept();
+        if (event->modifiers() & Qt::ControlModifier) {
+            return;
+        }
+        wheel_ += event->angleDelta().y();
+        if (std::abs(wheel_) >= kWheelStep) {
+            TPresentation::KeyPressed(wheel_ < 0 ? "ArrowRight" : "ArrowLeft");
+            wheel_ = 0;
         }
     }
 
@@ -206,6 +242,11 @@ protected:
 
 private:
     int CaptionHeight() const { return std::max(height() / 14, 18); }
+
+    // The right half of the screen is the next step, the left the one before.
+    void StepTowards(QPointF at) {
+        TPresentation::KeyPressed(at.x() >= width() / 2.0 ? "ArrowRight" : "ArrowLeft");
+    }
 
     // Where a finger may be the only input, a round button in the top right
     // corner leaves the view, as Esc does.
@@ -231,7 +272,9 @@ private:
     double pictureScale_ = 0;
     bool quiet_ = false;
     QToolButton* leave_ = nullptr;
-    std::optional<QPointF> tapFrom_; // where a one-finger touch began
+    std::optional<QPointF> tapFrom_;   // where a one-finger touch began
+    std::optional<QPointF> clickFrom_; // where the left button went down
+    int wheel_ = 0;                    // wheel turned since the last step
 };
 
 QPointer<PresentationWindow>& Shown() {
