@@ -7,6 +7,9 @@ const desktop = () => document.getElementById("desktop");
 let top = 10; // the stacking order of windows and menus
 
 const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
+// A wheel's turn in notches: a notch is 100 pixels, or 3 lines.
+const wheelNotches = (delta, mode) => mode === WheelEvent.DOM_DELTA_PIXEL ? delta / 100
+  : mode === WheelEvent.DOM_DELTA_LINE ? delta / 3 : delta;
 const fontOf = (pixels, bold) =>
   `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;
 // Whatever the page asks, the program has finished starting first.

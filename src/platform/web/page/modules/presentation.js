@@ -42,7 +42,7 @@ function showPresentation(caption) {
 // screen has a coarse pointer, see shell.html) is Esc. A mouse's wheel
 // steps as in a slide show, towards the user the next step.
 const TAP_SLOP = 10; // CSS pixels a tap may move and still be one
-const WHEEL_STEP = 50; // CSS pixels of wheel to a step: a notch is 53-120
+const WHEEL_STEP = 0.5; // notches of wheel to a step
 function followPointers(element, key) {
   const leave = element.querySelector(".leave");
   leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
@@ -64,8 +64,7 @@ function followPointers(element, key) {
   element.addEventListener("wheel", (event) => {
     if (event.ctrlKey) return; // the browser's zoom, or a touchpad's pinch
     event.preventDefault();
-    const unit = [1, 40, innerHeight][event.deltaMode] ?? 1; // pixels, lines, pages
-    wheel += event.deltaY * unit;
+    wheel += wheelNotches(event.deltaY, event.deltaMode);
     if (Math.abs(wheel) < WHEEL_STEP) return;
     key(wheel > 0 ? "ArrowRight" : "ArrowLeft");
     wheel = 0;

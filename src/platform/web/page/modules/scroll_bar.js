@@ -77,14 +77,13 @@ function createScrollBar(id, control) {
       thumb.addEventListener(type, up);
     }
   });
-  // The wheel moves the thumb a small change a notch (a notch is 100 pixels,
-  // or 3 lines), towards Max when turned down or right.
+  // The wheel moves the thumb a small change a notch, towards Max when
+  // turned down or right.
   let turned = 0;
   element.addEventListener("wheel", (event) => {
     event.preventDefault();
     const delta = Math.abs(event.deltaY) >= Math.abs(event.deltaX) ? event.deltaY : event.deltaX;
-    turned += event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? delta / 100
-      : event.deltaMode === WheelEvent.DOM_DELTA_LINE ? delta / 3 : delta;
+    turned += wheelNotches(delta, event.deltaMode);
     const notches = Math.trunc(turned);
     if (notches === 0) return;
     turned -= notches;
