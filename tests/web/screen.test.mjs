@@ -230,9 +230,11 @@ test('a mouse steps the presentation by a click on either half and by its wheel'
       await mouse.wheel({ deltaY });
       await steps(n, `${n} steps after the wheel's ${deltaY}`);
     }
-    // Neither a right click, nor a drag, nor a touchpad's small movement
-    // alone is a step; two of those movements are.
+    // Neither a right click (which opens no browser menu), nor a drag, nor a
+    // touchpad's small movement alone is a step; two of those movements are.
+    await s.page.evaluate(() => addEventListener('contextmenu', (e) => { window.__menuPrevented = e.defaultPrevented; }));
     await mouse.click(0.75 * width, height / 2, { button: 'right' });
+    assert.equal(await s.page.evaluate(() => window.__menuPrevented), true, 'the right click opened the browser menu');
     await mouse.move(0.6 * width, height / 2);
     await mouse.down();
     await mouse.move(0.6 * width + 200, height / 2, { steps: 5 });

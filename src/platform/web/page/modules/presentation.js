@@ -58,6 +58,9 @@ function followPointers(element, key) {
     if (moved <= TAP_SLOP) key(event.clientX >= innerWidth / 2 ? "ArrowRight" : "ArrowLeft");
   });
   element.addEventListener("pointercancel", () => { down = null; });
+  // A right click is nothing here, as on the desktop: no browser menu on
+  // the projector.
+  element.addEventListener("contextmenu", (event) => event.preventDefault());
   // At most a step an event, so that a notch is one step whatever its size;
   // a touchpad's small movements add up to one.
   let wheel = 0;
