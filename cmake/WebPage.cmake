@@ -9,6 +9,11 @@ if(fonttools_missing)
     message(FATAL_ERROR "the page's fonts need fontTools and brotli for ${VELMORA_PYTHON}: "
                         "run scripts/install-deps web")
 endif()
+# The page makes its own posters in Debian's Chromium (make_poster.py).
+find_program(VELMORA_CHROMIUM NAMES chromium PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT VELMORA_CHROMIUM)
+    message(FATAL_ERROR "the page's posters are made in Chromium: run scripts/install-deps web")
+endif()
 
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
@@ -63,10 +68,12 @@ velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
     # The desktop's translations, as a table in the page's language script.
     file(GLOB translations CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/velmora_*.ts")
     set(language_script "${CMAKE_CURRENT_BINARY_DIR}/language.js")
+    set(languages "${CMAKE_CURRENT_BINARY_DIR}/languages.json")
     add_custom_command(
-        OUTPUT "${language_script}"
+        OUTPUT "${language_script}" "${languages}"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_language.py"
-                --script "${page_dir}/language.js" -o "${language_script}" ${translations}
+                --script "${page_dir}/language.js" -o "${language_script}"
+                --languages-output "${languages}" ${translations}
         DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
         VERBATIM)
     # The page's script, module by module in this order.
@@ -78,16 +85,35 @@ velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
         list(APPEND module_options --module "${page_dir}/modules/${module}.js")
     endforeach()
     set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
+    set(page_options
+        --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
+        --language-script "${language_script}" --languages "${languages}"
+        --program "$<TARGET_FILE:${target}>" --waiting-export ${waiting_export}
+        --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
+    set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
+        ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})
+    # First the page without posters, then its posters, made by it in each
+    # language, then the page with them.
+    set(poster_source "${CMAKE_CURRENT_BINARY_DIR}/velmora-without-posters.html")
+    add_custom_command(
+        OUTPUT "${poster_source}"
+        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options} -o "${poster_source}"
+        DEPENDS ${page_inputs}
+        VERBATIM)
+    set(posters "${CMAKE_CURRENT_BINARY_DIR}/posters.json")
+    add_custom_command(
+        OUTPUT "${posters}"
+        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_poster.py" --page "${poster_source}"
+                --export "${page_dir}/poster_export.js" --languages "${languages}"
+                --chromium "${VELMORA_CHROMIUM}" -o "${posters}"
+        DEPENDS "${poster_source}" "${page_dir}/make_poster.py" "${page_dir}/poster_export.js"
+                "${languages}"
+        VERBATIM)
     add_custom_command(
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
-        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py"
-                --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
-                --language-script "${language_script}"
-                --program "$<TARGET_FILE:${target}>" --waiting-export ${waiting_export}
-                --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options}
-                -o "${PROJECT_BINARY_DIR}/velmora.html"
-        DEPENDS ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
-                ${modules} "${bridge}" "${language_script}" ${faces}
+        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options}
+                --posters "${posters}" -o "${PROJECT_BINARY_DIR}/velmora.html"
+        DEPENDS ${page_inputs} "${posters}"
         VERBATIM)
     add_custom_target(velmora_page ALL DEPENDS "${PROJECT_BINARY_DIR}/velmora.html")
 endfunction()

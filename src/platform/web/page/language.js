@@ -1,5 +1,6 @@
-// The language the page speaks, chosen as the desktop chooses it, before the
-// program starts: its forms' captions are translated as they load. The
+// The page's texts in the language it speaks (the shell chooses it, as the
+// desktop does), ready before the program starts: its forms' captions are
+// translated as they load. The
 // translations are the desktop's (translations/*.ts), put in by
 // make_language.py. Texts of the page itself are marked for the
 // translations test: a data-text element of the shell, or pageText("...").
@@ -7,20 +8,6 @@
 
 const VelmoraLanguage = (() => {
   const TRANSLATIONS = @TRANSLATIONS@;
-  const SOURCE = "cs";
-  const known = [SOURCE, ...Object.keys(TRANSLATIONS)];
-
-  // ?lang=<language> in the address, else the first of the browser's
-  // languages that Velmora has (de-AT is German), else Czech.
-  function choose() {
-    const asked = new URLSearchParams(location.search).get("lang");
-    if (known.includes(asked)) return asked;
-    for (const entry of navigator.languages || [navigator.language]) {
-      const language = entry.split(/[-_]/)[0].toLowerCase();
-      if (known.includes(language)) return language;
-    }
-    return SOURCE;
-  }
 
   // Which of a language's plural forms a count takes: Qt's rules.
   const PLURAL_FORM = {
@@ -30,7 +17,7 @@ const VelmoraLanguage = (() => {
     pl: (n) => (n === 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2),
   };
 
-  const code = choose();
+  const code = velmoraLanguage; // chosen by the shell
   const table = TRANSLATIONS[code] || {};
 
   // The translation of a program's text, with a count's form chosen (its %n
@@ -43,7 +30,6 @@ const VelmoraLanguage = (() => {
 
   const pageText = (source) => translation("Page", source, -1) ?? source;
 
-  document.documentElement.lang = code;
   for (const element of document.querySelectorAll("[data-text]")) {
     element.textContent = pageText(element.textContent);
   }

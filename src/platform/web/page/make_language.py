@@ -4,7 +4,9 @@ translations of the Qt Linguist sources (translations/velmora_<language>.ts,
 the desktop's own) in place of its @TRANSLATIONS@, as a table
 {language: {context: {source: translation}}}. A count's translation is the
 list of the language's plural forms. Unfinished translations are left out,
-as lrelease -nounfinished does, so their texts stay Czech."""
+as lrelease -nounfinished does, so their texts stay Czech. Also writes the
+languages the page speaks, the source language first, for the shell's
+choice of one and for the poster of each."""
 
 import argparse
 import json
@@ -12,6 +14,8 @@ import os
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
+
+SOURCE_LANGUAGE = "cs"  # the program's own texts
 
 
 def messages(path):
@@ -40,6 +44,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--script", required=True, help="language.js")
     parser.add_argument("-o", "--output", required=True)
+    parser.add_argument("--languages-output", required=True,
+                        help="the languages the page speaks, as a JSON list")
     parser.add_argument("translations", nargs="+", help="velmora_<language>.ts")
     options = parser.parse_args()
 
@@ -60,9 +66,14 @@ def main():
     for language in table:
         if not re.search(rf"^\s*{language}: \(n\) =>", script, re.MULTILINE):
             sys.exit(f"make_language: no plural rule for {language} in PLURAL_FORM of the script")
-    with open(options.output + ".tmp", "w", encoding="utf-8") as out:
-        out.write(script.replace("@TRANSLATIONS@", data))
-    os.replace(options.output + ".tmp", options.output)
+    write(options.output, script.replace("@TRANSLATIONS@", data))
+    write(options.languages_output, json.dumps([SOURCE_LANGUAGE, *sorted(table)]) + "\n")
+
+
+def write(path, text):
+    with open(path + ".tmp", "w", encoding="utf-8") as out:
+        out.write(text)
+    os.replace(path + ".tmp", path)
 
 
 if __name__ == "__main__":

@@ -6,10 +6,15 @@ a data: address) and the two font faces inlined, so that the one file runs
 offline.
 
 The page's script is its modules joined in one closure, window.VelmoraPage,
-whose functions are those the bridge's table (bridge.h) names."""
+whose functions are those the bridge's table (bridge.h) names.
+
+The page is made twice: first without posters, which make_poster.py loads
+in a browser to make them, then with them."""
 
 import argparse
 import base64
+import html
+import json
 import os
 import re
 import sys
@@ -92,6 +97,21 @@ def export_name(program, name):
     return found.group(1)
 
 
+def posters(path):
+    """The posters' part of the page: each language's main window as a
+    template, with its box, and the pictures of their canvases, each once."""
+    with open(path, encoding="utf-8") as handle:
+        made = json.load(handle)
+    templates = []
+    for language, poster in made["languages"].items():
+        box = html.escape(json.dumps(poster["box"], separators=(",", ":")))
+        templates.append(f'<template data-poster="{language}" data-box="{box}">'
+                         f'{poster["html"]}</template>')
+    pixels = json.dumps(made["pictures"], separators=(",", ":"))
+    return ("\n".join(templates) +
+            f'\n<script id="velmora-poster-pixels" type="application/json">{pixels}</script>')
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True)
@@ -105,6 +125,9 @@ def main():
                         help="the one export the program's stack can wait under")
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
+    parser.add_argument("--languages", required=True,
+                        help="the languages the page speaks, a JSON list (make_language.py)")
+    parser.add_argument("--posters", help="the posters, from make_poster.py")
     parser.add_argument("-o", "--output", required=True)
     options = parser.parse_args()
 
@@ -116,6 +139,8 @@ def main():
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
+        "@LANGUAGES@": read_text(options.languages).strip(),
+        "@POSTER@": posters(options.posters) if options.posters else "",
         "@WAITING_EXPORT@": export_name(program, options.waiting_export),
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),

@@ -7,7 +7,6 @@
 // nothing needs panning. The browser maps pointers through the scale; the
 // program draws each picture at the size it then takes in device pixels.
 
-const MARGIN = 8; // CSS pixels kept clear round the main window
 let pageScale = 1; // CSS pixels per window pixel
 let pictureScale = 1; // device pixels per picture pixel
 let offset = [0, 0]; // where the desktop's origin lies in the view
@@ -17,19 +16,17 @@ function mainWindow() {
   return null;
 }
 
+// The rule (velmoraFit) is the shell's, which places the poster by it too.
 function fitToScreen() {
   const main = mainWindow();
   if (!main || !main.offsetWidth) return;
   const view = document.documentElement;
-  const [width, height] = [view.clientWidth, view.clientHeight];
   const ratio = window.devicePixelRatio || 1;
-  pageScale = Math.min(1, (width - 2 * MARGIN) / main.offsetWidth,
-                       (height - 2 * MARGIN) / main.offsetHeight);
-  // On whole device pixels, so that a picture's pixels meet the screen's.
-  const snap = (value) => Math.round(value * ratio) / ratio;
-  offset = [snap((width - main.offsetWidth * pageScale) / 2 - main.offsetLeft * pageScale),
-            snap(Math.max(MARGIN, (height - main.offsetHeight * pageScale) / 2) -
-                 main.offsetTop * pageScale)];
+  const fit = velmoraFit({ width: view.clientWidth, height: view.clientHeight }, ratio,
+                         { left: main.offsetLeft, top: main.offsetTop,
+                           width: main.offsetWidth, height: main.offsetHeight });
+  pageScale = fit.scale;
+  offset = [fit.x, fit.y];
   desktop().style.transform =
     `translate(${offset[0]}px, ${offset[1]}px) scale(${pageScale})`;
   const scale = pageScale * ratio;
