@@ -97,3 +97,14 @@ for (const [name, viewport] of withoutPoster) {
     }, { viewport, init: DESCRIBE + '\n' + WATCH_POSTER });
   });
 }
+
+test('a poster that fails to show leaves the program to start', { timeout: 60_000 }, async (t) => {
+  // The poster's copy of the window cannot be taken: showing it throws.
+  const broken = `Object.defineProperty(HTMLTemplateElement.prototype, 'content',
+    { get() { throw new Error('no template'); } });`;
+  await withPage(session.browser, t, async (s) => {
+    assert.equal(await s.page.evaluate(() => window.__poster), undefined);
+    assert.equal((await s.snapshot()).forms.Form2.shown, true);
+    assert.equal(await s.label('Form2'), '1');
+  }, { viewport: { width: 1920, height: 1080 }, init: broken + '\n' + DESCRIBE + '\n' + WATCH_POSTER });
+});
