@@ -17,6 +17,7 @@ import argparse
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -28,6 +29,8 @@ PIXELS = re.compile(r'data-pixels="(\d+)"')
 # Wall time in which the page's program must have started.
 START_TIMEOUT_S = 60
 POLL_S = 0.05
+# Wall time in which Chromium must answer any one call.
+ANSWER_TIMEOUT_S = 30
 
 
 class Failure(Exception):
@@ -65,8 +68,11 @@ class DevTools:
         self._process.kill()
         self._process.wait()
 
-    def _message(self):
+    def _message(self, deadline):
         while b"\0" not in self._buffer:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([self._from_browser], [], [], remaining)[0]:
+                raise Failure(f"Chromium did not answer in {ANSWER_TIMEOUT_S} s")
             chunk = os.read(self._from_browser, 65536)
             if not chunk:
                 raise Failure("Chromium closed its pipe")
@@ -79,9 +85,13 @@ class DevTools:
         request = {"id": self._next_id, "method": method, "params": params or {}}
         if session:
             request["sessionId"] = session
-        os.write(self._to_browser, json.dumps(request).encode() + b"\0")
+        try:
+            os.write(self._to_browser, json.dumps(request).encode() + b"\0")
+        except OSError as error:
+            raise Failure(f"Chromium took no call: {error}") from error
+        deadline = time.monotonic() + ANSWER_TIMEOUT_S
         while True:
-            answer = self._message()
+            answer = self._message(deadline)
             if answer.get("id") == self._next_id:
                 if "error" in answer:
                     raise Failure(f"{method}: {answer['error'].get('message')}")
@@ -114,7 +124,10 @@ def exported(browser, page, language, export):
             raise Failure(f"the page did not start in {START_TIMEOUT_S} s (its state: {state})")
         time.sleep(POLL_S)
         state = browser.evaluate(session, "document.documentElement?.dataset.state")
-    window = json.loads(browser.evaluate(session, export))
+    text = browser.evaluate(session, export)
+    if text is None:
+        raise Failure("the main window could not be read out of the page")
+    window = json.loads(text)
     browser.call("Target.closeTarget", {"targetId": target})
     return window
 
