@@ -1,9 +1,9 @@
 // The page's texts in the language it speaks (the shell chooses it, as the
 // desktop does), ready before the program starts: its forms' captions are
-// translated as they load. The
-// translations are the desktop's (translations/*.ts), put in by
-// make_language.py. Texts of the page itself are marked for the
-// translations test: a data-text element of the shell, or pageText("...").
+// translated as they load. The translations are the desktop's
+// (translations/*.ts), put in by make_language.py. Texts of the page itself
+// are marked for the translations test: a data-text element of the shell,
+// or pageText("...").
 "use strict";
 
 const VelmoraLanguage = (() => {
