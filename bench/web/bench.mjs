@@ -37,6 +37,12 @@ function baselinePage(bytes) {
 // that paints it. A task posted from that frame's animation callback
 // runs once the frame's rendering is done; it sets the mark.
 const FIRST_PAINT = String.raw`(() => {
+  const mark = performance.mark.bind(performance);
+  const markAfterFrame = (name) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => mark(name);
+    channel.port2.postMessage(null);
+  });
   const proto = CanvasRenderingContext2D.prototype;
   let seen = false;
   const watch = (name) => {
@@ -46,11 +52,7 @@ const FIRST_PAINT = String.raw`(() => {
       const c = this.canvas;
       if (!seen && c.width === ${WIDTH} && c.height === ${HEIGHT} && c.checkVisibility()) {
         seen = true;
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => performance.mark("bench-first-paint");
-          channel.port2.postMessage(null);
-        });
+        markAfterFrame("bench-first-paint");
       }
       return result;
     };
@@ -58,15 +60,8 @@ const FIRST_PAINT = String.raw`(() => {
   watch("fillRect");
   watch("putImageData");
   // The program's own first picture (the page's poster may come before it).
-  const mark = performance.mark.bind(performance);
   performance.mark = (name, ...rest) => {
-    if (name === "velmora-first-picture") {
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => mark("bench-program-paint");
-        channel.port2.postMessage(null);
-      });
-    }
+    if (name === "velmora-first-picture") markAfterFrame("bench-program-paint");
     return mark(name, ...rest);
   };
 })();`;

@@ -100,8 +100,9 @@ const PROBE = String.raw`(() => {
   probe.rgba = (f) => { const c = control(f, 'Image1');
     return c.getContext('2d').getImageData(0, 0, c.width, c.height).data; };
   // FNV-1a over the RGBA bytes: a few ms in the page, and no pixels cross the protocol.
-  probe.digest = (f) => {
-    const d = probe.rgba(f);
+  probe.digest = (f) => probe.canvasDigest(control(f, 'Image1'));
+  probe.canvasDigest = (c) => {
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let h = 0x811c9dc5;
     for (let i = 0; i < d.length; i++) h = Math.imul(h ^ d[i], 0x01000193);
     return (h >>> 0).toString(16).padStart(8, '0');

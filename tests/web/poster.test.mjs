@@ -10,18 +10,13 @@ const session = useChromium();
 
 // Installed before the page's scripts. A window's look, element by element
 // in document order: its tag, classes, box in the view, own text, and a
-// canvas's pixels digested (FNV-1a).
+// canvas's pixels digested (the harness's probe).
 const DESCRIBE = String.raw`window.__describeWindow = (root) => [root, ...root.querySelectorAll('*')].map((e) => {
   const r = e.getBoundingClientRect();
   const item = { tag: e.tagName, classes: [...e.classList].filter((c) => c !== 'focused').join(' '),
                  box: [r.left, r.top, r.width, r.height],
                  text: [...e.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join('') };
-  if (e.tagName === 'CANVAS') {
-    const d = e.getContext('2d').getImageData(0, 0, e.width, e.height).data;
-    let h = 0x811c9dc5;
-    for (let i = 0; i < d.length; i++) h = Math.imul(h ^ d[i], 0x01000193);
-    item.pixels = [e.width, e.height, h >>> 0];
-  }
+  if (e.tagName === 'CANVAS') item.pixels = [e.width, e.height, window.__velmoraProbe.canvasDigest(e)];
   return item;
 });`;
 
