@@ -17,33 +17,7 @@ endif()
 
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
-    # The page's modal showing keeps the program's stack with Asyncify. Only
-    # the functions that are on the stack while the modal wait waits are
-    # instrumented: a click's export, the guard around the handler (the one
-    # function that catches, and the template's call into it), the call
-    # through the table from the exception thunk, the handler bound by name,
-    # the button's click (where the compiler does not inline it into the
-    # guard), the handler that shows the second window modally (ShowModal is
-    # inlined into it) and the peer's wait. Instrumenting everything that might wait
-    # (every call through an exception thunk could) cost 147 KB of a 492 KB
-    # module and much of its start-up. A handler that comes to show a form
-    # modally must be named here. The click's export is the only export the
-    # wait can be under; the page is told its name (make_page --waiting-export).
-    set(waiting_export velmora_click)
-    set(asyncify_only "${CMAKE_CURRENT_BINARY_DIR}/asyncify_only.txt")
-    file(CONFIGURE OUTPUT "${asyncify_only}" CONTENT [[
-@waiting_export@
-velmora::TApplication::RunGuarded(*)
-*velmora::TApplication::Guard<*>*
-dynCall_*
-std::__2::__function::__func<void velmora::TForm::Method<*>*>*
-velmora::TForm2::BitBtn2Click(velmora::TObject*)
-velmora::TButton::Click()
-velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
-]] @ONLY)
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${asyncify_only}")
     target_link_options(${target} PRIVATE
-        -sASYNCIFY "-sASYNCIFY_ONLY=@${asyncify_only}"
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
         -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=[]
         # A field's text reaches the program in memory the page allocates.
@@ -88,7 +62,7 @@ velmora::(anonymous namespace)::WebFormPeer::RunModalLoop()
     set(page_options
         --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
         --language-script "${language_script}" --languages "${languages}"
-        --program "$<TARGET_FILE:${target}>" --waiting-export ${waiting_export}
+        --program "$<TARGET_FILE:${target}>"
         --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
     set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
         ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})

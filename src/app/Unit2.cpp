@@ -54,7 +54,6 @@ void TForm2::BitBtn2Click(TObject*) {
     kresba();
     kresba2();
     Unit3::Form3->ShowModal();
-    PictureShown({gkFromRest, n, sum, sfNone});
 }
 
 void TForm2::BitBtn1Click(TObject*) {

@@ -84,7 +84,8 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 void TApplication::Terminate() {
     terminated_ = true;
-    for (TForm* form : modal_) {
+    // Ending a showing can take it off the list at once.
+    for (TForm* form : std::vector<TForm*>(modal_)) {
         form->SetModalResult(form->ModalResult() == mrNone ? mrCancel : form->ModalResult());
     }
     peer_->PostQuit();

@@ -89,8 +89,11 @@ public:
     virtual void KeepAbove(const FormPeer& owner) = 0;
     // Whether input reaches this window only.
     virtual void SetModality(bool modal) = 0;
-    // Handles events until EndModalLoop.
-    virtual void RunModalLoop() = 0;
+    // Handles events until EndModalLoop and returns true; or, where the
+    // program's stack cannot wait (a browser's loop is the page's), returns
+    // false at once and the API ends the showing itself, without
+    // EndModalLoop, when its result is set.
+    virtual bool RunModalLoop() = 0;
     virtual void EndModalLoop() = 0;
 };
 

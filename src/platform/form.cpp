@@ -28,6 +28,7 @@ bool TForm::Visible() const {
 
 void TForm::Hide() {
     peer_->Hide();
+    Fire(OnHide, this);
 }
 
 void TForm::BringToFront() {
@@ -78,8 +79,13 @@ void TForm::Place() {
 
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
-    if (modal_ && result != mrNone) {
-        peer_->EndModalLoop();
+    if (!modal_ || result == mrNone) {
+        return;
+    }
+    if (modalLoopRunning_) {
+        peer_->EndModalLoop(); // ShowModal ends the showing once its loop is left
+    } else {
+        EndModal();
     }
 }
 
@@ -287,8 +293,17 @@ int TForm::ShowModal() {
     modal_ = true;
     Application->EnterModal(this);
     if (!Application->Terminated()) {
-        peer_->RunModalLoop();
+        modalLoopRunning_ = true;
+        const bool ended = peer_->RunModalLoop();
+        modalLoopRunning_ = false;
+        if (!ended) {
+            return mrNone;
+        }
     }
+    return EndModal();
+}
+
+int TForm::EndModal() {
     Application->LeaveModal(this);
     modal_ = false;
     if (modalResult_ == mrNone) { // the application is terminating

@@ -33,6 +33,8 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     TNotifyEvent OnActivate;
+    // Runs whenever the form is hidden, a modal showing's end among them.
+    TNotifyEvent OnHide;
 
     const FontSpec& Font() const { return font_; }
     std::string Caption() const { return caption_; }
@@ -44,7 +46,8 @@ public:
     bool Modal() const { return modal_; }
 
     int ModalResult() const { return modalResult_; }
-    // A non-zero result ends a modal showing once the current event is done.
+    // A non-zero result ends a modal showing: once the current event is done
+    // where the showing waits in ShowModal, at once where it does not.
     void SetModalResult(int result);
 
     // Shows the form where it belongs, gives the focus to the first control
@@ -53,10 +56,14 @@ public:
     void Hide();
     // Raises the form's window and gives it the keyboard.
     void BringToFront();
-    // Blocks input to every other window, shows and activates the form, then
-    // handles events until ModalResult is not zero or the application is
-    // terminating (then the result is mrCancel); hides the form and returns
-    // the result.
+    // Blocks input to every other window and shows and activates the form.
+    // The showing lasts until ModalResult is not zero or the application is
+    // terminating (then the result is mrCancel); its end hides the form and
+    // gives the main form the keyboard again. Where the backend can wait,
+    // ShowModal handles events until then and returns the result; where it
+    // cannot (a browser), it returns mrNone at once and the showing ends
+    // when the result is set. Code that must follow the showing's end hangs
+    // on OnHide, so that it runs alike on every backend.
     int ShowModal();
     // Ends a modal showing with mrCancel; closing the main form terminates
     // the application; any other form hides.
@@ -93,6 +100,8 @@ private:
     friend backend::FormPeer& backend::PeerOf(const TForm& form);
 
     void FocusFirstControl();
+    // The end of a modal showing: hides the form and returns its result.
+    int EndModal();
     TControl* Create(const std::string& className);
     void ApplyPlacement(); // Left, Top and the client size
     // Moves the window where it first appears: designed, centred on the main
@@ -114,6 +123,7 @@ private:
     bool loading_ = false;
     bool shownBefore_ = false;
     bool modal_ = false;
+    bool modalLoopRunning_ = false;
 };
 
 } // namespace velmora

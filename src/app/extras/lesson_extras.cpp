@@ -2,7 +2,6 @@
 
 #include "companion.h"
 #include "lesson_translate.h"
-#include "picture_hook.h"
 
 #include <functional>
 #include <translate.h>
@@ -26,22 +25,28 @@ template <typename Form> PresentationView::Window Presented(Form& form) {
 } // namespace
 
 LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
-    : presentation_(Presented(form2), Presented(form3)),
+    : form3_(form3), presentation_(Presented(form2), Presented(form3)),
       menu2_(form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2),
              [this] { presentation_.Toggle(gkFromRest); }),
       menu3_(form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3),
              [this] { presentation_.Toggle(gkInitialVelocity); }) {
     // The companion shows the lesson's texts, in the language of the windows.
     lesson::SetTranslator(&Translate);
-    SetOnPictureShown([this](const TShownPicture& picture) {
-        CompanionFollow(picture.graph, picture.n, picture.sum);
-        presentation_.Follow(picture);
-    });
+    SetOnPictureShown([this](const TShownPicture& picture) { Follow(picture); });
+    // The main window, redrawn at one step before the second was shown, is
+    // the one in use again.
+    form3_.OnHide = [this](TObject*) { Follow({gkFromRest, Unit2::n, Unit2::sum, sfNone}); };
 }
 
 LessonExtras::~LessonExtras() {
+    form3_.OnHide = nullptr;
     SetOnPictureShown(nullptr);
     lesson::SetTranslator(nullptr);
+}
+
+void LessonExtras::Follow(const TShownPicture& picture) {
+    CompanionFollow(picture.graph, picture.n, picture.sum);
+    presentation_.Follow(picture);
 }
 
 PictureMenu& LessonExtras::PictureMenuOf(TGraphKind graph) {

@@ -1,12 +1,14 @@
 // The lesson's extras on the two windows: each picture's menu and the
-// companion window, which follows the picture a window shows. The windows
+// companion window, which follow the picture a window shows. The windows
 // know nothing of them: the menus are attached to their pictures from
-// outside, and the companion listens to picture_hook.h.
+// outside, the companion listens to picture_hook.h, and the end of the
+// second window's showing brings the main window's picture back.
 #pragma once
 
 #include "Unit2.h"
 #include "Unit3.h"
 #include "graph.h"
+#include "picture_hook.h"
 #include "picture_menu.h"
 #include "presentation_view.h"
 
@@ -24,6 +26,9 @@ public:
     PictureMenu& PictureMenuOf(TGraphKind graph);
 
 private:
+    void Follow(const TShownPicture& picture);
+
+    TForm3& form3_;
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;

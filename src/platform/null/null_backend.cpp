@@ -58,7 +58,7 @@ public:
     void KeepAbove(const FormPeer&) override {}
     void SetModality(bool) override {}
     // Nobody can answer a modal window: it ends as soon as it is shown.
-    void RunModalLoop() override {}
+    bool RunModalLoop() override { return true; }
     void EndModalLoop() override {}
 
 private:

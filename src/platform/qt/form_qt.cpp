@@ -98,11 +98,12 @@ public:
     void SetModality(bool modal) override {
         window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     }
-    void RunModalLoop() override {
+    bool RunModalLoop() override {
         QEventLoop loop;
         window->modalLoop = &loop;
         loop.exec();
         window->modalLoop = nullptr;
+        return true;
     }
     void EndModalLoop() override {
         if (window->modalLoop != nullptr) {

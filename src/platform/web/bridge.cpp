@@ -6,10 +6,8 @@
 
 #define VELMORA_DEFINE_PAGE_CALL(Name, name, parameters, arguments)                                \
     EM_JS(void, velmora_page_##name, parameters, { VelmoraPage.name arguments; })
-#define VELMORA_DEFINE_PAGE_WAIT(Name, name, parameters, arguments)                                \
-    EM_ASYNC_JS(void, velmora_page_##name, parameters, { await VelmoraPage.name arguments; })
 #define VELMORA_DEFINE_PAGE_QUERY(Name, name, parameters, arguments, out)                          \
     EM_JS(void, velmora_page_##name, parameters,                                                   \
           { HEAP32.set(VelmoraPage.name arguments, out >> 2); })
 
-VELMORA_PAGE_CALLS(VELMORA_DEFINE_PAGE_CALL, VELMORA_DEFINE_PAGE_WAIT, VELMORA_DEFINE_PAGE_QUERY)
+VELMORA_PAGE_CALLS(VELMORA_DEFINE_PAGE_CALL, VELMORA_DEFINE_PAGE_QUERY)

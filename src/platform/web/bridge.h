@@ -7,8 +7,6 @@
 // fails the build.
 //
 //   CALL(Name, name, parameters, arguments)        the page does something
-//   WAIT(Name, name, parameters, arguments)        the program's stack waits
-//                                                  for the page's promise
 //   QUERY(Name, name, parameters, arguments, out)  the page's answer, an
 //                                                  array of numbers, is
 //                                                  written to int* out
@@ -18,7 +16,7 @@
 #include <emscripten/em_macros.h>
 
 // clang-format off
-#define VELMORA_PAGE_CALLS(CALL, WAIT, QUERY)                                                      \
+#define VELMORA_PAGE_CALLS(CALL, QUERY)                                                            \
     CALL(SetTitle, title, (const char* title), (UTF8ToString(title)))                              \
     CALL(ShowError, error, (const char* title, const char* message),                               \
          (UTF8ToString(title), UTF8ToString(message)))                                             \
@@ -48,9 +46,6 @@
     CALL(HideForm, hideForm, (int form), (form))                                                   \
     CALL(BringToFront, bringToFront, (int form), (form))                                           \
     CALL(Modality, modality, (int form, int modal), (form, modal))                                 \
-    /* Resolves when EndModal(form) is called; the program's stack waits meanwhile. */             \
-    WAIT(WaitModal, waitModal, (int form), (form))                                                 \
-    CALL(EndModal, endModal, (int form), (form))                                                   \
                                                                                                    \
     /* kind: "label", "button", "scrollbar", "image" or "edit". */                                \
     CALL(CreateControl, createControl, (int form, int control, const char* kind),                  \
@@ -137,19 +132,16 @@
 // clang-format on
 
 // The declarations name the page's functions as the definitions do.
-#define VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, import)                              \
-    extern "C" void velmora_page_##name parameters EM_IMPORT(import);                              \
+#define VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)                                      \
+    extern "C" void velmora_page_##name parameters EM_IMPORT(velmora_page_##name);                 \
     namespace velmora::page {                                                                      \
     inline constexpr auto& Name = ::velmora_page_##name;                                           \
     }
 #define VELMORA_DECLARE_PAGE_CALL(Name, name, parameters, arguments)                               \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, velmora_page_##name)
-#define VELMORA_DECLARE_PAGE_WAIT(Name, name, parameters, arguments)                               \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, __asyncjs__velmora_page_##name)
+    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)
 #define VELMORA_DECLARE_PAGE_QUERY(Name, name, parameters, arguments, out)                         \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters, velmora_page_##name)
-VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_WAIT, VELMORA_DECLARE_PAGE_QUERY)
+    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)
+VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_QUERY)
 #undef VELMORA_DECLARE_PAGE_FUNCTION
 #undef VELMORA_DECLARE_PAGE_CALL
-#undef VELMORA_DECLARE_PAGE_WAIT
 #undef VELMORA_DECLARE_PAGE_QUERY

@@ -1,5 +1,6 @@
-// Forms in a browser: a window element per form; a modal showing waits on
-// the page (the program's stack is kept meanwhile) until its result is set.
+// Forms in a browser: a window element per form. A modal showing does not
+// wait: the page's loop is the browser's, so the program returns to it and
+// the showing ends when its result is set.
 #include "bridge.h"
 #include "web_peers.h"
 
@@ -61,8 +62,8 @@ public:
         page::KeepAbove(id, static_cast<const web::WebFormPeerBase&>(owner).id);
     }
     void SetModality(bool modal) override { page::Modality(id, modal); }
-    void RunModalLoop() override { page::WaitModal(id); }
-    void EndModalLoop() override { page::EndModal(id); }
+    bool RunModalLoop() override { return false; }
+    void EndModalLoop() override {}
 
 private:
     bool visible_ = false;

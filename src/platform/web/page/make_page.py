@@ -20,8 +20,8 @@ import re
 import sys
 import tempfile
 
-# A row of the bridge's table: CALL(Name, name, ...), WAIT(...) or QUERY(...).
-BRIDGE_ROW = re.compile(r"^\s*(?:CALL|WAIT|QUERY)\(\w+,\s*(\w+),", re.MULTILINE)
+# A row of the bridge's table: CALL(Name, name, ...) or QUERY(...).
+BRIDGE_ROW = re.compile(r"^\s*(?:CALL|QUERY)\(\w+,\s*(\w+),", re.MULTILINE)
 
 
 def read_text(path):
@@ -87,16 +87,6 @@ def ascii_page(page):
     return "".join(parts)
 
 
-def export_name(program, name):
-    """The name under which the program's script finds the WebAssembly's
-    export `name`: the build shortens the names."""
-    found = re.search(rf'Module\["_{name}"\]=function\(\)\{{return\(_{name}=Module\["_{name}"\]='
-                      rf'Module\["asm"\]\["(\w+)"\]\)', program)
-    if not found:
-        sys.exit(f"make_page: the program's script does not export {name} as expected")
-    return found.group(1)
-
-
 def posters(path):
     """The posters' part of the page: each language's main window as a
     template, with its box, and the pictures of their canvases, each once."""
@@ -121,8 +111,6 @@ def main():
     parser.add_argument("--language-script", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--wasm", required=True)
-    parser.add_argument("--waiting-export", required=True,
-                        help="the one export the program's stack can wait under")
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
     parser.add_argument("--languages", required=True,
@@ -141,7 +129,6 @@ def main():
     parts = {
         "@LANGUAGES@": read_text(options.languages).strip(),
         "@POSTER@": posters(options.posters) if options.posters else "",
-        "@WAITING_EXPORT@": export_name(program, options.waiting_export),
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),

@@ -1,7 +1,7 @@
 // What every part of the page shares: the program's windows, controls and
 // menus by number, and the ways to call the program.
 
-const forms = new Map();    // id -> {element, client, tabOrder, lastFocus, resolveModal}
+const forms = new Map();    // id -> {element, client, tabOrder, lastFocus}
 const controls = new Map(); // id -> {element, kind, form, ...}
 const desktop = () => document.getElementById("desktop");
 let top = 10; // the stacking order of windows and menus

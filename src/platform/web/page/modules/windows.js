@@ -147,17 +147,6 @@ function modality(id, modal) {
   forms.get(id).element.setAttribute("aria-modal", modal ? "true" : "false");
 }
 
-const waitModal = (id) => new Promise((resolve) => { forms.get(id).resolveModal = resolve; });
-
-function endModal(id) {
-  const form = forms.get(id);
-  if (form.resolveModal) {
-    const resolve = form.resolveModal;
-    form.resolveModal = null;
-    resolve();
-  }
-}
-
 // The window that takes the keyboard: the modal one if any, else the main.
 function activeForm() {
   let best = null;
