@@ -9,11 +9,6 @@ if(fonttools_missing)
     message(FATAL_ERROR "the page's fonts need fontTools and brotli for ${VELMORA_PYTHON}: "
                         "run scripts/install-deps web")
 endif()
-# The page makes its own posters in Debian's Chromium (make_poster.py).
-find_program(VELMORA_CHROMIUM NAMES chromium PATHS /usr/bin NO_DEFAULT_PATH)
-if(NOT VELMORA_CHROMIUM)
-    message(FATAL_ERROR "the page's posters are made in Chromium: run scripts/install-deps web")
-endif()
 
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
@@ -66,28 +61,11 @@ function(velmora_web_page target)
         --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
     set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
         ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})
-    # First the page without posters, then its posters, made by it in each
-    # language, then the page with them.
-    set(poster_source "${CMAKE_CURRENT_BINARY_DIR}/velmora-without-posters.html")
-    add_custom_command(
-        OUTPUT "${poster_source}"
-        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options} -o "${poster_source}"
-        DEPENDS ${page_inputs}
-        VERBATIM)
-    set(posters "${CMAKE_CURRENT_BINARY_DIR}/posters.json")
-    add_custom_command(
-        OUTPUT "${posters}"
-        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_poster.py" --page "${poster_source}"
-                --export "${page_dir}/poster_export.js" --languages "${languages}"
-                --chromium "${VELMORA_CHROMIUM}" -o "${posters}"
-        DEPENDS "${poster_source}" "${page_dir}/make_poster.py" "${page_dir}/poster_export.js"
-                "${languages}"
-        VERBATIM)
     add_custom_command(
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options}
-                --posters "${posters}" -o "${PROJECT_BINARY_DIR}/velmora.html"
-        DEPENDS ${page_inputs} "${posters}"
+                -o "${PROJECT_BINARY_DIR}/velmora.html"
+        DEPENDS ${page_inputs}
         VERBATIM)
     add_custom_target(velmora_page ALL DEPENDS "${PROJECT_BINARY_DIR}/velmora.html")
 endfunction()

@@ -59,11 +59,6 @@ const FIRST_PAINT = String.raw`(() => {
   };
   watch("fillRect");
   watch("putImageData");
-  // The program's own first picture (the page's poster may come before it).
-  performance.mark = (name, ...rest) => {
-    if (name === "velmora-first-picture") markAfterFrame("bench-program-paint");
-    return mark(name, ...rest);
-  };
 })();`;
 
 // A fresh browser context opens a window, and the window loads the browser's
@@ -73,20 +68,17 @@ const WINDOW_SETTLE_MS = 1500;
 
 // Navigation start to the first paint of the picture, in a fresh browser
 // context each time, once its window has settled, as in a browser already
-// open; for the page also to the paint of the program's own first picture.
-async function firstPaint(browser, url, program = false) {
+// open.
+async function firstPaint(browser, url) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await new Promise((resolve) => setTimeout(resolve, WINDOW_SETTLE_MS));
     await page.evaluateOnNewDocument(FIRST_PAINT);
     await page.goto(url, { waitUntil: 'load' });
-    const marks = program ? ['bench-first-paint', 'bench-program-paint'] : ['bench-first-paint'];
-    await page.waitForFunction((names) => names.every((n) => performance.getEntriesByName(n).length > 0),
-      { polling: 10, timeout: 30_000 }, marks);
-    const [picture, own] = await page.evaluate((names) =>
-      names.map((n) => performance.getEntriesByName(n)[0].startTime), marks);
-    return program ? { picture, own } : picture;
+    await page.waitForFunction(() => performance.getEntriesByName('bench-first-paint').length > 0,
+      { polling: 10, timeout: 30_000 });
+    return page.evaluate(() => performance.getEntriesByName('bench-first-paint')[0].startTime);
   } finally {
     await context.close();
   }
@@ -153,11 +145,9 @@ async function main() {
     // One warm-up of each, then alternated runs.
     await firstPaint(browser, pageUrl);
     await firstPaint(browser, baselineUrl);
-    const start = { page: [], own: [], base: [] };
+    const start = { page: [], base: [] };
     for (let i = 0; i < RUNS; i++) {
-      const { picture, own } = await firstPaint(browser, pageUrl, true);
-      start.page.push(picture);
-      start.own.push(own);
+      start.page.push(await firstPaint(browser, pageUrl));
       start.base.push(await firstPaint(browser, baselineUrl));
     }
 
@@ -177,7 +167,7 @@ async function main() {
       await s.close();
     }
 
-    const startPage = median(start.page), startOwn = median(start.own), startBase = median(start.base);
+    const startPage = median(start.page), startBase = median(start.base);
     const changeMs = median(change), fillMs = median(fill);
     const version = await browser.version();
     const rows = [
@@ -185,8 +175,6 @@ async function main() {
         `${(bytes / SIZE_BUDGET).toFixed(2)} of budget`, bytes <= SIZE_BUDGET ? 'yes' : 'NO'],
       ['first paint of the picture', ms(startPage), `baseline ${ms(startBase)}`, `ratio ${(startPage / startBase).toFixed(2)} (budget ${START_BUDGET})`,
         startPage / startBase <= START_BUDGET ? 'yes' : 'NO'],
-      ['the program\'s own first picture', ms(startOwn), `baseline ${ms(startBase)}`,
-        `ratio ${(startOwn / startBase).toFixed(2)}`, '(where the poster shows first)'],
       ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
         changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
     ];
@@ -195,7 +183,6 @@ async function main() {
     console.log(['what', 'measured', 'against', 'ratio', 'within'].map((h, i) => h.padEnd(widths[i] ?? 0)).join(' | '));
     for (const r of rows) console.log(r.map((v, i) => v.padEnd(widths[i] ?? 0)).join(' | '));
     console.log(`\nfirst paint, all runs (ms): page ${start.page.map((x) => x.toFixed(0)).join(' ')}`
-      + `; the program's own ${start.own.map((x) => x.toFixed(0)).join(' ')}`
       + `; baseline ${start.base.map((x) => x.toFixed(0)).join(' ')}`);
     console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
       + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);

@@ -6,15 +6,10 @@ a data: address) and the two font faces inlined, so that the one file runs
 offline.
 
 The page's script is its modules joined in one closure, window.VelmoraPage,
-whose functions are those the bridge's table (bridge.h) names.
-
-The page is made twice: first without posters, which make_poster.py loads
-in a browser to make them, then with them."""
+whose functions are those the bridge's table (bridge.h) names."""
 
 import argparse
 import base64
-import html
-import json
 import os
 import re
 import sys
@@ -87,21 +82,6 @@ def ascii_page(page):
     return "".join(parts)
 
 
-def posters(path):
-    """The posters' part of the page: each language's main window as a
-    template, with its box, and the pictures of their canvases, each once."""
-    with open(path, encoding="utf-8") as handle:
-        made = json.load(handle)
-    templates = []
-    for language, poster in made["languages"].items():
-        box = html.escape(json.dumps(poster["box"], separators=(",", ":")))
-        templates.append(f'<template data-poster="{language}" data-box="{box}">'
-                         f'{poster["html"]}</template>')
-    pixels = json.dumps(made["pictures"], separators=(",", ":"))
-    return ("\n".join(templates) +
-            f'\n<script id="velmora-poster-pixels" type="application/json">{pixels}</script>')
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--shell", required=True)
@@ -115,7 +95,6 @@ def main():
     parser.add_argument("--bold", required=True)
     parser.add_argument("--languages", required=True,
                         help="the languages the page speaks, a JSON list (make_language.py)")
-    parser.add_argument("--posters", help="the posters, from make_poster.py")
     parser.add_argument("-o", "--output", required=True)
     options = parser.parse_args()
 
@@ -128,7 +107,6 @@ def main():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
         "@LANGUAGES@": read_text(options.languages).strip(),
-        "@POSTER@": posters(options.posters) if options.posters else "",
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),

@@ -10,9 +10,8 @@ let startPending = false;
 const START_INPUTS = ["pointerdown", "mousedown", "contextmenu", "keydown", "touchstart", "wheel"];
 
 // The program's main window is shown and its first picture is painted in
-// this task: the poster (the shell) gives it its place.
+// this task.
 function afterFirstPaint() {
-  removePoster();
   startPending = true;
   for (const type of START_INPUTS) addEventListener(type, finishStart, { capture: true });
   requestAnimationFrame(() => requestIdleCallback(finishStart, { timeout: 200 }));
@@ -28,12 +27,7 @@ function finishStart() {
 
 const title = (value) => { document.title = value; };
 
-function removePoster() {
-  document.getElementById("velmora-poster")?.remove();
-}
-
 function error(title, message) {
-  removePoster();
   const box = document.getElementById("error");
   box.querySelector("[data-part=title]").textContent = title;
   box.querySelector("[data-part=message]").textContent = message;
@@ -41,7 +35,6 @@ function error(title, message) {
 }
 
 function end() {
-  removePoster();
   setTimeout(() => {
     for (const form of forms.values()) form.element.style.display = "none";
     document.getElementById("ended").hidden = false;

@@ -16,7 +16,7 @@ function mainWindow() {
   return null;
 }
 
-// The rule (velmoraFit) is the shell's, which places the poster by it too.
+// The rule (velmoraFit) is the shell's.
 function fitToScreen() {
   const main = mainWindow();
   if (!main || !main.offsetWidth) return;
