@@ -3,14 +3,18 @@
 # and environment; and binaries that fail to list functions, list none or
 # print something else each register one test, which fails with the reason.
 #
-# cmake -D CTEST=... -D BUILD_DIR=... -D WORK_DIR=... -D ADD_TESTS_SCRIPT=...
+# cmake -D CTEST=... -D ODD_LAYOUT_INCLUDE=... -D WORK_DIR=... -D ADD_TESTS_SCRIPT=...
 #       -D CMAKE_COMMAND_PATH=... -P check_discovery.cmake
+#
+# Each ctest here runs in a tree of its own under WORK_DIR, so as to leave
+# the build's test logs alone.
 
 set(failures "")
+file(REMOVE_RECURSE "${WORK_DIR}")
 
 # The registered tests of the odd layouts, as ctest shows them.
-execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1
-                        -R "^odd_layout_tests[._]"
+file(WRITE "${WORK_DIR}/odd_layout/CTestTestfile.cmake" "include([==[${ODD_LAYOUT_INCLUDE}]==])\n")
+execute_process(COMMAND "${CTEST}" --test-dir "${WORK_DIR}/odd_layout" --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE result)
 if(NOT result STREQUAL "0")
     message(FATAL_ERROR "ctest --show-only failed (${result})")
@@ -60,8 +64,6 @@ if(NOT names STREQUAL expected)
 endif()
 
 # Binaries that cannot list their functions, in a tree of their own.
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
 set(cases
     "fails|/bin/false|-functions failed"
     "lists_nothing|/bin/true|listed no test function"
@@ -72,11 +74,11 @@ foreach(case IN LISTS cases)
     list(GET case 0 target)
     list(GET case 1 binary)
     string(APPEND testfile "velmora_qtest_add_tests(TARGET ${target} BINARY ${binary}
-    TESTS_FILE [==[${WORK_DIR}/${target}_tests.cmake]==]
+    TESTS_FILE [==[${WORK_DIR}/unlistable/${target}_tests.cmake]==]
     CMAKE_COMMAND [==[${CMAKE_COMMAND_PATH}]==] TIMEOUT 60)\n")
 endforeach()
-file(WRITE "${WORK_DIR}/CTestTestfile.cmake" "${testfile}")
-execute_process(COMMAND "${CTEST}" --test-dir "${WORK_DIR}" --output-on-failure
+file(WRITE "${WORK_DIR}/unlistable/CTestTestfile.cmake" "${testfile}")
+execute_process(COMMAND "${CTEST}" --test-dir "${WORK_DIR}/unlistable" --output-on-failure
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(result STREQUAL "0")
     list(APPEND failures "the tree of unlistable binaries passed: ${output}")
