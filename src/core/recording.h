@@ -11,10 +11,10 @@
 
 namespace velmora {
 
-// Whether `command` fills the whole `width` x `height` canvas, so that
-// nothing drawn before it shows.
-bool FillsWholeCanvas(const DrawCommand& command, int width, int height);
-
+// What a `width` x `height` canvas shows, as operations: everything drawn
+// since its last fill of the whole canvas, which hides all before it. The
+// picture controls keep one, and the vector file and the enlarged picture
+// are drawn from it.
 class PictureRecording {
 public:
     struct Recorded {
@@ -23,15 +23,21 @@ public:
         std::vector<TPoint> points;
     };
 
-    // Keeps a copy of `command`; connect it to TCanvas::OnDraw.
-    void Add(const DrawCommand& command);
-    void Clear() { commands_.clear(); }
+    PictureRecording(int width, int height) : width_(width), height_(height) {}
 
-    // What shows on a `width` x `height` canvas: everything recorded since
-    // its last whole fill.
-    std::span<const Recorded> Shown(int width, int height) const;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Keeps a copy of `command`; connect it to TCanvas::OnDraw. A fill of
+    // the whole canvas forgets what it covers.
+    void Add(const DrawCommand& command);
+
+    // The operations that make what shows, in their order.
+    std::span<const Recorded> Shown() const { return commands_; }
 
 private:
+    int width_;
+    int height_;
     std::vector<Recorded> commands_;
 };
 

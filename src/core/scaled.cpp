@@ -184,8 +184,7 @@ Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, d
                   picture.Width() > 0 && picture.Height() > 0 ? picture.At(0, 0) : 0);
     TCanvas canvas(result, face);
     ScaledDrawing drawing(canvas, scale);
-    for (const PictureRecording::Recorded& recorded :
-         recording.Shown(picture.Width(), picture.Height())) {
+    for (const PictureRecording::Recorded& recorded : recording.Shown()) {
         drawing.Draw(recorded, face, result);
     }
     return result;

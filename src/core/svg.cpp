@@ -162,14 +162,16 @@ void PolygonShape(std::string& out, const std::vector<TPoint>& points, const TPe
 
 } // namespace
 
-std::string SvgDocument(const PictureRecording& recording, int width, int height, double scale) {
+std::string SvgDocument(const PictureRecording& recording, double scale) {
+    const int width = recording.Width();
+    const int height = recording.Height();
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       std::to_string(std::lround(width * scale)) + "\" height=\"" +
                       std::to_string(std::lround(height * scale)) + "\" viewBox=\"0 0 " +
                       std::to_string(width) + " " + std::to_string(height) +
                       "\" shape-rendering=\"crispEdges\">\n";
-    for (const PictureRecording::Recorded& recorded : recording.Shown(width, height)) {
+    for (const PictureRecording::Recorded& recorded : recording.Shown()) {
         const DrawCommand& c = recorded.command;
         const TRect& r = c.rect;
         switch (c.kind) {

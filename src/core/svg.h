@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-// The document of what shows of `recording` on a `width` x `height` canvas,
-// `scale` times as large when shown.
-std::string SvgDocument(const PictureRecording& recording, int width, int height, double scale);
+// The document of what shows of `recording`, `scale` times as large when
+// shown.
+std::string SvgDocument(const PictureRecording& recording, double scale);
 
 } // namespace velmora

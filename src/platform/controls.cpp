@@ -365,6 +365,7 @@ TCanvas* TImage::Canvas() {
         canvas_ = std::make_unique<TCanvas>(*raster_, EmbeddedFace());
         // Repainting happens after the handler returns; this only asks.
         canvas_->OnChange = [this] { peer_->PictureChanged(); };
+        recording_ = PictureRecording(width_, height_);
         canvas_->OnDraw = [this](const DrawCommand& command) { Recorded(command); };
         peer_->SetPicture(raster_.get());
     }
@@ -375,12 +376,7 @@ void TImage::SetDrawObserver(std::function<void(const DrawCommand&)> observer) {
     drawObserver_ = std::move(observer);
 }
 
-// Everything drawn since the last clearing of the whole picture is the
-// picture as it stands.
 void TImage::Recorded(const DrawCommand& command) {
-    if (FillsWholeCanvas(command, width_, height_)) {
-        recording_.Clear();
-    }
     recording_.Add(command);
     if (drawObserver_) {
         drawObserver_(command);

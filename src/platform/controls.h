@@ -237,7 +237,7 @@ private:
     std::unique_ptr<Raster> raster_;
     std::unique_ptr<TCanvas> canvas_;
     std::function<void(const DrawCommand&)> drawObserver_;
-    PictureRecording recording_;
+    PictureRecording recording_{0, 0}; // made anew with the canvas
 };
 
 } // namespace velmora

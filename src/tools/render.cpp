@@ -9,39 +9,33 @@ namespace velmora {
 namespace {
 
 template <typename Form>
-const Raster& Drive(Form* form, TSumKind& sum, const RenderOptions& options,
-                    PictureRecording* recorder) {
+RenderedPicture Drive(Form* form, TSumKind& sum, const RenderOptions& options) {
     sum = options.sum;
-    if (recorder != nullptr) {
-        form->Image1->SetDrawObserver([recorder](const DrawCommand& c) { recorder->Add(c); });
-    }
     form->FormActivate(form);
     form->ScrollBar1->SetPosition(options.steps);
     if (options.formula) {
         form->Button1->Click();
     }
-    form->Image1->SetDrawObserver(nullptr);
-    return *form->Image1->Picture();
+    return {*form->Image1->Picture(), form->Image1->Recording()};
 }
 
 } // namespace
 
-const Raster& RenderWindow(const RenderOptions& options, PictureRecording* recorder) {
+RenderedPicture RenderWindow(const RenderOptions& options) {
     if (options.window == RenderOptions::Window::Second) {
-        return Drive(Unit3::Form3, Unit3::sum, options, recorder);
+        return Drive(Unit3::Form3, Unit3::sum, options);
     }
-    return Drive(Unit2::Form2, Unit2::sum, options, recorder);
+    return Drive(Unit2::Form2, Unit2::sum, options);
 }
 
-Raster RenderDistanceGraph(const RenderOptions& options, PictureRecording* recorder) {
-    Raster picture(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
-    TCanvas canvas(picture, EmbeddedFace());
-    if (recorder != nullptr) {
-        canvas.OnDraw = [recorder](const DrawCommand& c) { recorder->Add(c); };
-    }
+RenderedPicture RenderDistanceGraph(const RenderOptions& options) {
+    RenderedPicture rendered{Raster(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite)),
+                             PictureRecording(kDistanceGraphWidth, kDistanceGraphHeight)};
+    TCanvas canvas(rendered.picture, EmbeddedFace());
+    canvas.OnDraw = [&rendered](const DrawCommand& c) { rendered.recording.Add(c); };
     const bool second = options.window == RenderOptions::Window::Second;
     DrawDistanceGraph(canvas, second ? gkInitialVelocity : gkFromRest, options.steps, options.sum);
-    return picture;
+    return rendered;
 }
 
 } // namespace velmora

@@ -9,16 +9,20 @@
 
 namespace velmora {
 
+// A picture and the recording it was drawn from.
+struct RenderedPicture {
+    Raster picture;
+    PictureRecording recording;
+};
+
 // Precondition: the application is initialised and both windows created.
 // Sets the window's kind of sum to options.sum, activates the window, sets
 // its scroll bar to options.steps, clicks the formula button if asked, and
-// returns what its image then shows. With `recorder`, also records the
-// drawing operations of that picture.
-const Raster& RenderWindow(const RenderOptions& options, PictureRecording* recorder);
+// returns what its image then shows, with the image's own recording.
+RenderedPicture RenderWindow(const RenderOptions& options);
 
 // The distance-time graph of options.window's motion with options.steps
-// slices of options.sum, on a raster of its own: no window is needed. With
-// `recorder`, also records its drawing operations.
-Raster RenderDistanceGraph(const RenderOptions& options, PictureRecording* recorder);
+// slices of options.sum, on a raster of its own: no window is needed.
+RenderedPicture RenderDistanceGraph(const RenderOptions& options);
 
 } // namespace velmora

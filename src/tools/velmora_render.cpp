@@ -18,16 +18,16 @@
 
 namespace {
 
-// The picture, which `recording` made, in the file type asked for.
-std::string Encoded(const velmora::Raster& picture, const velmora::PictureRecording& recording,
+// The picture in the file type asked for.
+std::string Encoded(const velmora::RenderedPicture& rendered,
                     const velmora::RenderOptions& options) {
     using namespace velmora;
     if (options.type == FileType::Svg) {
-        return SvgDocument(recording, picture.Width(), picture.Height(), options.scale);
+        return SvgDocument(rendered.recording, options.scale);
     }
-    const Raster scaled = options.scale == 1
-                              ? picture
-                              : ScaledPicture(recording, picture, options.scale, EmbeddedFace());
+    const Raster scaled = options.scale == 1 ? rendered.picture
+                                             : ScaledPicture(rendered.recording, rendered.picture,
+                                                             options.scale, EmbeddedFace());
     return options.type == FileType::Ppm ? EncodePpm(scaled) : EncodePng(scaled);
 }
 
@@ -57,11 +57,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        PictureRecording recorder;
-        PictureRecording* record = &recorder;
         std::string bytes;
         if (options.graph == RenderOptions::Graph::Distance) { // drawn alone, no window
-            bytes = Encoded(RenderDistanceGraph(options, record), recorder, options);
+            bytes = Encoded(RenderDistanceGraph(options), options);
         } else {
             int programArgc = 1; // the tool's own options are not the windows'
             TApplication application(programArgc, argv);
@@ -74,11 +72,11 @@ int main(int argc, char** argv) {
             };
             Application->CreateForm(Unit2::Form2);
             Application->CreateForm(Unit3::Form3);
-            const Raster& picture = RenderWindow(options, record);
+            const RenderedPicture rendered = RenderWindow(options);
             if (failed) {
                 return 1;
             }
-            bytes = Encoded(picture, recorder, options);
+            bytes = Encoded(rendered, options);
         }
         std::string error;
         const bool written = options.output == "-" ? WriteStandardOutput(bytes, error)

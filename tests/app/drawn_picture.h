@@ -12,6 +12,7 @@
 #include <canvas.h>
 #include <cstdio>
 #include <distance_graph.h>
+#include <extras/lesson_extras.h>
 #include <graph_kind.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,22 +78,17 @@ inline std::vector<PictureState> EveryPictureState() {
     return states;
 }
 
-// One recorded drawing operation, owning what the canvas only lends.
-struct RecordedCommand {
-    DrawCommand command;
-    std::string text;
-    std::vector<TPoint> points;
-};
-
-// A picture as drawn, with the operations since its last fill of the whole
-// canvas, as a list and as the SVG writer records them.
+// A picture as drawn, the recording the program keeps of it, and the SVG
+// document the program writes of it (for a window's picture, the one its
+// menu copies, saves and prints).
 struct DrawnPicture {
     Raster picture{1, 1, 0};
-    std::vector<RecordedCommand> commands;
-    PictureRecording svg;
+    PictureRecording recording{1, 1};
+    std::string svg;
 };
 
-// The application and both windows on the null backend, one per process.
+// The application, both windows and the lesson's extras on the null
+// backend, one per process.
 class NullWindows : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -100,50 +96,47 @@ public:
         Application->Initialize();
         Application->CreateForm(Unit2::Form2);
         Application->CreateForm(Unit3::Form3);
+        extras_ = std::make_unique<LessonExtras>(*Unit2::Form2, *Unit3::Form3);
     }
-    void TearDown() override { application_.reset(); }
+    void TearDown() override {
+        extras_.reset();
+        application_.reset();
+    }
+    LessonExtras& Extras() { return *extras_; }
 
 private:
     int argc_ = 1;
     char name_[12] = "null_window";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<TApplication> application_;
+    std::unique_ptr<LessonExtras> extras_;
 };
 
-inline ::testing::Environment* const kNullWindows =
-    ::testing::AddGlobalTestEnvironment(new NullWindows);
+inline NullWindows* const kNullWindows =
+    static_cast<NullWindows*>(::testing::AddGlobalTestEnvironment(new NullWindows));
 
 // Draws `state` afresh.
 inline DrawnPicture Draw(const PictureState& state) {
     DrawnPicture drawn;
-    auto record = [&drawn](const DrawCommand& c) {
-        if (FillsWholeCanvas(c, drawn.picture.Width(), drawn.picture.Height())) {
-            drawn.commands.clear();
-            drawn.svg.Clear();
-        }
-        drawn.commands.push_back({c, std::string(c.text), {c.points.begin(), c.points.end()}});
-        drawn.commands.back().command.text = {};
-        drawn.commands.back().command.points = {};
-        drawn.svg.Add(c);
-    };
     if (state.distance) {
         drawn.picture = Raster(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
+        drawn.recording = PictureRecording(kDistanceGraphWidth, kDistanceGraphHeight);
         TCanvas canvas(drawn.picture, EmbeddedFace());
-        canvas.OnDraw = record;
+        canvas.OnDraw = [&drawn](const DrawCommand& c) { drawn.recording.Add(c); };
         DrawDistanceGraph(canvas, state.graph, state.n, state.sum);
+        drawn.svg = SvgDocument(drawn.recording, 1);
         return drawn;
     }
     auto show = [&](auto* form, TSumKind& sum) {
         const SumFor chosen(sum, state.sum);
-        drawn.picture = Raster(form->Image1->Width(), form->Image1->Height(), ToPixel(clWhite));
-        form->Image1->SetDrawObserver(record);
         form->FormActivate(form);
         form->ScrollBar1->SetPosition(state.n);
         if (state.formula) {
             form->Button1->Click();
         }
-        form->Image1->SetDrawObserver(nullptr);
         drawn.picture = *form->Image1->Picture();
+        drawn.recording = form->Image1->Recording();
+        drawn.svg = kNullWindows->Extras().PictureMenuOf(state.graph).Svg();
     };
     if (state.graph == gkFromRest) {
         show(Unit2::Form2, Unit2::sum);

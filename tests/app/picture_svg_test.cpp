@@ -1,5 +1,6 @@
-// The SVG document of every picture state agrees with the raster: its
-// boxes and its polygons, painted here pixel by pixel in the document's
+// The SVG document of every picture state, as the picture's menu copies,
+// saves and prints it, agrees with the raster the canvas drew: its boxes
+// and its polygons, painted here pixel by pixel in the document's
 // order, give the raster's pixels everywhere but in the text cells and
 // near the slanted lines and ellipses, which a vector file only
 // approximates.
@@ -179,7 +180,7 @@ TEST_P(PictureSvg, AgreesWithTheRaster) {
     const int width = drawn.picture.Width();
     const int height = drawn.picture.Height();
     std::vector<std::string> lines;
-    std::istringstream document(SvgDocument(drawn.svg, width, height, 1));
+    std::istringstream document(drawn.svg);
     for (std::string line; std::getline(document, line);) {
         lines.push_back(line);
     }

@@ -145,11 +145,11 @@ void WriteListed(Raster& raster, const ListedText& row) {
 
 // Draws the recorded shapes again in their order, with the listed texts in
 // place of the picture's own; an empty string, or what does not match.
-std::string Expected(const std::vector<RecordedCommand>& commands,
-                     const std::vector<ListedText>& texts, Raster& expected) {
+std::string Expected(const PictureRecording& recording, const std::vector<ListedText>& texts,
+                     Raster& expected) {
     TCanvas canvas(expected, EmbeddedFace());
     std::size_t next = 0;
-    for (const RecordedCommand& recorded : commands) {
+    for (const PictureRecording::Recorded& recorded : recording.Shown()) {
         const DrawCommand& c = recorded.command;
         canvas.Pen = c.pen;
         canvas.Brush = c.brush;
@@ -196,7 +196,7 @@ TEST_P(PictureTexts, StandWhereListed) {
     const DrawnPicture drawn = Draw(GetParam());
     const std::vector<ListedText> texts = TextsOf(GetParam());
     Raster expected(drawn.picture.Width(), drawn.picture.Height(), ToPixel(clWhite));
-    const std::string mismatch = Expected(drawn.commands, texts, expected);
+    const std::string mismatch = Expected(drawn.recording, texts, expected);
     ASSERT_EQ(mismatch, "");
     for (int y = 0; y < expected.Height(); ++y) {
         for (int x = 0; x < expected.Width(); ++x) {

@@ -18,7 +18,7 @@ constexpr Pixel kWhite = 0xFFFFFFFFu;
 // A small picture and the shapes that made it.
 struct Drawn {
     Raster picture{40, 20, kWhite};
-    PictureRecording recording;
+    PictureRecording recording{40, 20};
 };
 
 Drawn Draw(const std::function<void(TCanvas&)>& draw) {

@@ -44,12 +44,12 @@ class SvgShapes : public ::testing::TestWithParam<SvgCase> {};
 TEST_P(SvgShapes, AreTheListedOnes) {
     Raster raster(48, 16, ToPixel(clWhite));
     TCanvas canvas(raster, EmbeddedFace());
-    PictureRecording recorder;
+    PictureRecording recorder(48, 16);
     canvas.OnDraw = [&](const DrawCommand& c) { recorder.Add(c); };
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clSkyBlue;
     GetParam().draw(canvas);
-    EXPECT_EQ(Shapes(SvgDocument(recorder, 48, 16, 1)), GetParam().shapes);
+    EXPECT_EQ(Shapes(SvgDocument(recorder, 1)), GetParam().shapes);
 }
 
 const std::string kSliceFill = R"(" fill="#a6caf0" fill-rule="evenodd" stroke="#000000" )";
@@ -180,12 +180,12 @@ std::string Printed(double value) {
 std::string DocumentOfLineAndEllipse() {
     Raster raster(48, 16, ToPixel(clWhite));
     TCanvas canvas(raster, EmbeddedFace());
-    PictureRecording recorder;
+    PictureRecording recorder(48, 16);
     canvas.OnDraw = [&](const DrawCommand& c) { recorder.Add(c); };
     canvas.MoveTo(2, 3);
     canvas.LineTo(12, 8);
     canvas.Ellipse(4, 3, 7, 8);
-    return SvgDocument(recorder, 48, 16, 1.5);
+    return SvgDocument(recorder, 1.5);
 }
 
 TEST(SvgNumbers, ReadTheSameWhereTheDecimalPointIsAComma) {

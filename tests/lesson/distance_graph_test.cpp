@@ -194,7 +194,7 @@ TEST_F(DistanceGraphTest, ExactCurveFollowsTheParabolaAtOtherSizes) {
         for (double scale : {1.153, 1.5, 2.5}) {
             SCOPED_TRACE(std::string(graph == gkFromRest ? "main" : "second") + " at " +
                          std::to_string(scale));
-            PictureRecording recording;
+            PictureRecording recording(raster.Width(), raster.Height());
             canvas.OnDraw = [&](const DrawCommand& c) { recording.Add(c); };
             DrawDistanceGraph(canvas, graph, 1, skRight);
             canvas.OnDraw = nullptr;

@@ -102,6 +102,12 @@ Result RenderReadingPipe(const QStringList& arguments, const QString& fifo) {
     return result;
 }
 
+// A written file's text; empty if it cannot be read.
+QString ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // Reads a binary PPM into a raster; an empty raster if it is not one.
 Raster ReadPpm(const QString& path) {
     QFile file(path);
@@ -468,6 +474,11 @@ private slots:
         UserClick(Unit2::Form2->Button1);
         QCOMPARE(Render({"--steps", "7", "--formula", "-o", dir.filePath("main.ppm")}).status, 0);
         QVERIFY(ReadPpm(dir.filePath("main.ppm")) == *Unit2::Form2->Image1->Picture());
+        // The SVG file is the document the picture's menu copies, saves and
+        // prints.
+        QCOMPARE(Render({"--steps", "7", "--formula", "-o", dir.filePath("main.svg")}).status, 0);
+        QCOMPARE(ReadFile(dir.filePath("main.svg")),
+                 QString::fromStdString(Extras->PictureMenuOf(gkFromRest).Svg()));
         QCOMPARE(Render({"--steps", "7", "--formula", "-o", dir.filePath("main.png")}).status, 0);
         const QImage png = QImage(dir.filePath("main.png")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(png.size(), QSize(969, 465));
@@ -479,10 +490,12 @@ private slots:
         }
         // The second window at 9 steps with the formula.
         Raster second(0, 0, 0);
+        QString secondSvg;
         InsideModal(Unit3::Form3, [&] {
             Unit3::Form3->ScrollBar1->SetPosition(9);
             UserClick(Unit3::Form3->Button1);
             second = *Unit3::Form3->Image1->Picture();
+            secondSvg = QString::fromStdString(Extras->PictureMenuOf(gkInitialVelocity).Svg());
             Unit3::Form3->Close();
         });
         UserClick(Unit2::Form2->BitBtn2);
@@ -492,6 +505,11 @@ private slots:
                      .status,
                  0);
         QVERIFY(ReadPpm(dir.filePath("second.ppm")) == second);
+        QCOMPARE(Render({"--window", "second", "--steps", "9", "--formula", "-o",
+                         dir.filePath("second.svg")})
+                     .status,
+                 0);
+        QCOMPARE(ReadFile(dir.filePath("second.svg")), secondSvg);
     }
 
     void sumFilesHoldThePixelsOfTheRealWindows_data() {

@@ -83,7 +83,7 @@ void PictureMenu::ToggleCompanion() {
 }
 
 std::string PictureMenu::Svg() const {
-    return SvgDocument(image_.Recording(), image_.Width(), image_.Height(), 1);
+    return SvgDocument(image_.Recording(), 1);
 }
 
 std::string PictureMenu::Caption() const {
