@@ -89,9 +89,12 @@ host-tools: deps-web
 	@cmake --build $(HOST_BUILD) -j $(JOBS)
 
 # The program as one page, $(WEB_BUILD)/velmora.html; its text is drawn from
-# the glyph table that the host tools write.
+# the glyph table that the host tools write. The toolchain file is named
+# here rather than through emcmake, which echoes its command on every run.
+EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 web: host-tools
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) \
+	@NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+		-DCMAKE_BUILD_TYPE=Release $(LAUNCHER) \
 		-DVELMORA_GLYPH_TABLE=$(abspath $(HOST_BUILD))/velmora-glyphs.bin \
 		$(CMAKE_FLAGS) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
