@@ -1,7 +1,9 @@
 # The two commands: `make run` and `make test`. Each installs what is
-# missing, configures, builds and then runs the program or the tests.
+# missing for it, configures, builds what it needs and then runs the program
+# or the tests.
 BUILD ?= build
 WEB_BUILD ?= $(BUILD)-web
+HOST_BUILD ?= $(BUILD)-host
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_BUILD ?= build-bench
 SANITIZE_BUILD ?= build-sanitize
@@ -25,13 +27,24 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 endif
 
-.PHONY: all deps deps-web deps-desktop-test deps-test configure build run web test test-sanitize fuzz \
-	test-random-page bench install package format clean
+# A new build tree is made for Ninja: it prints a line a step and nothing
+# when there is nothing to do, and it starts faster than recursive make. A
+# tree made before keeps its generator, and there make names no directories.
+CMAKE_GENERATOR ?= Ninja
+export CMAKE_GENERATOR
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all deps deps-package deps-web deps-desktop-test deps-test deps-bench deps-fuzz configure \
+	configure-tests build run host-tools web test test-sanitize fuzz test-random-page bench install \
+	package format clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+deps-package:
+	@scripts/install-deps package
 
 deps-web:
 	@scripts/install-deps web
@@ -42,27 +55,52 @@ deps-desktop-test:
 deps-test:
 	@scripts/install-deps test
 
-# The desktop tree also knows where the page is, for the browser tests.
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) \
-		-DVELMORA_WEB_PAGE=$(abspath $(WEB_BUILD))/velmora.html $(CMAKE_FLAGS) >/dev/null
+deps-bench:
+	@scripts/install-deps bench
 
-build: configure
+deps-fuzz:
+	@scripts/install-deps fuzz
+
+# The desktop tree builds its tests once they are asked for (make build,
+# make test), and then knows where the page is, for the browser tests; make
+# run leaves that as it is and builds the program alone.
+CONFIGURE_DESKTOP = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER)
+
+configure: deps
+	@$(CONFIGURE_DESKTOP) $(CMAKE_FLAGS) >/dev/null
+
+configure-tests: deps-desktop-test
+	@$(CONFIGURE_DESKTOP) -DVELMORA_BUILD_TESTS=ON -DVELMORA_WEB_PAGE=$(abspath $(WEB_BUILD))/velmora.html \
+		$(CMAKE_FLAGS) >/dev/null
+
+# The whole desktop tree: the program, its tools and data, and the tests.
+build: configure-tests
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target velmora
 	$(BUILD)/src/app/velmora
 
+# The tool that writes the page's glyph table, in a tree of its own with
+# the core alone: FreeType, no Qt.
+host-tools: deps-web
+	@cmake -S . -B $(HOST_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) -DVELMORA_HOST_TOOLS=ON \
+		$(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(HOST_BUILD) -j $(JOBS)
+
 # The program as one page, $(WEB_BUILD)/velmora.html; its text is drawn from
-# the glyph table that the desktop build writes.
-web: deps-web build
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) \
-		-DVELMORA_GLYPH_TABLE=$(abspath $(BUILD))/velmora-glyphs.bin \
+# the glyph table that the host tools write. The toolchain file is named
+# here rather than through emcmake, which echoes its command on every run.
+EMSCRIPTEN_TOOLCHAIN ?= /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+web: host-tools
+	@NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(EMSCRIPTEN_TOOLCHAIN) \
+		-DCMAKE_BUILD_TYPE=Release $(LAUNCHER) \
+		-DVELMORA_GLYPH_TABLE=$(abspath $(HOST_BUILD))/velmora-glyphs.bin \
 		$(CMAKE_FLAGS) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "web: $(WEB_BUILD)/velmora.html"
 
-test: deps-test web
+test: deps-test web build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The page under long randomized use, apart from `make test`: RANDOM_EVENTS
@@ -70,7 +108,8 @@ test: deps-test web
 # and the events a second, and on a failure a shrunk event list.
 RANDOM_EVENTS ?= 50000
 RANDOM_SEED ?= 20261215
-test-random-page: deps-test web
+test-random-page: deps-test web configure
+	@cmake --build $(BUILD) -j $(JOBS) --target velmora-render
 	VELMORA_RANDOM_EVENTS=$(RANDOM_EVENTS) VELMORA_RANDOM_SEED=$(RANDOM_SEED) VELMORA_RENDER=$(abspath $(BUILD))/src/tools/velmora-render \
 		VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html tests/web/run.sh tests/web/random.test.mjs
 
@@ -78,7 +117,7 @@ test-random-page: deps-test web
 # build tree of its own; any report fails the test that made it.
 test-sanitize: deps-desktop-test
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON $(LAUNCHER) \
-		$(CMAKE_FLAGS) >/dev/null
+		-DVELMORA_BUILD_TESTS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen VELMORA_FUZZ_EVENTS=$(SANITIZE_FUZZ_EVENTS) \
 		ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
@@ -90,7 +129,7 @@ test-sanitize: deps-desktop-test
 # their own: each for FUZZ_SECONDS from its seeds in tests/fuzz/corpus and
 # what earlier runs found. A crash, a hang, a leak or a sanitizer report
 # fails, leaving the input that did it in $(FUZZ_BUILD)/findings.
-fuzz: deps-test
+fuzz: deps-fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ $(LAUNCHER) \
 		-DVELMORA_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS:%=%_fuzz)
@@ -112,7 +151,7 @@ fuzz: deps-test
 # Benchmarks: drawing against the floor of one canvas fill, start-up against
 # a minimal Qt window (under Xvfb), and the page in headless Chromium against
 # a page of its size that fills the canvas once.
-bench: deps-test web
+bench: deps-bench web
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON $(LAUNCHER) \
 		-DVELMORA_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
@@ -123,15 +162,17 @@ bench: deps-test web
 	VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html node bench/web/memory.mjs
 
 # Installs into PREFIX (DESTDIR is honoured).
-install: build
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS)
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A .deb in $(BUILD)/.
-package: build
+package: deps-package configure
+	@cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(HOST_BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -214,8 +214,9 @@ bool TBitBtn::SetProperty(std::string_view name, const DefinitionValue& value) {
             throw PropertyValueError("unsupported button kind " + kind);
         }
     } else if (name == "NumGlyphs") {
-        numGlyphs_ = AsInt(value);
-        if (numGlyphs_ < 1 || numGlyphs_ > 4) {
+        // The glyph comes from the button's kind; the count is only checked.
+        const int count = AsInt(value);
+        if (count < 1 || count > 4) {
             throw PropertyValueError("NumGlyphs must be 1 to 4");
         }
     } else {

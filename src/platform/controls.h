@@ -145,7 +145,6 @@ public:
 
 private:
     TBitBtnKind kind_ = bkCustom;
-    int numGlyphs_ = 1;
 };
 
 // The keys a scroll bar takes, whatever the backend calls them.

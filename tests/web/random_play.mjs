@@ -39,8 +39,6 @@ function targetBox(view, e) {
 const inView = (view, p) => p.x >= 0 && p.y >= 0 && p.x < view.viewport.width && p.y < view.viewport.height;
 // Konec, or the main window's close button: these end the program.
 const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' && hit.name === 'close'));
-// The menu's items a user may choose here: not the print, which would open
-// the browser's print preview.
 // Items a random run does not choose: printing opens the browser's preview,
 // and the presentation view takes every key (its own tests drive it).
 const leftOut = (item) => item.text.startsWith('Tisk') || item.text.startsWith('Prezentace');

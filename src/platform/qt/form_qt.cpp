@@ -79,8 +79,6 @@ public:
         WithCaptionAsItIs([this] { window->show(); });
     }
     void Hide() override { window->hide(); }
-    // The offscreen platform stacks no windows and warns on raise(), so
-    // there the window is only activated.
     // A transient window: the window system keeps it above its owner.
     void KeepAbove(const FormPeer& owner) override {
         QWidget* ownerWindow = static_cast<const QtFormPeerBase&>(owner).window;
@@ -89,6 +87,8 @@ public:
         ownerWindow->winId();
         window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
     }
+    // The offscreen platform stacks no windows and warns on raise(), so
+    // there the window is only activated.
     void BringToFront() override {
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             window->raise();
