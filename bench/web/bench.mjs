@@ -78,7 +78,7 @@ async function firstPaint(browser, url) {
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => performance.getEntriesByName('bench-first-paint').length > 0,
       { polling: 10, timeout: 30_000 });
-    return page.evaluate(() => performance.getEntriesByName('bench-first-paint')[0].startTime);
+    return await page.evaluate(() => performance.getEntriesByName('bench-first-paint')[0].startTime);
   } finally {
     await context.close();
   }
