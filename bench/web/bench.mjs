@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
 import { HEIGHT, MAX_STEPS, Session, WIDTH, launchBrowser, pagePath, pageUrl } from '../../tests/web/harness.mjs';
 
 const RUNS = Number(process.argv[2] || 15);
@@ -127,6 +128,31 @@ function oneFill(s) {
   }, WIDTH, HEIGHT);
 }
 
+// The same start-up in Firefox ESR (WebDriver BiDi), where it is installed.
+const FIREFOX = '/usr/bin/firefox-esr';
+
+async function firefoxStart(baselineUrl) {
+  if (!fs.existsSync(FIREFOX)) return null;
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir,
+    defaultViewport: { width: 1400, height: 1000 },
+  });
+  try {
+    await firstPaint(browser, pageUrl);
+    await firstPaint(browser, baselineUrl);
+    const start = { page: [], base: [], version: await browser.version() };
+    for (let i = 0; i < RUNS; i++) {
+      start.page.push(await firstPaint(browser, pageUrl));
+      start.base.push(await firstPaint(browser, baselineUrl));
+    }
+    return start;
+  } finally {
+    await browser.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   if (!fs.existsSync(pagePath)) {
     console.error(`no page at ${pagePath}: run make web first, or set VELMORA_PAGE`);
@@ -167,6 +193,7 @@ async function main() {
       await s.close();
     }
 
+    const firefox = await firefoxStart(baselineUrl);
     const startPage = median(start.page), startBase = median(start.base);
     const changeMs = median(change), fillMs = median(fill);
     const version = await browser.version();
@@ -175,6 +202,10 @@ async function main() {
         `${(bytes / SIZE_BUDGET).toFixed(2)} of budget`, bytes <= SIZE_BUDGET ? 'yes' : 'NO'],
       ['first paint of the picture', ms(startPage), `baseline ${ms(startBase)}`, `ratio ${(startPage / startBase).toFixed(2)} (budget ${START_BUDGET})`,
         startPage / startBase <= START_BUDGET ? 'yes' : 'NO'],
+      ...(firefox ? [['first paint, ' + firefox.version, ms(median(firefox.page)),
+        `baseline ${ms(median(firefox.base))}`,
+        `ratio ${(median(firefox.page) / median(firefox.base)).toFixed(2)} (budget ${START_BUDGET})`,
+        median(firefox.page) / median(firefox.base) <= START_BUDGET ? 'yes' : 'NO']] : []),
       ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
         changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
     ];
@@ -184,6 +215,10 @@ async function main() {
     for (const r of rows) console.log(r.map((v, i) => v.padEnd(widths[i] ?? 0)).join(' | '));
     console.log(`\nfirst paint, all runs (ms): page ${start.page.map((x) => x.toFixed(0)).join(' ')}`
       + `; baseline ${start.base.map((x) => x.toFixed(0)).join(' ')}`);
+    if (firefox) {
+      console.log(`first paint in Firefox, all runs (ms): page ${firefox.page.map((x) => x.toFixed(0)).join(' ')}`
+        + `; baseline ${firefox.base.map((x) => x.toFixed(0)).join(' ')}`);
+    }
     console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
       + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);
   } finally {
