@@ -1,13 +1,27 @@
 #include "presentation.h"
 
+#include "application.h"
 #include "backend.h"
+#include "controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <scaled.h>
 
 namespace velmora {
 namespace {
 
+constexpr int kCaptionShare = 14;     // the caption's band: a fourteenth of the screen,
+constexpr int kCaptionMinimum = 18;   // but never less than this
+constexpr int kCaptionFontMinimum = 12;
+constexpr int kLeaveSize = 44;        // big enough for a finger
+constexpr int kLeaveMargin = 8;
+
 struct ShownView {
     TImage* image = nullptr;
     TPresentation::TKeyEvent onKey;
+    TTapTracker taps;
+    TWheelGatherer wheel;
 };
 
 ShownView& View() {
@@ -15,10 +29,69 @@ ShownView& View() {
     return view;
 }
 
+int DevicePixels(double length, double ratio) {
+    return static_cast<int>(std::lround(length * ratio));
+}
+
 } // namespace
 
+TPresentationLayout ArrangePresentation(int width, int height, double ratio, int pictureWidth,
+                                        int pictureHeight) {
+    TPresentationLayout layout;
+    const int caption = std::max(height / kCaptionShare, kCaptionMinimum);
+    layout.caption = {0, height - caption, width, caption};
+    layout.captionFontPixels = std::max(caption * 2 / 3, kCaptionFontMinimum);
+    layout.leave = {width - kLeaveSize - kLeaveMargin, kLeaveMargin, kLeaveSize, kLeaveSize};
+    if (pictureWidth <= 0 || pictureHeight <= 0) {
+        return layout;
+    }
+    const int deviceWidth = DevicePixels(width, ratio);
+    const int above = DevicePixels(height, ratio) - DevicePixels(caption, ratio);
+    layout.scale = FillScale(pictureWidth, pictureHeight, deviceWidth, std::max(above, 1));
+    const int scaledWidth = ScaledLength(pictureWidth, layout.scale);
+    const int scaledHeight = ScaledLength(pictureHeight, layout.scale);
+    layout.picture = {(deviceWidth - scaledWidth) / 2, std::max((above - scaledHeight) / 2, 0),
+                      scaledWidth, scaledHeight};
+    return layout;
+}
+
+bool TTapTracker::Near(double x, double y) const {
+    return std::hypot(x - down_->x, y - down_->y) <= kSlop;
+}
+
+void TTapTracker::Down(int pointer, double x, double y) {
+    spoilt_ = down_.has_value();
+    down_ = Press{pointer, x, y};
+}
+
+void TTapTracker::Move(int pointer, double x, double y) {
+    if (down_ && down_->pointer == pointer && !Near(x, y)) {
+        down_.reset();
+    }
+}
+
+std::optional<double> TTapTracker::Up(int pointer, double x, double y) {
+    if (!down_ || down_->pointer != pointer) {
+        return std::nullopt;
+    }
+    const bool tap = !spoilt_ && Near(x, y);
+    down_.reset();
+    spoilt_ = false;
+    return tap ? std::optional(x) : std::nullopt;
+}
+
+int TWheelGatherer::Turn(double notches) {
+    gathered_ += notches;
+    if (std::abs(gathered_) < 0.5) {
+        return 0;
+    }
+    const int step = gathered_ > 0 ? 1 : -1;
+    gathered_ = 0;
+    return step;
+}
+
 void TPresentation::Show(TImage& image, const std::string& caption, TKeyEvent onKey) {
-    View() = {&image, std::move(onKey)};
+    View() = {&image, std::move(onKey), {}, {}};
     backend::ShowPresentation(image, caption);
 }
 
@@ -43,10 +116,43 @@ TImage* TPresentation::Image() {
     return View().image;
 }
 
-void TPresentation::KeyPressed(const std::string& key) {
+TPresentationLayout TPresentation::Arrange(int width, int height, double ratio) {
+    const Raster* picture = Shown() ? View().image->Picture() : nullptr;
+    return ArrangePresentation(width, height, ratio, picture ? picture->Width() : 0,
+                               picture ? picture->Height() : 0);
+}
+
+void TPresentation::KeyPressed(TPresentationKey key) {
     // The handler may close the view, which drops it: call a copy.
     if (const TKeyEvent onKey = View().onKey) {
-        onKey(key);
+        Application->Guard([&] { onKey(key); });
+    }
+}
+
+void TPresentation::PointerDown(int pointer, double x, double y) {
+    View().taps.Down(pointer, x, y);
+}
+
+void TPresentation::PointerMove(int pointer, double x, double y) {
+    View().taps.Move(pointer, x, y);
+}
+
+// A tap on the right half of the screen is the next step and on the left
+// half the one before, as in a reader.
+void TPresentation::PointerUp(int pointer, double x, double y, int width) {
+    if (const std::optional<double> tap = View().taps.Up(pointer, x, y)) {
+        KeyPressed(*tap >= width / 2.0 ? TPresentationKey::Right : TPresentationKey::Left);
+    }
+}
+
+void TPresentation::PointerCancel() {
+    View().taps.Cancel();
+}
+
+// As in a slide show: towards the user the next step.
+void TPresentation::WheelTurned(double notches) {
+    if (const int step = View().wheel.Turn(notches)) {
+        KeyPressed(step > 0 ? TPresentationKey::Right : TPresentationKey::Left);
     }
 }
 

@@ -2,21 +2,87 @@
 // to see from the back of the room. The picture fills the screen with its
 // proportions, drawn for the screen's pixels from its shapes; a line under
 // it says what it shows. The keys pressed meanwhile (a presenter's remote
-// sends arrows and page keys) go to the one who showed it.
+// sends arrows and page keys) go to the one who showed it; a tap, a click
+// and the wheel come to it as the arrow keys.
+//
+// The view's rules (its layout, what makes a tap, how the wheel gathers)
+// live here; a backend paints what Arrange gives and reports raw input.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace velmora {
 
 class TImage;
 
+// The keys the view takes, whatever the system calls them.
+enum class TPresentationKey { Right, Left, PageDown, PageUp, Plus, Minus, Enter, F, Escape, F11 };
+
+// Where the view's parts go on a screen.
+struct TPresentationLayout {
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Box&) const = default;
+    };
+    Box picture;                // device pixels: the picture, drawn at `scale`
+    double scale = 1;           // device pixels per picture pixel
+    Box caption;                // the band at the foot, in the screen's own pixels
+    int captionFontPixels = 12; // the caption's text height, likewise
+    Box leave;                  // the round leave button for a finger, likewise
+};
+
+// The layout on a screen `width` x `height` of its own pixels, with `ratio`
+// device pixels to each, for a picture `pictureWidth` x `pictureHeight`:
+// the caption takes a band at the foot and the picture fills the rest with
+// its proportions, centred.
+TPresentationLayout ArrangePresentation(int width, int height, double ratio, int pictureWidth,
+                                        int pictureHeight);
+
+// A tap: one pointer down and up again without moving far. A second
+// pointer, a move too far or a cancel makes it no tap.
+class TTapTracker {
+public:
+    static constexpr double kSlop = 10; // pixels a tap may move and still be one
+
+    void Down(int pointer, double x, double y);
+    void Move(int pointer, double x, double y);
+    // The x of the tap that this ends, if it is one.
+    std::optional<double> Up(int pointer, double x, double y);
+    void Cancel() { down_.reset(); }
+
+private:
+    struct Press {
+        int pointer;
+        double x;
+        double y;
+    };
+    bool Near(double x, double y) const;
+
+    std::optional<Press> down_;
+    bool spoilt_ = false; // a second pointer came while this one was down
+};
+
+// The wheel gathered into steps: a movement of half a notch or more is one
+// step, never more, so that a notch is one step whatever its size; a
+// touchpad's small movements add up to one.
+class TWheelGatherer {
+public:
+    // +1 (towards the user), -1 or 0 steps for a turn of `notches`.
+    int Turn(double notches);
+    void Reset() { gathered_ = 0; }
+
+private:
+    double gathered_ = 0;
+};
+
 class TPresentation {
 public:
-    // A key by its DOM name: "ArrowRight", "PageDown", "+", "f", "Enter",
-    // "Escape", "F11", ...
-    using TKeyEvent = std::function<void(const std::string& key)>;
+    using TKeyEvent = std::function<void(TPresentationKey key)>;
 
     // Shows `image`'s picture with `caption` under it, in place of any shown
     // before; keys go to `onKey`. The image must outlive the view.
@@ -29,9 +95,21 @@ public:
     // The image shown; null when none is.
     static TImage* Image();
 
-    // From the backends: a key pressed in the view, and the view closed by
-    // the system's own way out (leaving the browser's full screen, say).
-    static void KeyPressed(const std::string& key);
+    // ArrangePresentation for the picture shown.
+    static TPresentationLayout Arrange(int width, int height, double ratio);
+
+    // From the backends, in the screen's own pixels: a key pressed in the
+    // view; a pointer (a finger, a pen, a mouse's left button) down, moved,
+    // up and cancelled on a view `width` wide; the wheel turned by
+    // `notches`, towards the user positive; and the view closed by the
+    // system's own way out (leaving the browser's full screen, say). An
+    // exception from what they set off is shown, not let through.
+    static void KeyPressed(TPresentationKey key);
+    static void PointerDown(int pointer, double x, double y);
+    static void PointerMove(int pointer, double x, double y);
+    static void PointerUp(int pointer, double x, double y, int width);
+    static void PointerCancel();
+    static void WheelTurned(double notches);
     static void Closed();
 };
 

@@ -26,7 +26,7 @@ void PresentationView::Toggle(TGraphKind graph) {
     graph_ = graph;
     Window& window = Of(graph);
     TPresentation::Show(window.image, PresentationCaption(window.steps.Position()),
-                        [this](const std::string& key) { Key(key); });
+                        [this](TPresentationKey key) { Key(key); });
 }
 
 void PresentationView::Follow(const TShownPicture& picture) {
@@ -36,21 +36,32 @@ void PresentationView::Follow(const TShownPicture& picture) {
     }
 }
 
-void PresentationView::Key(const std::string& key) {
+void PresentationView::Key(TPresentationKey key) {
     Window& window = Of(graph_);
     TScrollBar& steps = window.steps;
-    if (key == "ArrowRight" || key == "+" || key == "PageDown") {
+    switch (key) {
+    case TPresentationKey::Right:
+    case TPresentationKey::Plus:
+    case TPresentationKey::PageDown:
         steps.SetPosition(std::min(steps.Position() + 1, steps.Max()));
-    } else if (key == "ArrowLeft" || key == "-" || key == "PageUp") {
+        break;
+    case TPresentationKey::Left:
+    case TPresentationKey::Minus:
+    case TPresentationKey::PageUp:
         steps.SetPosition(std::max(steps.Position() - 1, steps.Min()));
-    } else if (key == "f" || key == "Enter") {
+        break;
+    case TPresentationKey::F:
+    case TPresentationKey::Enter:
         if (FormulaOf(graph_) == sfNone) {
             window.formula.Click();
         } else {
             window.redraw();
         }
-    } else if (key == "Escape" || key == "F11") {
+        break;
+    case TPresentationKey::Escape:
+    case TPresentationKey::F11:
         TPresentation::Close();
+        break;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <controls.h>
 #include <form.h>
+#include <presentation.h>
 #include <functional>
 #include <string>
 
@@ -40,7 +41,7 @@ private:
     TShownFormula& FormulaOf(TGraphKind graph) {
         return graph == gkFromRest ? mainFormula_ : secondFormula_;
     }
-    void Key(const std::string& key);
+    void Key(TPresentationKey key);
 
     Window main_;
     Window second_;

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QInputDevice>
 #include <QKeyEvent>
-#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -31,30 +30,29 @@
 namespace velmora::backend {
 namespace {
 
-// The keys the view acts on, by their DOM names.
-std::optional<std::string> KeyName(const QKeyEvent& event) {
+std::optional<TPresentationKey> KeyOf(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Right:
-        return "ArrowRight";
+        return TPresentationKey::Right;
     case Qt::Key_Left:
-        return "ArrowLeft";
+        return TPresentationKey::Left;
     case Qt::Key_PageDown:
-        return "PageDown";
+        return TPresentationKey::PageDown;
     case Qt::Key_PageUp:
-        return "PageUp";
+        return TPresentationKey::PageUp;
     case Qt::Key_Plus:
-        return "+";
+        return TPresentationKey::Plus;
     case Qt::Key_Minus:
-        return "-";
+        return TPresentationKey::Minus;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return "Enter";
+        return TPresentationKey::Enter;
     case Qt::Key_F:
-        return "f";
+        return TPresentationKey::F;
     case Qt::Key_Escape:
-        return "Escape";
+        return TPresentationKey::Escape;
     case Qt::Key_F11:
-        return "F11";
+        return TPresentationKey::F11;
     default:
         return std::nullopt;
     }
@@ -67,10 +65,12 @@ bool HasTouchScreen() {
     });
 }
 
-constexpr double kTapSlop = 10; // pixels a tap may move and still be one
-constexpr int kWheelStep = 60;  // eighths of a degree of wheel to a step: half a notch
-constexpr int kLeaveSize = 44;  // the leave button, big enough for a finger
-constexpr int kLeaveMargin = 8;
+constexpr int kMousePointer = -1; // the left button, beside the touch points' ids
+constexpr double kNotch = 120;    // a wheel's notch in eighths of a degree
+
+QRect ToQRect(const TPresentationLayout::Box& box) {
+    return QRect(box.left, box.top, box.width, box.height);
+}
 
 class PresentationWindow : public QWidget {
 public:
@@ -100,29 +100,8 @@ public:
         close();
     }
 
-    // Where the picture goes and where its caption, in device pixels, and
-    // the picture's scale: the caption takes a band at the foot of the
-    // screen and the picture fills the rest with its proportions, centred.
-    struct Layout {
-        QRect picture;
-        QRect caption;
-        double scale = 1;
-    };
-    Layout Arrange() const {
-        const double ratio = devicePixelRatioF();
-        const int width = static_cast<int>(std::lround(this->width() * ratio));
-        const int height = static_cast<int>(std::lround(this->height() * ratio));
-        const int caption = static_cast<int>(std::lround(CaptionHeight() * ratio));
-        const Raster& picture = *image_.Picture();
-        Layout layout;
-        layout.scale = FillScale(picture.Width(), picture.Height(), width, height - caption);
-        const QSize size(ScaledLength(picture.Width(), layout.scale),
-                         ScaledLength(picture.Height(), layout.scale));
-        layout.picture = QRect(
-            QPoint((width - size.width()) / 2, std::max((height - caption - size.height()) / 2, 0)),
-            size);
-        layout.caption = QRect(0, height - caption, width, caption);
-        return layout;
+    TPresentationLayout Arrange() const {
+        return TPresentation::Arrange(width(), height(), devicePixelRatioF());
     }
 
 protected:
@@ -140,90 +119,87 @@ protected:
         const double ratio = devicePixelRatioF();
         QImage view = RasterView(*picture_);
         view.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(layout.picture.left() / ratio, layout.picture.top() / ratio),
-                          view);
+        painter.drawImage(QPointF(layout.picture.left / ratio, layout.picture.top / ratio), view);
         QFont font = painter.font();
-        font.setPixelSize(std::max(CaptionHeight() * 2 / 3, 12));
+        font.setPixelSize(layout.captionFontPixels);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        const QRect band(0, height() - CaptionHeight(), width(), CaptionHeight());
-        painter.drawText(band, Qt::AlignCenter, caption_);
+        painter.drawText(ToQRect(layout.caption), Qt::AlignCenter, caption_);
     }
 
     void resizeEvent(QResizeEvent*) override {
         picture_.reset();
         if (leave_ != nullptr) {
-            leave_->move(width() - kLeaveSize - kLeaveMargin, kLeaveMargin);
+            leave_->setGeometry(ToQRect(Arrange().leave));
         }
     }
 
-    // A finger has no keys: a tap on the right half of the screen is the
-    // next step and on the left half the one before, as in a reader.
+    // A finger has no keys, nor has a board that acts as a mouse: their
+    // taps and clicks go to the view as pointers. A touch screen's taps come
+    // as touches, not as the clicks made of them.
     bool event(QEvent* event) override {
         switch (event->type()) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd: {
             const auto* touch = static_cast<QTouchEvent*>(event);
-            const QPointF at = touch->points().front().position();
-            if (event->type() == QEvent::TouchBegin) {
-                if (leave_ != nullptr && leave_->geometry().contains(at.toPoint())) {
-                    event->ignore(); // the button takes it as a click
-                    return false;
+            if (event->type() == QEvent::TouchBegin && leave_ != nullptr &&
+                leave_->geometry().contains(touch->points().front().position().toPoint())) {
+                event->ignore(); // the button takes it as a click
+                return false;
+            }
+            for (const QEventPoint& point : touch->points()) {
+                const QPointF at = point.position();
+                switch (point.state()) {
+                case QEventPoint::State::Pressed:
+                    TPresentation::PointerDown(point.id(), at.x(), at.y());
+                    break;
+                case QEventPoint::State::Released:
+                    TPresentation::PointerUp(point.id(), at.x(), at.y(), width());
+                    break;
+                default:
+                    TPresentation::PointerMove(point.id(), at.x(), at.y());
+                    break;
                 }
-                tapFrom_ = touch->pointCount() == 1 ? std::optional(at) : std::nullopt;
-            } else if (touch->pointCount() != 1 ||
-                       (tapFrom_ && QLineF(*tapFrom_, at).length() > kTapSlop)) {
-                tapFrom_.reset();
-            } else if (event->type() == QEvent::TouchEnd && tapFrom_) {
-                tapFrom_.reset();
-                StepTowards(at);
             }
             event->accept();
             return true;
         }
         case QEvent::TouchCancel:
-            tapFrom_.reset();
+            TPresentation::PointerCancel();
             return true;
         default:
             return QWidget::event(event);
         }
     }
 
-    // Nor has a board that acts as a mouse: a click steps as a tap does.
-    // A touch screen's taps came as touches, not as the clicks made of them.
     void mousePressEvent(QMouseEvent* event) override {
         const bool fromTouch =
             event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
-        clickFrom_ = event->button() == Qt::LeftButton && !fromTouch
-                         ? std::optional(event->position())
-                         : std::nullopt;
+        if (event->button() == Qt::LeftButton && !fromTouch) {
+            TPresentation::PointerDown(kMousePointer, event->position().x(),
+                                       event->position().y());
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        TPresentation::PointerMove(kMousePointer, event->position().x(), event->position().y());
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && clickFrom_ &&
-            QLineF(*clickFrom_, event->position()).length() <= kTapSlop) {
-            StepTowards(event->position());
+        if (event->button() == Qt::LeftButton) {
+            TPresentation::PointerUp(kMousePointer, event->position().x(), event->position().y(),
+                                     width());
         }
-        clickFrom_.reset();
     }
 
-    // The wheel steps as in a slide show, towards the user the next step; at
-    // most a step an event, so that a notch is one, while a touchpad's small
-    // movements add up to one.
     void wheelEvent(QWheelEvent* event) override {
         event->accept();
-        if (event->modifiers() & Qt::ControlModifier) {
-            return;
-        }
-        wheel_ += event->angleDelta().y();
-        if (std::abs(wheel_) >= kWheelStep) {
-            TPresentation::KeyPressed(wheel_ < 0 ? "ArrowRight" : "ArrowLeft");
-            wheel_ = 0;
+        if (!(event->modifiers() & Qt::ControlModifier)) { // a zoom, not a step
+            TPresentation::WheelTurned(-event->angleDelta().y() / kNotch);
         }
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (const std::optional<std::string> key = KeyName(*event)) {
+        if (const std::optional<TPresentationKey> key = KeyOf(*event)) {
             TPresentation::KeyPressed(*key);
             return;
         }
@@ -241,13 +217,6 @@ protected:
     }
 
 private:
-    int CaptionHeight() const { return std::max(height() / 14, 18); }
-
-    // The right half of the screen is the next step, the left the one before.
-    void StepTowards(QPointF at) {
-        TPresentation::KeyPressed(at.x() >= width() / 2.0 ? "ArrowRight" : "ArrowLeft");
-    }
-
     // Where a finger may be the only input, a round button in the top right
     // corner leaves the view, as Esc does.
     void AddLeaveButton() {
@@ -257,13 +226,14 @@ private:
         leave_->setAccessibleName(QString::fromStdString(Translate("Page", "Zavřít")));
         leave_->setFocusPolicy(Qt::NoFocus);
         leave_->setCursor(Qt::ArrowCursor);
-        leave_->setFixedSize(kLeaveSize, kLeaveSize);
+        const TPresentationLayout::Box box = Arrange().leave;
+        leave_->setGeometry(ToQRect(box));
         leave_->setStyleSheet(
             QString("QToolButton { border: 1px solid #808080; border-radius: %1px; "
                     "background: black; color: white; font-size: 28px; }")
-                .arg(kLeaveSize / 2));
+                .arg(box.width / 2));
         QObject::connect(leave_, &QToolButton::clicked,
-                         [] { TPresentation::KeyPressed("Escape"); });
+                         [] { TPresentation::KeyPressed(TPresentationKey::Escape); });
     }
 
     const TImage& image_;
@@ -272,9 +242,6 @@ private:
     double pictureScale_ = 0;
     bool quiet_ = false;
     QToolButton* leave_ = nullptr;
-    std::optional<QPointF> tapFrom_;   // where a one-finger touch began
-    std::optional<QPointF> clickFrom_; // where the left button went down
-    int wheel_ = 0;                    // wheel turned since the last step
 };
 
 QPointer<PresentationWindow>& Shown() {

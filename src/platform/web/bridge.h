@@ -121,11 +121,17 @@
     CALL(PrintPicture, printPicture, (const char* svg, const char* caption),                       \
          (UTF8ToString(svg), UTF8ToString(caption)))                                               \
                                                                                                    \
-    /* The presentation view: shown with its caption, then painted when the page asks             \
-       (velmora_presentation_paint); a new caption also asks for the picture anew. */              \
+    /* The presentation view: shown with its caption, then laid out and painted when the page   \
+       asks (velmora_presentation_paint); a new caption also asks for the picture anew. The      \
+       layout: the picture's top left corner in device pixels; the caption's band's top and      \
+       height and its text's height, and the leave button's left, top and size, in CSS pixels. */\
     CALL(ShowPresentation, showPresentation, (const char* caption), (UTF8ToString(caption)))       \
     CALL(PresentationCaption, presentationCaption, (const char* caption),                          \
          (UTF8ToString(caption)))                                                                  \
+    CALL(PresentationLayout, presentationLayout,                                                   \
+         (int left, int top, int captionTop, int captionHeight, int captionFont, int leaveLeft,    \
+          int leaveTop, int leaveSize),                                                            \
+         (left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop, leaveSize))      \
     CALL(PresentationPicture, presentationPicture, (const std::uint8_t* rgba, int width, int height),\
          (new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width)))   \
     CALL(ClosePresentation, closePresentation, (), ())

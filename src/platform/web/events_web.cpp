@@ -90,23 +90,60 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
     }
 }
 
-// Paints the presentation view's picture to fill a `width` x `height` area
-// of device pixels.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height) {
+// Lays the presentation view out on a screen `width` x `height` CSS pixels
+// of `ratio` device pixels each, and paints its picture.
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, double ratio) {
     const TImage* image = TPresentation::Image();
     if (image == nullptr || image->Picture() == nullptr) {
         return;
     }
-    const Raster& picture = *image->Picture();
-    const std::unique_ptr<Raster> scaled =
-        image->ScaledPicture(FillScale(picture.Width(), picture.Height(), width, height));
+    const TPresentationLayout layout = TPresentation::Arrange(width, height, ratio);
+    page::PresentationLayout(layout.picture.left, layout.picture.top, layout.caption.top,
+                             layout.caption.height, layout.captionFontPixels, layout.leave.left,
+                             layout.leave.top, layout.leave.width);
+    const std::unique_ptr<Raster> scaled = image->ScaledPicture(layout.scale);
     std::vector<std::uint8_t> rgba;
     web::ToRgba(*scaled, rgba);
     page::PresentationPicture(rgba.data(), scaled->Width(), scaled->Height());
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* key) {
-    Application->Guard([&] { TPresentation::KeyPressed(key); });
+// A key in the view, by its DOM name; the others are not the view's.
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
+    static const std::pair<std::string_view, TPresentationKey> keys[] = {
+        {"ArrowRight", TPresentationKey::Right}, {"ArrowLeft", TPresentationKey::Left},
+        {"PageDown", TPresentationKey::PageDown}, {"PageUp", TPresentationKey::PageUp},
+        {"+", TPresentationKey::Plus},            {"-", TPresentationKey::Minus},
+        {"Enter", TPresentationKey::Enter},       {"f", TPresentationKey::F},
+        {"Escape", TPresentationKey::Escape},     {"F11", TPresentationKey::F11}};
+    for (const auto& [dom, key] : keys) {
+        if (dom == name) {
+            TPresentation::KeyPressed(key);
+        }
+    }
+}
+
+// A pointer in the view: 0 down, 1 moved, 2 up, 3 cancelled, at (x, y) CSS
+// pixels in a view `width` wide.
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_pointer(int what, int pointer, double x, double y,
+                                                       int width) {
+    switch (what) {
+    case 0:
+        TPresentation::PointerDown(pointer, x, y);
+        break;
+    case 1:
+        TPresentation::PointerMove(pointer, x, y);
+        break;
+    case 2:
+        TPresentation::PointerUp(pointer, x, y, width);
+        break;
+    default:
+        TPresentation::PointerCancel();
+        break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_wheel(double notches) {
+    TPresentation::WheelTurned(notches);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {

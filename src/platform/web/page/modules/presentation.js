@@ -36,41 +36,30 @@ function showPresentation(caption) {
   }
 }
 
-// A finger has no keys, nor has a board that acts as a mouse: a tap or a
-// click on the right half of the screen is the next step and on the left
-// half the one before, as in a reader; the leave button (shown where the
-// screen has a coarse pointer, see shell.html) is Esc. A mouse's wheel
-// steps as in a slide show, towards the user the next step.
-const TAP_SLOP = 10; // CSS pixels a tap may move and still be one
-const WHEEL_STEP = 0.5; // notches of wheel to a step
+// A finger has no keys, nor has a board that acts as a mouse: their taps and
+// clicks, and a mouse's wheel, go to the program, which makes steps of
+// them; the leave button (shown where the screen has a coarse pointer, see
+// shell.html) is Esc.
+const POINTER = { down: 0, move: 1, up: 2, cancel: 3 };
 function followPointers(element, key) {
   const leave = element.querySelector(".leave");
   leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
   leave.addEventListener("click", () => key("Escape"));
-  let down = null;
+  const pointer = (what, event) => call("velmora_presentation_pointer", what, event.pointerId,
+                                        event.clientX, event.clientY, innerWidth);
   element.addEventListener("pointerdown", (event) => {
-    down = event.button !== 0 || event.target === leave ? null : event;
+    if (event.button === 0 && event.target !== leave) pointer(POINTER.down, event);
   });
-  element.addEventListener("pointerup", (event) => {
-    if (!down || event.pointerId !== down.pointerId) return;
-    const moved = Math.hypot(event.clientX - down.clientX, event.clientY - down.clientY);
-    down = null;
-    if (moved <= TAP_SLOP) key(event.clientX >= innerWidth / 2 ? "ArrowRight" : "ArrowLeft");
-  });
-  element.addEventListener("pointercancel", () => { down = null; });
+  element.addEventListener("pointermove", (event) => pointer(POINTER.move, event));
+  element.addEventListener("pointerup", (event) => pointer(POINTER.up, event));
+  element.addEventListener("pointercancel", (event) => pointer(POINTER.cancel, event));
   // A right click is nothing here, as on the desktop: no browser menu on
   // the projector.
   element.addEventListener("contextmenu", (event) => event.preventDefault());
-  // At most a step an event, so that a notch is one step whatever its size;
-  // a touchpad's small movements add up to one.
-  let wheel = 0;
   element.addEventListener("wheel", (event) => {
     if (event.ctrlKey) return; // the browser's zoom, or a touchpad's pinch
     event.preventDefault();
-    wheel += wheelNotches(event.deltaY, event.deltaMode);
-    if (Math.abs(wheel) < WHEEL_STEP) return;
-    key(wheel > 0 ? "ArrowRight" : "ArrowLeft");
-    wheel = 0;
+    call("velmora_presentation_wheel", wheelNotches(event.deltaY, event.deltaMode));
   }, { passive: false });
 }
 
@@ -82,13 +71,21 @@ function presentationCaption(caption) {
   queueMicrotask(paintPresentation);
 }
 
-// The picture fills the screen above the caption's band, in device pixels.
+// The program lays the view out for the screen and paints its picture.
 function paintPresentation() {
   if (!presentation) return;
+  call("velmora_presentation_paint", innerWidth, innerHeight, window.devicePixelRatio || 1);
+}
+
+function presentationLayout(left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop,
+                            leaveSize) {
   const ratio = window.devicePixelRatio || 1;
-  const band = presentation.caption.offsetHeight;
-  call("velmora_presentation_paint", Math.round(innerWidth * ratio),
-       Math.max(1, Math.round((innerHeight - band) * ratio)));
+  Object.assign(presentation.canvas.style, { left: left / ratio + "px", top: top / ratio + "px" });
+  Object.assign(presentation.caption.style, { top: captionTop + "px", height: captionHeight + "px",
+    lineHeight: captionHeight + "px", fontSize: captionFont + "px" });
+  Object.assign(presentation.element.querySelector(".leave").style, { left: leaveLeft + "px",
+    top: leaveTop + "px", width: leaveSize + "px", height: leaveSize + "px",
+    borderRadius: leaveSize / 2 + "px" });
 }
 
 function presentationPicture(image) {
