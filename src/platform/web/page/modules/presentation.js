@@ -3,9 +3,15 @@
 // Its keys go to the program; leaving the full screen by the browser's own
 // way (Esc) leaves the view.
 
+import { wheelNotches } from "./common.js";
+import {
+  velmoraPresentationClosed, velmoraPresentationKey, velmoraPresentationPaint,
+} from "./program.js";
+import { focusedForm, takeFocus } from "./windows.js";
+
 let presentation = null; // {element, canvas, caption, form, full}
 
-function showPresentation(caption) {
+export function showPresentation(caption) {
   if (presentation) dropPresentation();
   const element = document.createElement("div");
   element.id = "velmora-presentation";
@@ -19,14 +25,13 @@ function showPresentation(caption) {
     element, canvas: element.querySelector("canvas"), caption: element.querySelector("p"),
     form: focusedForm(), full: false, // the window in use keeps its focus for after
   };
-  const key = (name) => callWithText("velmora_presentation_key", name);
   element.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     event.stopPropagation();
-    key(event.key.length === 1 ? event.key.toLowerCase() : event.key);
+    velmoraPresentationKey(event.key.length === 1 ? event.key.toLowerCase() : event.key);
   });
-  followPointers(element, key);
+  followPointers(element, velmoraPresentationKey);
   document.body.appendChild(element);
   presentationCaption(caption);
   element.focus();
@@ -75,7 +80,7 @@ function followPointers(element, key) {
 }
 
 // The caption, and the picture anew: it changes with it.
-function presentationCaption(caption) {
+export function presentationCaption(caption) {
   if (!presentation) return;
   presentation.caption.textContent = caption;
   presentation.canvas.setAttribute("aria-label", caption);
@@ -87,11 +92,11 @@ function paintPresentation() {
   if (!presentation) return;
   const ratio = window.devicePixelRatio || 1;
   const band = presentation.caption.offsetHeight;
-  call("velmora_presentation_paint", Math.round(innerWidth * ratio),
-       Math.max(1, Math.round((innerHeight - band) * ratio)));
+  velmoraPresentationPaint(Math.round(innerWidth * ratio),
+                           Math.max(1, Math.round((innerHeight - band) * ratio)));
 }
 
-function presentationPicture(image) {
+export function presentationPicture(image) {
   const canvas = presentation.canvas;
   const ratio = window.devicePixelRatio || 1;
   canvas.width = image.width;
@@ -109,12 +114,12 @@ function dropPresentation() {
   if (form) takeFocus(form);
 }
 
-const closePresentation = () => { if (presentation) dropPresentation(); };
+export const closePresentation = () => { if (presentation) dropPresentation(); };
 
 addEventListener("resize", () => { if (presentation) paintPresentation(); });
 document.addEventListener("fullscreenchange", () => {
   if (presentation && presentation.full && !document.fullscreenElement) {
     dropPresentation();
-    call("velmora_presentation_closed");
+    velmoraPresentationClosed();
   }
 });

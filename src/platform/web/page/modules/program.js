@@ -1,0 +1,73 @@
+// The page's calls into the program: one function for each of its exported
+// entry points, and the only module that reaches the program's Module.
+
+import { finishStart } from "./application.js";
+
+// A text reaches the program in memory the page allocates for the call.
+function withText(text, use) {
+  const bytes = new TextEncoder().encode(text + "\0");
+  const address = Module._malloc(bytes.length);
+  Module.HEAPU8.set(bytes, address);
+  try {
+    return use(address);
+  } finally {
+    Module._free(address);
+  }
+}
+
+// The rest of the program's start; every other call but a picture's paint
+// finishes it first, so that whatever the page asks, the program has started.
+export const velmoraStarted = () => Module._velmora_started();
+
+export const velmoraPaint = (control, scale) => Module._velmora_paint(control, scale);
+
+export function velmoraClick(control) {
+  finishStart();
+  Module._velmora_click(control);
+}
+
+export function velmoraScroll(control, position) {
+  finishStart();
+  Module._velmora_scroll(control, position);
+}
+
+// Whether the program took the key.
+export function velmoraScrollKey(control, key) {
+  finishStart();
+  return withText(key, (address) => Module._velmora_scroll_key(control, address));
+}
+
+export function velmoraEdit(control, value) {
+  finishStart();
+  withText(value, (address) => Module._velmora_edit(control, address));
+}
+
+export function velmoraClose(form) {
+  finishStart();
+  Module._velmora_close(form);
+}
+
+export function velmoraPresentationPaint(width, height) {
+  finishStart();
+  Module._velmora_presentation_paint(width, height);
+}
+
+export function velmoraPresentationKey(key) {
+  finishStart();
+  withText(key, (address) => Module._velmora_presentation_key(address));
+}
+
+export function velmoraPresentationClosed() {
+  finishStart();
+  Module._velmora_presentation_closed();
+}
+
+export function velmoraMenuOpen(menu) {
+  finishStart();
+  Module._velmora_menu_open(menu);
+}
+
+export function velmoraMenuChoose(menu, index) {
+  finishStart();
+  Module._velmora_menu_choose(menu, index);
+}
