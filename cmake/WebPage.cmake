@@ -9,6 +9,11 @@ if(fonttools_missing)
     message(FATAL_ERROR "the page's fonts need fontTools and brotli for ${VELMORA_PYTHON}: "
                         "run scripts/install-deps web")
 endif()
+# The page's script is its modules bundled by Debian's esbuild.
+find_program(VELMORA_ESBUILD NAMES esbuild PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT VELMORA_ESBUILD)
+    message(FATAL_ERROR "the page's script is bundled by esbuild: run scripts/install-deps web")
+endif()
 
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
@@ -45,22 +50,31 @@ function(velmora_web_page target)
                 --languages-output "${languages}" ${translations}
         DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
         VERBATIM)
-    # The page's script, module by module in this order.
-    set(modules)
+    # The page's script: its modules as one script from the bridge module,
+    # which becomes VelmoraPage. Run in the modules' folder, so that the
+    # bundle names them alike wherever the tree is.
+    file(GLOB modules CONFIGURE_DEPENDS "${page_dir}/modules/*.js")
     set(module_options)
-    foreach(module common application windows controls scroll_bar pictures text_fields menus
-                   worksheet presentation screen)
-        list(APPEND modules "${page_dir}/modules/${module}.js")
-        list(APPEND module_options --module "${page_dir}/modules/${module}.js")
+    foreach(module ${modules})
+        list(APPEND module_options --module "${module}")
     endforeach()
+    set(page_script "${CMAKE_CURRENT_BINARY_DIR}/page.js")
+    add_custom_command(
+        OUTPUT "${page_script}"
+        COMMAND "${VELMORA_ESBUILD}" bridge.js --bundle --format=iife --global-name=VelmoraPage
+                "--banner:js=\"use strict\";" --log-level=warning "--outfile=${page_script}"
+        WORKING_DIRECTORY "${page_dir}/modules"
+        DEPENDS ${modules}
+        VERBATIM)
     set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
     set(page_options
-        --shell "${page_dir}/shell.html" --bridge "${bridge}" ${module_options}
+        --shell "${page_dir}/shell.html" --bridge "${bridge}" --script "${page_script}"
+        ${module_options}
         --language-script "${language_script}" --languages "${languages}"
         --program "$<TARGET_FILE:${target}>"
         --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
     set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
-        ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})
+        "${page_script}" ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})
     add_custom_command(
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options}

@@ -1,6 +1,9 @@
 // The application: its start, its title, the error box, and the end of the
 // program.
 
+import { forms } from "./common.js";
+import { velmoraStarted } from "./program.js";
+
 // The rest of the program's start (the second window, the lesson's extras)
 // waits until the main window's first picture is painted and the browser
 // is idle, or until the page has anything to ask of the program. Input
@@ -11,30 +14,30 @@ const START_INPUTS = ["pointerdown", "mousedown", "contextmenu", "keydown", "tou
 
 // The program's main window is shown and its first picture is painted in
 // this task.
-function afterFirstPaint() {
+export function afterFirstPaint() {
   startPending = true;
   for (const type of START_INPUTS) addEventListener(type, finishStart, { capture: true });
   requestAnimationFrame(() => requestIdleCallback(finishStart, { timeout: 200 }));
 }
 
-function finishStart() {
+export function finishStart() {
   if (!startPending) return;
   startPending = false;
   for (const type of START_INPUTS) removeEventListener(type, finishStart, { capture: true });
-  Module._velmora_started();
+  velmoraStarted();
   document.documentElement.dataset.state = "running";
 }
 
-const title = (value) => { document.title = value; };
+export const title = (value) => { document.title = value; };
 
-function error(title, message) {
+export function error(heading, message) {
   const box = document.getElementById("error");
-  box.querySelector("[data-part=title]").textContent = title;
+  box.querySelector("[data-part=title]").textContent = heading;
   box.querySelector("[data-part=message]").textContent = message;
   box.showModal();
 }
 
-function end() {
+export function end() {
   setTimeout(() => {
     for (const form of forms.values()) form.element.style.display = "none";
     document.getElementById("ended").hidden = false;

@@ -1,7 +1,12 @@
 // Controls: labels, buttons, text fields and pictures as elements, with
 // their names, places, fonts, texts and what a screen reader is told.
 
-function createControl(formId, id, kind) {
+import { controls, css, fontOf, forms } from "./common.js";
+import { velmoraClick, velmoraEdit } from "./program.js";
+import { createScrollBar, layoutScrollBar } from "./scroll_bar.js";
+import { focusedForm } from "./windows.js";
+
+export function createControl(formId, id, kind) {
   let element;
   const control = { kind, form: formId };
   if (kind === "label") {
@@ -12,7 +17,7 @@ function createControl(formId, id, kind) {
     element.type = "button";
     element.className = "button";
     element.innerHTML = '<span class="glyph"></span><span class="text"></span>';
-    element.addEventListener("click", () => call("velmora_click", id));
+    element.addEventListener("click", () => velmoraClick(id));
   } else if (kind === "scrollbar") {
     element = createScrollBar(id, control);
   } else if (kind === "edit") {
@@ -20,7 +25,7 @@ function createControl(formId, id, kind) {
     element.type = "text";
     element.className = "edit";
     element.spellcheck = false;
-    element.addEventListener("input", () => callWithText("velmora_edit", id, element.value));
+    element.addEventListener("input", () => velmoraEdit(id, element.value));
   } else {
     element = document.createElement("canvas");
     element.className = "image";
@@ -32,26 +37,26 @@ function createControl(formId, id, kind) {
   forms.get(formId).client.appendChild(element);
 }
 
-const controlName = (id, name) => { controls.get(id).element.dataset.name = name; };
+export const controlName = (id, value) => { controls.get(id).element.dataset.name = value; };
 
-function geometry(id, left, top, width, height) {
+export function geometry(id, x, y, width, height) {
   const control = controls.get(id);
   const style = control.element.style;
-  style.left = left + "px";
-  style.top = top + "px";
+  style.left = x + "px";
+  style.top = y + "px";
   style.width = width + "px";
   style.height = height + "px";
   if (control.kind === "scrollbar") layoutScrollBar(control);
 }
 
-function font(id, pixels, bold, rgb) {
+export function font(id, pixels, bold, rgb) {
   const control = controls.get(id);
   control.pixels = Math.round(pixels);
   control.element.style.font = fontOf(pixels, bold);
   control.element.style.color = css(rgb);
 }
 
-function text(id, value) {
+export function text(id, value) {
   const control = controls.get(id);
   delete control.runs;
   (control.element.querySelector(".text") || control.element).textContent = value;
@@ -63,7 +68,7 @@ const SMALL = 0.7;
 
 // A formula: seen with its subscripts and fractions (a numerator raised over
 // a fraction slash), heard as its words.
-function formattedText(id, encoded, spoken) {
+export function formattedText(id, encoded, spoken) {
   const control = controls.get(id);
   control.runs = encoded ? encoded.split("\x1e").map((run) => run.split("\x1f")) : [];
   const small = (tag, value) => {
@@ -109,12 +114,12 @@ const measure = document.createElement("canvas").getContext("2d");
 // Setting a canvas's font parses it and looks the face up again: only a
 // change is set.
 let measuredFont = null;
-function measureIn(font) {
-  if (font === measuredFont) return;
-  measure.font = font;
-  measuredFont = font;
+function measureIn(face) {
+  if (face === measuredFont) return;
+  measure.font = face;
+  measuredFont = face;
 }
-function textExtent(id) {
+export function textExtent(id) {
   const control = controls.get(id);
   measureIn(control.element.style.font);
   const metrics = measure.measureText(control.runs ? "" : control.element.textContent);
@@ -123,22 +128,22 @@ function textExtent(id) {
           Math.ceil(Number.isFinite(line) ? line : (control.pixels * 2288) / 2048)];
 }
 
-const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
-const enabled = (id, on) => {
+export const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
+export const enabled = (id, on) => {
   const element = controls.get(id).element;
   if ("disabled" in element) element.disabled = !on;
   element.classList.toggle("disabled", !on);
 };
-function focusable(id, on) {
+export function focusable(id, on) {
   const control = controls.get(id);
   if (control.kind === "label" || control.kind === "image") return;
   control.element.tabIndex = on ? 0 : -1;
 }
-const focus = (id) => controls.get(id).element.focus();
+export const focusControl = (id) => controls.get(id).element.focus();
 
 // What a screen reader announces: the picture is an image and the scroll
 // bar a horizontal scroll bar, each with its name and description.
-function aria(id, attribute, value) {
+export function aria(id, attribute, value) {
   const control = controls.get(id);
   const element = control.element;
   if (control.kind === "image") element.setAttribute("role", "img");
@@ -178,7 +183,7 @@ function liveRegion() {
 }
 
 // A glyph from 0xAARRGGBB pixels; the disabled one shows when the button is.
-function glyph(id, normal, disabled, width, height) {
+export function glyph(id, normal, disabled, width, height) {
   const holder = controls.get(id).element.querySelector(".glyph");
   holder.replaceChildren();
   if (!normal) return;

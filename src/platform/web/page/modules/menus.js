@@ -1,9 +1,13 @@
 // Context menus: opened by a right click on their control, the Menu key or
 // Shift+F10 in its window; the program is asked first.
 
+import { controls, forms, nextLayer } from "./common.js";
+import { velmoraMenuChoose, velmoraMenuOpen } from "./program.js";
+import { focusedForm, focusTarget } from "./windows.js";
+
 const menus = new Map(); // id -> {element, control, items, returnFocus}
 
-function createMenu(id, controlId) {
+export function createMenu(id, controlId) {
   const element = document.createElement("div");
   element.className = "menu";
   element.setAttribute("role", "menu");
@@ -12,35 +16,35 @@ function createMenu(id, controlId) {
   menus.set(id, menu);
   document.body.appendChild(element);
   // With Shift held the browser's own menu comes, to copy or save the picture.
-  const picture = controls.get(controlId).element;
-  picture.addEventListener("contextmenu", (event) => {
+  const target = controls.get(controlId).element;
+  target.addEventListener("contextmenu", (event) => {
     if (event.shiftKey) return;
     event.preventDefault();
     if (!element.hidden) return; // a long press has opened it already
     menu.at = [event.clientX, event.clientY];
-    call("velmora_menu_open", id);
+    velmoraMenuOpen(id);
   });
   // A long press of a finger or a pen opens the menu, as a right click does;
   // moving off the spot or lifting before then does not.
-  picture.addEventListener("pointerdown", (event) => {
+  target.addEventListener("pointerdown", (event) => {
     if (event.pointerType === "mouse") return;
     const [x, y] = [event.clientX, event.clientY];
     const timer = setTimeout(() => {
       menu.at = [x, y];
       menu.pressedLong = true;
-      call("velmora_menu_open", id);
+      velmoraMenuOpen(id);
     }, 500);
     const ends = ["pointermove", "pointerup", "pointercancel"];
-    const end = (e) => {
+    const release = (e) => {
       if (e.type === "pointermove" && Math.hypot(e.clientX - x, e.clientY - y) < 10) return;
       clearTimeout(timer);
-      for (const type of ends) picture.removeEventListener(type, end);
+      for (const type of ends) target.removeEventListener(type, release);
     };
-    for (const type of ends) picture.addEventListener(type, end);
+    for (const type of ends) target.addEventListener(type, release);
   });
   // The finger lifted after a long press makes no click that would take the
   // focus from the menu.
-  picture.addEventListener("touchend", (event) => {
+  target.addEventListener("touchend", (event) => {
     if (menu.pressedLong) event.preventDefault();
     menu.pressedLong = false;
   }, { passive: false });
@@ -66,7 +70,8 @@ function createMenu(id, controlId) {
   element.addEventListener("contextmenu", (event) => event.preventDefault());
 }
 
-function menuItem(id, caption, shortCut, group, checkable, checked, separator, enabled, description) {
+export function menuItem(id, caption, shortCut, group, checkable, checked, separator, usable,
+                         description) {
   const menu = menus.get(id);
   const index = menu.items.length;
   const item = document.createElement("div");
@@ -87,15 +92,15 @@ function menuItem(id, caption, shortCut, group, checkable, checked, separator, e
       menu.shortCuts.set(shortCut.toLowerCase(), index);
     }
     if (group || checkable) item.setAttribute("aria-checked", checked ? "true" : "false");
-    if (!enabled) {
+    if (!usable) {
       item.setAttribute("aria-disabled", "true");
       item.title = description;
       item.setAttribute("aria-description", description);
     }
     item.addEventListener("click", () => {
-      if (!enabled) return;
+      if (!usable) return;
       closeMenu(menu);
-      call("velmora_menu_choose", id, index);
+      velmoraMenuChoose(id, index);
     });
     item.addEventListener("pointermove", () => item.focus());
   }
@@ -103,11 +108,11 @@ function menuItem(id, caption, shortCut, group, checkable, checked, separator, e
   menu.element.appendChild(item);
 }
 
-const menuChecked = (id, index, checked) => {
+export const menuChecked = (id, index, checked) => {
   menus.get(id).items[index].setAttribute("aria-checked", checked ? "true" : "false");
 };
 
-function showMenu(id) {
+export function showMenu(id) {
   const menu = menus.get(id);
   const anchor = controls.get(menu.control).element.getBoundingClientRect();
   const [x, y] = menu.at || [anchor.left + anchor.width / 2, anchor.top + anchor.height / 2];
@@ -123,7 +128,7 @@ function showMenu(id) {
   menu.element.setAttribute("aria-label",
                             controls.get(menu.control).element.getAttribute("aria-label") || "");
   menu.element.hidden = false;
-  menu.element.style.zIndex = ++top + 1000;
+  menu.element.style.zIndex = nextLayer() + 1000;
   const box = menu.element.getBoundingClientRect();
   menu.element.style.left = Math.max(0, Math.min(x, innerWidth - box.width)) + "px";
   menu.element.style.top = Math.max(0, Math.min(y, innerHeight - box.height)) + "px";
@@ -137,7 +142,7 @@ function closeMenu(menu, restoreFocus = true) {
   if (restoreFocus && menu.returnFocus) menu.returnFocus.focus();
 }
 
-const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); };
+export const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); };
 
 // An item's shortcut (Ctrl+C, Ctrl+S, Ctrl+P, F11) works in the window of
 // its menu with the menu closed, as on the desktop; in a text field Ctrl+C is
@@ -154,7 +159,7 @@ document.addEventListener("keydown", (event) => {
     const index = menu.shortCuts?.get(keys);
     if (index === undefined || !form.client.contains(controls.get(menu.control).element)) continue;
     event.preventDefault();
-    if (menu.items[index].getAttribute("aria-disabled") !== "true") call("velmora_menu_choose", id, index);
+    if (menu.items[index].getAttribute("aria-disabled") !== "true") velmoraMenuChoose(id, index);
     return;
   }
 });
@@ -167,7 +172,7 @@ document.addEventListener("keydown", (event) => {
   for (const [id, menu] of menus) {
     if (form.client.contains(controls.get(menu.control).element)) {
       event.preventDefault();
-      call("velmora_menu_open", id);
+      velmoraMenuOpen(id);
       return;
     }
   }

@@ -2,13 +2,17 @@
 // picture takes on the screen (pictureScale, see screen.js), so that it is
 // never a bitmap the browser enlarges or smooths.
 
+import { controls } from "./common.js";
+import { velmoraPaint } from "./program.js";
+import { pictureScale } from "./screen.js";
+
 let pictureCount = 0;
 let flushQueued = false;
 const dirty = new Set();
 
 // The picture's place in its window keeps its own size in window pixels;
 // the canvas holds as many pixels as the screen shows there.
-function picture(id, width, height) {
+export function picture(id, width, height) {
   const canvas = controls.get(id).element;
   Object.assign(controls.get(id), { width, height });
   canvas.style.width = width + "px";
@@ -17,25 +21,25 @@ function picture(id, width, height) {
   canvas.height = height;
 }
 
-// A band of the picture's rows, from `top`; the picture is `height` rows.
-function paint(id, image, top, height) {
+// A band of the picture's rows, from `firstRow`; the picture is `height` rows.
+export function paint(id, image, firstRow, height) {
   const canvas = controls.get(id).element;
   if (canvas.width !== image.width || canvas.height !== height) {
     canvas.width = image.width;
     canvas.height = height;
   }
-  canvas.getContext("2d").putImageData(image, 0, top);
+  canvas.getContext("2d").putImageData(image, 0, firstRow);
 }
 
 // Shown once the current event is done, as a window repaints.
-function pictureChanged(id) {
+export function pictureChanged(id) {
   dirty.add(id);
   if (flushQueued) return;
   flushQueued = true;
   queueMicrotask(() => {
     flushQueued = false;
     // The program answers with paint.
-    for (const each of dirty) call("velmora_paint", each, pictureScale);
+    for (const each of dirty) velmoraPaint(each, pictureScale);
 
     dirty.clear();
     performance.mark("velmora-picture");
@@ -44,7 +48,7 @@ function pictureChanged(id) {
 }
 
 // Every picture again, for a new scale.
-function repaintPictures() {
+export function repaintPictures() {
   for (const [id, control] of controls) {
     if (control.kind === "image" && control.width) pictureChanged(id);
   }

@@ -3,9 +3,16 @@
 // Its keys go to the program; leaving the full screen by the browser's own
 // way (Esc) leaves the view.
 
+import { wheelNotches } from "./common.js";
+import {
+  velmoraPresentationClosed, velmoraPresentationKey, velmoraPresentationPaint,
+  velmoraPresentationPointer, velmoraPresentationWheel,
+} from "./program.js";
+import { focusedForm, takeFocus } from "./windows.js";
+
 let presentation = null; // {element, canvas, caption, form, full}
 
-function showPresentation(caption) {
+export function showPresentation(caption) {
   if (presentation) dropPresentation();
   const element = document.createElement("div");
   element.id = "velmora-presentation";
@@ -19,14 +26,13 @@ function showPresentation(caption) {
     element, canvas: element.querySelector("canvas"), caption: element.querySelector("p"),
     form: focusedForm(), full: false, // the window in use keeps its focus for after
   };
-  const key = (name) => callWithText("velmora_presentation_key", name);
   element.addEventListener("keydown", (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     event.stopPropagation();
-    key(event.key.length === 1 ? event.key.toLowerCase() : event.key);
+    velmoraPresentationKey(event.key.length === 1 ? event.key.toLowerCase() : event.key);
   });
-  followPointers(element, key);
+  followPointers(element, velmoraPresentationKey);
   document.body.appendChild(element);
   presentationCaption(caption);
   element.focus();
@@ -45,8 +51,8 @@ function followPointers(element, key) {
   const leave = element.querySelector(".leave");
   leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
   leave.addEventListener("click", () => key("Escape"));
-  const pointer = (what, event) => call("velmora_presentation_pointer", what, event.pointerId,
-                                        event.clientX, event.clientY, innerWidth);
+  const pointer = (what, event) => velmoraPresentationPointer(what, event.pointerId, event.clientX,
+                                                              event.clientY, innerWidth);
   element.addEventListener("pointerdown", (event) => {
     if (event.button === 0 && event.target !== leave) pointer(POINTER.down, event);
   });
@@ -59,12 +65,12 @@ function followPointers(element, key) {
   element.addEventListener("wheel", (event) => {
     if (event.ctrlKey) return; // the browser's zoom, or a touchpad's pinch
     event.preventDefault();
-    call("velmora_presentation_wheel", wheelNotches(event.deltaY, event.deltaMode));
+    velmoraPresentationWheel(wheelNotches(event.deltaY, event.deltaMode));
   }, { passive: false });
 }
 
 // The caption, and the picture anew: it changes with it.
-function presentationCaption(caption) {
+export function presentationCaption(caption) {
   if (!presentation) return;
   presentation.caption.textContent = caption;
   presentation.canvas.setAttribute("aria-label", caption);
@@ -74,13 +80,14 @@ function presentationCaption(caption) {
 // The program lays the view out for the screen and paints its picture.
 function paintPresentation() {
   if (!presentation) return;
-  call("velmora_presentation_paint", innerWidth, innerHeight, window.devicePixelRatio || 1);
+  velmoraPresentationPaint(innerWidth, innerHeight, window.devicePixelRatio || 1);
 }
 
-function presentationLayout(left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop,
-                            leaveSize) {
+export function presentationLayout(pictureLeft, pictureTop, captionTop, captionHeight, captionFont,
+                                   leaveLeft, leaveTop, leaveSize) {
   const ratio = window.devicePixelRatio || 1;
-  Object.assign(presentation.canvas.style, { left: left / ratio + "px", top: top / ratio + "px" });
+  Object.assign(presentation.canvas.style,
+                { left: pictureLeft / ratio + "px", top: pictureTop / ratio + "px" });
   Object.assign(presentation.caption.style, { top: captionTop + "px", height: captionHeight + "px",
     lineHeight: captionHeight + "px", fontSize: captionFont + "px" });
   Object.assign(presentation.element.querySelector(".leave").style, { left: leaveLeft + "px",
@@ -88,7 +95,7 @@ function presentationLayout(left, top, captionTop, captionHeight, captionFont, l
     borderRadius: leaveSize / 2 + "px" });
 }
 
-function presentationPicture(image) {
+export function presentationPicture(image) {
   const canvas = presentation.canvas;
   const ratio = window.devicePixelRatio || 1;
   canvas.width = image.width;
@@ -106,12 +113,12 @@ function dropPresentation() {
   if (form) takeFocus(form);
 }
 
-const closePresentation = () => { if (presentation) dropPresentation(); };
+export const closePresentation = () => { if (presentation) dropPresentation(); };
 
 addEventListener("resize", () => { if (presentation) paintPresentation(); });
 document.addEventListener("fullscreenchange", () => {
   if (presentation && presentation.full && !document.fullscreenElement) {
     dropPresentation();
-    call("velmora_presentation_closed");
+    velmoraPresentationClosed();
   }
 });

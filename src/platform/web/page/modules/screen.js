@@ -7,17 +7,20 @@
 // nothing needs panning. The browser maps pointers through the scale; the
 // program draws each picture at the size it then takes in device pixels.
 
-let pageScale = 1; // CSS pixels per window pixel
-let pictureScale = 1; // device pixels per picture pixel
+import { desktop, forms } from "./common.js";
+import { repaintPictures } from "./pictures.js";
+
+export let pageScale = 1; // CSS pixels per window pixel
+export let pictureScale = 1; // device pixels per picture pixel
 let offset = [0, 0]; // where the desktop's origin lies in the view
 
-function mainWindow() {
+export function mainWindow() {
   for (const form of forms.values()) return form.element;
   return null;
 }
 
 // The rule (velmoraFit) is the shell's.
-function fitToScreen() {
+export function fitToScreen() {
   const main = mainWindow();
   if (!main || !main.offsetWidth) return;
   const view = document.documentElement;
@@ -38,11 +41,11 @@ function fitToScreen() {
 
 // The part of the desktop the view shows, in window pixels: where windows
 // are placed and where a title bar may go.
-function viewArea() {
+export function viewArea() {
   const view = document.documentElement;
-  const left = Math.ceil(-offset[0] / pageScale);
-  const top = Math.ceil(-offset[1] / pageScale);
-  return [left, top, Math.floor(view.clientWidth / pageScale),
+  const x = Math.ceil(-offset[0] / pageScale);
+  const y = Math.ceil(-offset[1] / pageScale);
+  return [x, y, Math.floor(view.clientWidth / pageScale),
           Math.floor(view.clientHeight / pageScale)];
 }
 

@@ -1,9 +1,12 @@
 // The scroll bar: two arrows, the track and the thumb.
 
+import { controls, wheelNotches } from "./common.js";
+import { velmoraScroll, velmoraScrollKey } from "./program.js";
+
 const ARROW = 17;
 const THUMB = 17;
 
-function createScrollBar(id, control) {
+export function createScrollBar(id, control) {
   const element = document.createElement("div");
   element.className = "scrollbar";
   element.innerHTML =
@@ -13,7 +16,7 @@ function createScrollBar(id, control) {
   Object.assign(control, { min: 0, max: 100, position: 0, small: 1, large: 1 });
   const go = (position) => {
     position = Math.min(Math.max(position, control.min), control.max);
-    if (position !== control.position) call("velmora_scroll", id, position);
+    if (position !== control.position) velmoraScroll(id, position);
   };
   // Arrows and the track repeat while held, as a desktop scroll bar does.
   // The pressed part keeps the pointer, so that the repeat ends however the
@@ -30,11 +33,11 @@ function createScrollBar(id, control) {
       if (step()) timer = setTimeout(again, 50);
     }, 400);
     const ends = ["pointerup", "pointercancel", "lostpointercapture"];
-    const stop = () => {
+    const release = () => {
       clearTimeout(timer);
-      for (const type of ends) part.removeEventListener(type, stop);
+      for (const type of ends) part.removeEventListener(type, release);
     };
-    for (const type of ends) part.addEventListener(type, stop);
+    for (const type of ends) part.addEventListener(type, release);
   };
   element.querySelector(".left").addEventListener("pointerdown", (event) =>
     repeat(event, () => (go(control.position - control.small), true)));
@@ -91,22 +94,22 @@ function createScrollBar(id, control) {
   }, { passive: false });
   // Where a key moves the thumb is the program's rule.
   element.addEventListener("keydown", (event) => {
-    if (callWithText("velmora_scroll_key", id, event.key)) event.preventDefault();
+    if (velmoraScrollKey(id, event.key)) event.preventDefault();
   });
   return element;
 }
 
-function layoutScrollBar(control) {
+export function layoutScrollBar(control) {
   const track = control.element.querySelector(".track");
   const thumb = control.element.querySelector(".thumb");
   const span = parseInt(control.element.style.width || "0", 10) - 2 * ARROW - THUMB;
-  const range = control.max - control.min;
-  const at = range > 0 ? Math.round(((control.position - control.min) * span) / range) : 0;
+  const extent = control.max - control.min;
+  const at = extent > 0 ? Math.round(((control.position - control.min) * span) / extent) : 0;
   track.style.width = Math.max(0, span + THUMB) + "px";
   thumb.style.left = Math.max(0, at) + "px";
 }
 
-function range(id, min, max, position, small, large) {
+export function range(id, min, max, position, small, large) {
   const control = controls.get(id);
   Object.assign(control, { min, max, position, small, large });
   control.element.setAttribute("aria-valuemin", min);

@@ -1,7 +1,11 @@
 // Windows: a frame with a title bar and a client area per form; modal
 // showing; the keyboard's way between controls.
 
-function createForm(id) {
+import { controls, css, desktop, fontOf, forms, nextLayer } from "./common.js";
+import { velmoraClose } from "./program.js";
+import { fitToScreen, mainWindow, pageScale, viewArea } from "./screen.js";
+
+export function createForm(id) {
   const element = document.createElement("div");
   element.className = "window";
   element.style.display = "none";
@@ -20,9 +24,9 @@ function createForm(id) {
   element.addEventListener("pointerdown", () => {
     if (!element.inert) raiseForm(form);
   }, { capture: true });
-  const close = element.querySelector(".close");
-  close.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
-  close.addEventListener("click", () => call("velmora_close", id));
+  const closeButton = element.querySelector(".close");
+  closeButton.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
+  closeButton.addEventListener("click", () => velmoraClose(id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
   // A press on what takes no focus (the picture, a label, the title bar and
   // its close button) keeps the focus in the window, as on a desktop,
@@ -30,7 +34,7 @@ function createForm(id) {
   // the window takes it.
   element.addEventListener("mousedown", (event) => {
     const control = event.target.closest("button, input, [tabindex]");
-    if (control && control !== close) return;
+    if (control && control !== closeButton) return;
     event.preventDefault();
     if (!element.contains(document.activeElement)) takeFocus(form);
   });
@@ -50,13 +54,13 @@ function dragByTitle(element) {
     const move = (e) => {
       const [roomLeft, roomTop, roomWidth, roomHeight] = viewArea();
       const free = roomWidth - element.offsetWidth;
-      const left = Math.min(Math.max(startLeft + (e.clientX - startX) / pageScale - roomLeft,
-                                     Math.min(0, free)), Math.max(0, free)) + roomLeft;
+      const x = Math.min(Math.max(startLeft + (e.clientX - startX) / pageScale - roomLeft,
+                                  Math.min(0, free)), Math.max(0, free)) + roomLeft;
       const barBottom = element.clientTop + bar.offsetTop + bar.offsetHeight;
-      const top = Math.min(Math.max(startTop + (e.clientY - startY) / pageScale - roomTop, 0),
-                           Math.max(0, roomHeight - barBottom)) + roomTop;
-      element.style.left = left + "px";
-      element.style.top = top + "px";
+      const y = Math.min(Math.max(startTop + (e.clientY - startY) / pageScale - roomTop, 0),
+                         Math.max(0, roomHeight - barBottom)) + roomTop;
+      element.style.left = x + "px";
+      element.style.top = y + "px";
     };
     const ends = ["pointerup", "pointercancel", "lostpointercapture"];
     const up = () => {
@@ -68,21 +72,21 @@ function dragByTitle(element) {
   });
 }
 
-const formName = (id, name) => { forms.get(id).element.dataset.form = name; };
-const formCaption = (id, caption) => {
+export const formName = (id, value) => { forms.get(id).element.dataset.form = value; };
+export const formCaption = (id, caption) => {
   forms.get(id).element.querySelector(".caption").textContent = caption;
 };
-const formColor = (id, rgb) => { forms.get(id).client.style.background = css(rgb); };
-const formFont = (id, pixels, bold, rgb) => {
+export const formColor = (id, rgb) => { forms.get(id).client.style.background = css(rgb); };
+export const formFont = (id, pixels, bold, rgb) => {
   const client = forms.get(id).client;
   client.style.font = fontOf(pixels, bold);
   client.style.color = css(rgb);
 };
 
-function formPlacement(id, left, top, width, height) {
+export function formPlacement(id, x, y, width, height) {
   const form = forms.get(id);
-  form.element.style.left = left + "px";
-  form.element.style.top = top + "px";
+  form.element.style.left = x + "px";
+  form.element.style.top = y + "px";
   form.client.style.width = width + "px";
   form.client.style.height = height + "px";
   Object.assign(form, { width, height });
@@ -91,31 +95,29 @@ function formPlacement(id, left, top, width, height) {
 // Where windows go is the program's arithmetic: the page reports a
 // frame and its room, the part of the desktop in view, and moves a frame
 // where it is told.
-function formFrame(id) {
+export function formFrame(id) {
   const element = forms.get(id).element;
   return [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
 }
 
-const workArea = viewArea;
-
-function moveForm(id, left, top) {
+export function moveForm(id, x, y) {
   const element = forms.get(id).element;
-  element.style.left = left + "px";
-  element.style.top = top + "px";
+  element.style.left = x + "px";
+  element.style.top = y + "px";
 }
 
-function tabOrder(id, ids) {
+export function tabOrder(id, ids) {
   forms.get(id).tabOrder = ids;
 }
 
-function showForm(id) {
+export function showForm(id) {
   forms.get(id).element.style.display = "";
   if (forms.get(id).element === mainWindow()) fitToScreen();
 }
 
 // A window closed with the focus in it hands it to the window now in use,
 // rather than to the page.
-function hideForm(id) {
+export function hideForm(id) {
   const element = forms.get(id).element;
   const hadFocus = element.contains(document.activeElement);
   element.style.display = "none";
@@ -125,22 +127,22 @@ function hideForm(id) {
 
 // A window kept above another comes up with it.
 function raiseForm(form) {
-  form.element.style.zIndex = ++top;
+  form.element.style.zIndex = nextLayer();
   for (const other of forms.values()) {
-    if (other.above === form) other.element.style.zIndex = ++top;
+    if (other.above === form) other.element.style.zIndex = nextLayer();
   }
 }
 
-const keepAbove = (id, owner) => { forms.get(id).above = forms.get(owner); };
+export const keepAbove = (id, owner) => { forms.get(id).above = forms.get(owner); };
 
-function bringToFront(id) {
+export function bringToFront(id) {
   const form = forms.get(id);
   raiseForm(form);
   if (form.lastFocus && form.element.contains(form.lastFocus)) form.lastFocus.focus();
 }
 
 // A modal window: every other window takes no input meanwhile.
-function modality(id, modal) {
+export function modality(id, modal) {
   for (const [other, form] of forms) {
     if (other !== id) form.element.inert = modal;
   }
@@ -148,7 +150,7 @@ function modality(id, modal) {
 }
 
 // The window that takes the keyboard: the modal one if any, else the main.
-function activeForm() {
+export function activeForm() {
   let best = null;
   for (const form of forms.values()) {
     if (form.element.style.display === "none" || form.element.inert) continue;
@@ -162,7 +164,7 @@ function activeForm() {
 const shownAndFree = (form) => form.element.style.display !== "none" && !form.element.inert;
 
 // The window holding the keyboard: the one with the focus, else the top one.
-function focusedForm() {
+export function focusedForm() {
   for (const form of forms.values()) {
     if (shownAndFree(form) && form.element.contains(document.activeElement)) return form;
   }
@@ -176,12 +178,12 @@ function tabbable(form) {
 
 // Where the focus goes into a window: where it was last, else its first
 // control.
-function focusTarget(form) {
+export function focusTarget(form) {
   const last = form.lastFocus && form.element.contains(form.lastFocus) ? form.lastFocus : null;
   return last || tabbable(form)[0];
 }
 
-function takeFocus(form) {
+export function takeFocus(form) {
   focusTarget(form)?.focus();
 }
 
@@ -227,12 +229,12 @@ document.addEventListener("keydown", (event) => {
 // keeps it.
 document.addEventListener("keydown", (event) => {
   if (event.key !== "F6" || event.altKey || event.ctrlKey || event.metaKey) return;
-  const open = [...forms.values()].filter(shownAndFree);
+  const shown = [...forms.values()].filter(shownAndFree);
   const from = focusedForm();
-  if (open.length === 0 || !from) return;
+  if (shown.length === 0 || !from) return;
   event.preventDefault();
-  const at = Math.max(0, open.indexOf(from));
-  const to = open[(at + (event.shiftKey ? open.length - 1 : 1)) % open.length];
+  const at = Math.max(0, shown.indexOf(from));
+  const to = shown[(at + (event.shiftKey ? shown.length - 1 : 1)) % shown.length];
   raiseForm(to);
   takeFocus(to);
 });

@@ -5,7 +5,7 @@
 const canCopyImages = () =>
   !!(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem);
 
-const clipboardImages = () => [canCopyImages() ? 1 : 0];
+export const clipboardImages = () => [canCopyImages() ? 1 : 0];
 
 // The picture's pixels as a PNG, encoded by the browser from a canvas.
 function pngOf(image) {
@@ -18,22 +18,22 @@ function pngOf(image) {
 }
 
 // The blob is promised, so that the copy keeps the user's gesture.
-function copyPicture(image) {
+export function copyPicture(image) {
   if (!canCopyImages()) return;
   navigator.clipboard.write([new ClipboardItem({ "image/png": pngOf(image) })])
     .catch((reason) => console.warn("Velmora: the picture was not copied:", reason));
 }
 
-function download(blob, name) {
+function download(blob, fileName) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(blob);
-  link.download = name;
+  link.download = fileName;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
 // Asks PNG or SVG in a small dialog of the page, then downloads it.
-function offerSave(image, svg, name, title, png, svgType, cancel) {
+export function offerSave(image, svg, fileName, title, png, svgType, cancel) {
   const dialog = document.createElement("dialog");
   dialog.className = "save";
   dialog.setAttribute("aria-label", title);
@@ -47,9 +47,9 @@ function offerSave(image, svg, name, title, png, svgType, cancel) {
     button.addEventListener("click", () => {
       dialog.close();
       if (button.dataset.type === "png") {
-        pngOf(image).then((blob) => download(blob, name + ".png"));
+        pngOf(image).then((blob) => download(blob, fileName + ".png"));
       } else if (button.dataset.type === "svg") {
-        download(new Blob([svg], { type: "image/svg+xml" }), name + ".svg");
+        download(new Blob([svg], { type: "image/svg+xml" }), fileName + ".svg");
       }
     });
   }
@@ -64,7 +64,7 @@ function offerSave(image, svg, name, title, png, svgType, cancel) {
 
 // The print shows this alone (the page's print style): the caption line and
 // the picture's own SVG at the paper's width.
-function printPicture(svg, caption) {
+export function printPicture(svg, caption) {
   let sheet = document.getElementById("velmora-print");
   if (!sheet) {
     sheet = document.createElement("div");

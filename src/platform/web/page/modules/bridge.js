@@ -1,0 +1,23 @@
+// The page's functions that the program calls, by the names of the bridge's
+// table (bridge.h): this module is window.VelmoraPage, and the build checks
+// that it exports the table's names and nothing else.
+
+export { afterFirstPaint, end, error, title } from "./application.js";
+export {
+  aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
+  geometry, glyph, text, textExtent, visible,
+} from "./controls.js";
+export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus.js";
+export { paint, picture, pictureChanged } from "./pictures.js";
+export {
+  closePresentation, presentationCaption, presentationLayout, presentationPicture,
+  showPresentation,
+} from "./presentation.js";
+export { viewArea as workArea } from "./screen.js";
+export { range } from "./scroll_bar.js";
+export { editInvalid, editText } from "./text_fields.js";
+export {
+  bringToFront, createForm, formCaption, formColor, formFont, formFrame, formName,
+  formPlacement, hideForm, keepAbove, modality, moveForm, showForm, tabOrder,
+} from "./windows.js";
+export { clipboardImages, copyPicture, offerSave, printPicture } from "./worksheet.js";
