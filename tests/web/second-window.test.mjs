@@ -76,3 +76,21 @@ test('"Nulová počáteční rychlost" closes it, and it can be opened again and
     }
   });
 });
+
+test('its close box ends the showing: the main window has the keyboard and answers, and it opens again', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    for (let round = 1; round <= 2; round++) {
+      await s.openSecond();
+      const box = await s.page.evaluate(() => {
+        const r = document.querySelector('[data-form="Form3"] .titlebar .close').getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      });
+      await s.clickAt(box.x, box.y);
+      await s.until(() => window.__velmoraProbe.snapshot().forms.Form3.displayNone, null, 'Form3 to close');
+      assert.equal((await s.focused()).form, 'Form2', 'the main window did not get the keyboard back');
+      await s.click('Form2', 'ScrollBar1', 'right');
+      await assertPicture(s, session.refs, 'Form2', 2);
+      await setSteps(s, 'Form2', 1);
+    }
+  });
+});

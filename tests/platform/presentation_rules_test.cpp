@@ -1,0 +1,125 @@
+// The presentation view's rules, which both backends follow: where its parts
+// go, what makes a tap, and how the wheel gathers into steps.
+#include <gtest/gtest.h>
+#include <presentation.h>
+
+namespace velmora {
+namespace {
+
+using Box = TPresentationLayout::Box;
+
+struct LayoutCase {
+    const char* name;
+    int width, height;
+    double ratio;
+    int pictureWidth, pictureHeight;
+    Box picture;
+    double scale;
+    Box caption;
+    int font;
+    Box leave;
+};
+
+// Worked by hand: the band is a fourteenth of the height (18 at least), its
+// text two thirds of it (12 at least); the picture fills what is above it,
+// in device pixels, between a quarter and eight times its size.
+const LayoutCase kLayouts[] = {
+    {"FullHdProjector", 1920, 1080, 1, 969, 465, {0, 41, 1920, 921}, 1920.0 / 969,
+     {0, 1003, 1920, 77}, 51, {1868, 8, 44, 44}},
+    {"PhoneAtThreeDevicePixels", 390, 844, 3, 969, 465, {0, 895, 1170, 561}, 1170.0 / 969,
+     {0, 784, 390, 60}, 40, {338, 8, 44, 44}},
+    {"SmallPictureStopsAtEightfold", 1400, 700, 1, 100, 50, {300, 125, 800, 400}, 8,
+     {0, 650, 1400, 50}, 33, {1348, 8, 44, 44}},
+    {"TinyScreenKeepsTheBandAndAQuarter", 200, 100, 1, 969, 465, {-21, 0, 242, 116}, 0.25,
+     {0, 82, 200, 18}, 12, {148, 8, 44, 44}},
+};
+
+class PresentationLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PresentationLayout, PlacesThePictureTheBandAndTheLeaveButton) {
+    const LayoutCase& c = GetParam();
+    const TPresentationLayout layout =
+        ArrangePresentation(c.width, c.height, c.ratio, c.pictureWidth, c.pictureHeight);
+    EXPECT_EQ(layout.picture, c.picture);
+    EXPECT_DOUBLE_EQ(layout.scale, c.scale);
+    EXPECT_EQ(layout.caption, c.caption);
+    EXPECT_EQ(layout.captionFontPixels, c.font);
+    EXPECT_EQ(layout.leave, c.leave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PresentationLayout, testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PresentationTap, IsAPressAndReleaseThatStaysWithinTheSlop) {
+    TTapTracker taps;
+    taps.Down(1, 100, 100);
+    taps.Move(1, 106, 108); // 10 pixels away: still a tap
+    EXPECT_EQ(taps.Up(1, 106, 108), std::optional<double>(106));
+}
+
+TEST(PresentationTap, IsNoneAfterAMoveTooFarEvenIfItComesBack) {
+    TTapTracker taps;
+    taps.Down(1, 100, 100);
+    taps.Move(1, 111, 100);
+    taps.Move(1, 100, 100);
+    EXPECT_EQ(taps.Up(1, 100, 100), std::nullopt);
+}
+
+TEST(PresentationTap, IsNoneWithASecondFingerOrACancel) {
+    TTapTracker taps;
+    taps.Down(1, 100, 100);
+    taps.Down(2, 300, 100);
+    EXPECT_EQ(taps.Up(2, 300, 100), std::nullopt);
+    EXPECT_EQ(taps.Up(1, 100, 100), std::nullopt);
+
+    taps.Down(3, 50, 50);
+    taps.Cancel();
+    EXPECT_EQ(taps.Up(3, 50, 50), std::nullopt);
+
+    // The next lone press is a tap again.
+    taps.Down(4, 70, 70);
+    EXPECT_EQ(taps.Up(4, 70, 70), std::optional<double>(70));
+}
+
+TEST(PresentationTap, IgnoresTheReleaseOfAnotherPointer) {
+    TTapTracker taps;
+    taps.Up(7, 10, 10);
+    taps.Down(1, 10, 10);
+    EXPECT_EQ(taps.Up(2, 10, 10), std::nullopt);
+    EXPECT_EQ(taps.Up(1, 10, 10), std::optional<double>(10));
+}
+
+struct WheelCase {
+    const char* name;
+    std::vector<double> turns;
+    std::vector<int> steps;
+};
+
+// A notch is one step whatever its size; small movements gather; a step
+// starts the gathering anew.
+const WheelCase kWheels[] = {
+    {"OneNotchTowardsTheUser", {1}, {1}},
+    {"OneNotchAway", {-1}, {-1}},
+    {"ABigNotchIsStillOneStep", {3.6}, {1}},
+    {"HalfANotchIsAStep", {0.5}, {1}},
+    {"SmallMovementsGather", {0.2, 0.2, 0.2, 0.2}, {0, 0, 1, 0}},
+    {"BackAndForthCancels", {0.4, -0.4, 0.4}, {0, 0, 0}},
+    {"EachNotchOfATurnIsAStep", {1, 1, -1}, {1, 1, -1}},
+};
+
+class PresentationWheel : public testing::TestWithParam<WheelCase> {};
+
+TEST_P(PresentationWheel, GathersIntoSteps) {
+    TWheelGatherer wheel;
+    std::vector<int> steps;
+    for (const double turn : GetParam().turns) {
+        steps.push_back(wheel.Turn(turn));
+    }
+    EXPECT_EQ(steps, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, PresentationWheel, testing::ValuesIn(kWheels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velmora
