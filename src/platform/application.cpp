@@ -93,10 +93,16 @@ void TApplication::Terminate() {
 
 void TApplication::EnterModal(TForm* form) {
     modal_.push_back(form);
+    for (const auto& other : forms_) {
+        other->KeepBeside();
+    }
 }
 
 void TApplication::LeaveModal(TForm* form) {
     std::erase(modal_, form);
+    for (const auto& other : forms_) {
+        other->KeepBeside();
+    }
 }
 
 void TApplication::RunGuarded(void (*call)(void*), void* callable) noexcept {

@@ -90,8 +90,12 @@ public:
     void ShowException(std::string_view text);
     std::function<void(const std::string& message)> OnException;
 
+    // A modal showing's start and end; the forms kept beside the main one
+    // follow the modal form meanwhile (TForm::KeepBeside).
     void EnterModal(TForm* form);
     void LeaveModal(TForm* form);
+    // The form shown modally last, if one is.
+    TForm* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
 
     // The program's file name, for one-line messages.
     const std::string& ProgramName() const { return programName_; }

@@ -35,6 +35,13 @@ void TForm::BringToFront() {
     peer_->BringToFront();
 }
 
+void TForm::KeepBeside() {
+    TForm* owner = Application->ModalForm() ? Application->ModalForm() : Application->MainForm();
+    if (placedBeside_ && owner != nullptr && owner != this) {
+        peer_->KeepAbove(backend::PeerOf(*owner));
+    }
+}
+
 void TForm::ApplyPlacement() {
     peer_->SetPlacement(left_, top_, clientWidth_, clientHeight_);
 }
@@ -50,7 +57,8 @@ void TForm::Place() {
     const int frameWidth = clientWidth_ + mainFrame.width - main->ClientWidth();
     const int frameHeight = clientHeight_ + mainFrame.height - main->ClientHeight();
     if (position_ == poBesideMainForm) {
-        peer_->KeepAbove(backend::PeerOf(*main));
+        placedBeside_ = true;
+        KeepBeside();
         const backend::Rect room = peer_->WorkArea();
         const int right = room.left + room.width;
         const int bottom = room.top + room.height;
@@ -287,11 +295,11 @@ int TForm::ShowModal() {
     if (Modal() || Visible()) {
         throw std::logic_error("Cannot make a visible window modal");
     }
+    Application->EnterModal(this);
     peer_->SetModality(true);
     ShowAndActivate();
     modalResult_ = mrNone;
     modal_ = true;
-    Application->EnterModal(this);
     if (!Application->Terminated()) {
         modalLoopRunning_ = true;
         const bool ended = peer_->RunModalLoop();

@@ -56,6 +56,11 @@ public:
     void Hide();
     // Raises the form's window and gives it the keyboard.
     void BringToFront();
+    // A form beside the main one, once placed, is kept above the window in
+    // use: the modal form while one is shown, so that it is part of that
+    // showing and takes input, else the main form. Others are left as they
+    // are.
+    void KeepBeside();
     // Blocks input to every other window and shows and activates the form.
     // The showing lasts until ModalResult is not zero or the application is
     // terminating (then the result is mrCancel); its end hides the form and
@@ -122,6 +127,7 @@ private:
     int modalResult_ = mrNone;
     bool loading_ = false;
     bool shownBefore_ = false;
+    bool placedBeside_ = false;
     bool modal_ = false;
     bool modalLoopRunning_ = false;
 };

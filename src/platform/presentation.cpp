@@ -11,10 +11,10 @@
 namespace velmora {
 namespace {
 
-constexpr int kCaptionShare = 14;     // the caption's band: a fourteenth of the screen,
-constexpr int kCaptionMinimum = 18;   // but never less than this
+constexpr int kCaptionShare = 14;   // the caption's band: a fourteenth of the screen,
+constexpr int kCaptionMinimum = 18; // but never less than this
 constexpr int kCaptionFontMinimum = 12;
-constexpr int kLeaveSize = 44;        // big enough for a finger
+constexpr int kLeaveSize = 44; // big enough for a finger
 constexpr int kLeaveMargin = 8;
 
 struct ShownView {

@@ -17,6 +17,7 @@
 using namespace velmora;
 using namespace velmora::testing;
 using velmora::Unit2::Form2;
+using velmora::Unit3::Form3;
 
 namespace {
 
@@ -178,6 +179,35 @@ private slots:
                       (menu.Item(k).Caption == "&Prezentace" && menu.Item(k).ShortCut == "F11");
         }
         QVERIFY(offered);
+    }
+
+    // Shown from the modal second window, the view is on top and takes
+    // keys and clicks; Esc goes back to the second window, still modal.
+    void fromTheSecondWindowTheViewTakesTheInputAndLeavesBackToIt() {
+        QVERIFY(Start());
+        InsideModal(Form3, [] {
+            QTRY_VERIFY(QApplication::activeWindow() == QtWindow(*Form3));
+            UserKey(Form3, Qt::Key_F11);
+            QWidget* shown = PresentationWindow();
+            QVERIFY(shown != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            PresenterKey(shown, Qt::Key_Right);
+            QCOMPARE(Unit3::n, 2);
+            QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {}, {1500, 500});
+            QCOMPARE(Unit3::n, 3);
+            QCOMPARE(Unit2::n, 1);
+            PresenterKey(shown, Qt::Key_Escape);
+            QTRY_VERIFY(PresentationWindow() == nullptr);
+            QTRY_VERIFY(QApplication::activeWindow() == QtWindow(*Form3));
+            QVERIFY(Form3->Modal());
+            UserKey(Form3, Qt::Key_F11);
+            QVERIFY(PresentationWindow() != nullptr);
+            PresenterKey(PresentationWindow(), Qt::Key_F11);
+            QTRY_VERIFY(PresentationWindow() == nullptr);
+            UserClick(Form3->BitBtn2);
+        });
+        UserClick(Form2->BitBtn2);
+        QVERIFY(!Form3->Visible());
     }
 
     void aFingerStepsByTheHalvesOfTheScreenAndLeavesByItsButton() {

@@ -4,7 +4,9 @@
 #include "listed_rows.h"
 #include "picture_check.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <extras/companion_form.h>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,28 @@ QString CheckBaseRectangle() {
 void ShowSteps(int n) {
     Form3->FormActivate(Form3);
     Form3->ScrollBar1->SetPosition(n);
+}
+
+// "Čísla a graf dráhy" from the picture's menu of the window showing `graph`.
+void OpenCompanion(TGraphKind graph) {
+    TPopupMenu& menu = Extras->PictureMenuOf(graph).Menu();
+    for (int k = 0; k < menu.Count(); ++k) {
+        std::string shown = menu.Item(k).Caption;
+        std::erase(shown, '&');
+        if (shown.starts_with("Čísla a graf dráhy")) {
+            menu.Click(k);
+            return;
+        }
+    }
+    qFatal("no menu item for the companion");
+}
+
+// A click into a text field and a digit typed, as the window system
+// delivers them; the field's text after.
+QString TypeInto(TEdit* field, char digit) {
+    UserClick(field);
+    QTest::keyClick(QtWindow(field->Owner())->windowHandle(), digit);
+    return static_cast<QLineEdit*>(QtWidget(*field))->text();
 }
 
 bool IsOneStepPicture() {
@@ -179,6 +203,29 @@ private slots:
         const Raster once = Picture();
         Form3->Button1Click(Form3->Button1);
         QVERIFY(Picture() == once);
+    }
+
+    // Opened from the modal second window, the companion is part of its
+    // showing: typed into, following its picture, and usable after it.
+    void theCompanionOpenedInTheSecondWindowTakesInput() {
+        QVERIFY(Start());
+        InsideModal(Form3, [] {
+            OpenCompanion(gkInitialVelocity);
+            TCompanionForm* companion = CompanionWindow();
+            QVERIFY(companion != nullptr && companion->Visible());
+            QCOMPARE(companion->Graph(), gkInitialVelocity);
+            QCOMPARE(TypeInto(companion->TimeEdit, '8'), QString("8"));
+            UserClick(Form3->ScrollBar1); // the track right of the thumb: a page more
+            QVERIFY(Unit3::n > 1);
+            QCOMPARE(companion->Steps(), Unit3::n);
+            UserClick(Form3->BitBtn2);
+        });
+        UserClick(Form2->BitBtn2);
+        QVERIFY(!Form3->Visible());
+        TCompanionForm* companion = CompanionWindow();
+        QVERIFY(companion != nullptr && companion->Visible());
+        QCOMPARE(companion->Graph(), gkFromRest);
+        QCOMPARE(TypeInto(companion->TimeEdit, '9'), QString("89"));
     }
 
     void konecInTheSecondWindowEndsTheProgram() {

@@ -177,8 +177,7 @@ protected:
         const bool fromTouch =
             event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
         if (event->button() == Qt::LeftButton && !fromTouch) {
-            TPresentation::PointerDown(kMousePointer, event->position().x(),
-                                       event->position().y());
+            TPresentation::PointerDown(kMousePointer, event->position().x(), event->position().y());
         }
     }
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -260,6 +259,10 @@ void ShowPresentation(const TImage& image, const std::string& caption) {
     auto* window = new PresentationWindow(image, QString::fromStdString(caption));
     window->setScreen(owner->screen());
     window->setGeometry(owner->screen()->geometry());
+    // The view belongs to the window it was shown from: shown from a modal
+    // one, it is part of that window's modal showing and takes the input.
+    window->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
     Shown() = window;
     window->showFullScreen();
     window->activateWindow();

@@ -110,11 +110,16 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, doub
 // A key in the view, by its DOM name; the others are not the view's.
 EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
     static const std::pair<std::string_view, TPresentationKey> keys[] = {
-        {"ArrowRight", TPresentationKey::Right}, {"ArrowLeft", TPresentationKey::Left},
-        {"PageDown", TPresentationKey::PageDown}, {"PageUp", TPresentationKey::PageUp},
-        {"+", TPresentationKey::Plus},            {"-", TPresentationKey::Minus},
-        {"Enter", TPresentationKey::Enter},       {"f", TPresentationKey::F},
-        {"Escape", TPresentationKey::Escape},     {"F11", TPresentationKey::F11}};
+        {"ArrowRight", TPresentationKey::Right},
+        {"ArrowLeft", TPresentationKey::Left},
+        {"PageDown", TPresentationKey::PageDown},
+        {"PageUp", TPresentationKey::PageUp},
+        {"+", TPresentationKey::Plus},
+        {"-", TPresentationKey::Minus},
+        {"Enter", TPresentationKey::Enter},
+        {"f", TPresentationKey::F},
+        {"Escape", TPresentationKey::Escape},
+        {"F11", TPresentationKey::F11}};
     for (const auto& [dom, key] : keys) {
         if (dom == name) {
             TPresentation::KeyPressed(key);

@@ -142,9 +142,12 @@ export function bringToFront(id) {
 }
 
 // A modal window: every other window takes no input meanwhile.
+// A window kept above the modal one (the program keeps its extras above the
+// window in use) is part of its showing and takes input.
 export function modality(id, modal) {
+  const shown = forms.get(id);
   for (const [other, form] of forms) {
-    if (other !== id) form.element.inert = modal;
+    if (other !== id) form.element.inert = modal && form.above !== shown;
   }
   forms.get(id).element.setAttribute("aria-modal", modal ? "true" : "false");
 }
