@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -111,7 +112,7 @@ protected:
         if (image_.Picture() == nullptr) {
             return;
         }
-        const Layout layout = Arrange();
+        const TPresentationLayout layout = Arrange();
         if (!picture_ || pictureScale_ != layout.scale) {
             picture_ = image_.ScaledPicture(layout.scale);
             pictureScale_ = layout.scale;
