@@ -50,7 +50,7 @@ void TForm::Place() {
     const int frameWidth = clientWidth_ + mainFrame.width - main->ClientWidth();
     const int frameHeight = clientHeight_ + mainFrame.height - main->ClientHeight();
     if (position_ == poBesideMainForm) {
-        peer_->KeepAbove(backend::PeerOf(*main));
+        peer_->KeepAbove(*main);
         const backend::Rect room = peer_->WorkArea();
         const int right = room.left + room.width;
         const int bottom = room.top + room.height;

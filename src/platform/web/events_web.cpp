@@ -18,59 +18,12 @@
 namespace velmora::web {
 namespace {
 
-std::map<int, TForm*>& Forms() {
-    static std::map<int, TForm*> forms;
-    return forms;
-}
-
-std::map<int, TControl*>& Controls() {
-    static std::map<int, TControl*> controls;
-    return controls;
-}
-
-std::map<int, TPopupMenu*>& Menus() {
-    static std::map<int, TPopupMenu*> menus;
-    return menus;
-}
-
 int next = 1;
-
-template <typename Control> Control* Find(int id) {
-    return dynamic_cast<Control*>(FindControl(id));
-}
 
 } // namespace
 
 int NewId() {
     return next++;
-}
-
-void Register(int id, TForm* form) {
-    Forms()[id] = form;
-}
-
-void Register(int id, TControl* control) {
-    Controls()[id] = control;
-}
-
-void Register(int id, TPopupMenu* menu) {
-    Menus()[id] = menu;
-}
-
-void Unregister(int id) {
-    Forms().erase(id);
-    Controls().erase(id);
-    Menus().erase(id);
-}
-
-TForm* FindForm(int id) {
-    const auto found = Forms().find(id);
-    return found == Forms().end() ? nullptr : found->second;
-}
-
-TControl* FindControl(int id) {
-    const auto found = Controls().find(id);
-    return found == Controls().end() ? nullptr : found->second;
 }
 
 // A word a pixel rather than a byte: the first pictures are converted by
@@ -90,11 +43,6 @@ void ToRgba(const Raster& picture, int top, int rows, std::vector<std::uint8_t>&
 
 void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba) {
     ToRgba(picture, 0, picture.Height(), rgba);
-}
-
-TPopupMenu* FindMenu(int id) {
-    const auto found = Menus().find(id);
-    return found == Menus().end() ? nullptr : found->second;
 }
 
 } // namespace velmora::web
@@ -139,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
-    if (TForm* found = web::FindForm(form)) {
+    if (TForm* found = web::Find<TForm>(form)) {
         Application->Guard([&] { found->Close(); });
     }
 }
@@ -157,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
     // a second copy of the whole picture would be fresh memory that the
     // first paint has to fault in page by page.
     constexpr int kBandRows = 32;
-    std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
+    static std::vector<std::uint8_t> rgba;
     for (int top = 0; top < raster.Height(); top += kBandRows) {
         const int rows = std::min(kBandRows, raster.Height() - top);
         web::ToRgba(raster, top, rows, rgba);
@@ -189,13 +137,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {
-    if (TPopupMenu* found = web::FindMenu(menu)) {
+    if (TPopupMenu* found = web::Find<TPopupMenu>(menu)) {
         Application->Guard([&] { found->Popup(); });
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_menu_choose(int menu, int index) {
-    TPopupMenu* found = web::FindMenu(menu);
+    TPopupMenu* found = web::Find<TPopupMenu>(menu);
     if (found != nullptr && index >= 0 && index < found->Count()) {
         found->Click(index);
     }
