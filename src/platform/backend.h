@@ -1,6 +1,6 @@
 // What a backend provides: everything the form framework asks of a toolkit,
 // in one place. Each backend (qt/, web/, null/) defines every function
-// declared here and nothing else of the API. A peer stands behind one API
+// declared here and worksheet.h's, and nothing else of the API. A peer stands behind one API
 // object; it only applies what it is told (names, rectangles, fonts, texts,
 // pixels) and reports the user's input back through the API's public calls
 // (TButton::Click, TScrollBar::SetPosition, TEdit::SetText, TForm::Close,
@@ -22,10 +22,14 @@
 namespace velmora {
 
 class TApplication;
+class TButton;
 class TControl;
+class TEdit;
 class TForm;
 class TImage;
+class TLabel;
 class TPopupMenu;
+class TScrollBar;
 struct Pictogram;
 
 namespace backend {
@@ -37,9 +41,6 @@ struct Rect {
     int width = 0;
     int height = 0;
 };
-
-// The kinds of native control; the page knows them by these numbers.
-enum class ControlKind { Label = 0, Button = 1, ScrollBar = 2, Image = 3, Edit = 4 };
 
 class ApplicationPeer {
 public:
@@ -54,9 +55,11 @@ public:
     virtual void SetApplicationId(const std::string& id) = 0;
     // Called once the toolkit is started, with a title that is not empty.
     virtual void SetTitle(const std::string& title) = 0;
-    // Runs `started` once the main form is on the screen, before any input
-    // is handled (on a page, after the browser has painted it), then handles
-    // events until PostQuit; may hand control to the page for good.
+    // Runs `started` once the main form is shown, before any input is
+    // handled (on a page, once the browser has painted the main window's
+    // first picture), then handles events until PostQuit and returns. On a
+    // page it never returns: the browser's loop takes over for good and the
+    // program's stack stays as it is.
     virtual void RunEventLoop(std::function<void()> started) = 0;
     // Ends the event loop once the current event is done.
     virtual void PostQuit() = 0;
@@ -86,7 +89,7 @@ public:
     virtual void BringToFront() = 0;
     // From now on the window stays above `owner`'s, which it may cover (a
     // window beside the main one on a screen with no room beside it).
-    virtual void KeepAbove(const FormPeer& owner) = 0;
+    virtual void KeepAbove(const TForm& owner) = 0;
     // Whether input reaches this window only.
     virtual void SetModality(bool modal) = 0;
     // Handles events until EndModalLoop and returns true; or, where the
@@ -97,18 +100,13 @@ public:
     virtual void EndModalLoop() = 0;
 };
 
-// One peer serves every kind of control; a call that a kind has no use for
-// (a glyph on a label) is not made.
+// What every control's peer does, whatever its kind.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
     virtual void SetName(const std::string& name) = 0;
     virtual void SetGeometry(int left, int top, int width, int height) = 0;
     virtual void SetFont(const FontSpec& font) = 0;
-    // A label's or button's caption; on a label it replaces a formatted text.
-    virtual void SetText(const std::string& text) = 0;
-    // A label's formatted text and the words a screen reader says for it.
-    virtual void SetFormattedText(const TFormattedText& text, const std::string& spoken) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
     virtual void SetFocus() = 0;
@@ -116,17 +114,42 @@ public:
     // What a screen reader announces; nothing a sighted user sees changes.
     virtual void SetAccessibleName(const std::string& name) = 0;
     virtual void SetAccessibleDescription(const std::string& description) = 0;
-    // A label's caption's width and height in its font.
+};
+
+// Each kind of control adds what only it shows.
+class LabelPeer : public ControlPeer {
+public:
+    // The caption; it replaces a formatted text.
+    virtual void SetText(const std::string& text) = 0;
+    // A formatted caption and the words a screen reader says for it.
+    virtual void SetFormattedText(const TFormattedText& text, const std::string& spoken) = 0;
+    // The caption's width and height in the label's font.
     virtual std::pair<int, int> TextExtent() const = 0;
-    // A button's glyphs, normal and disabled; null for none.
+};
+
+class ButtonPeer : public ControlPeer {
+public:
+    virtual void SetText(const std::string& text) = 0;
+    // The glyphs left of the caption, normal and disabled; null for none.
     virtual void SetGlyph(const Pictogram* normal, const Pictogram* disabled) = 0;
-    // A scroll bar's range, position and steps.
+};
+
+class ScrollBarPeer : public ControlPeer {
+public:
     virtual void SetRange(int min, int max, int position, int smallChange, int largeChange) = 0;
-    // A text field's text, and whether it is marked as unusable.
-    virtual void SetEditText(const std::string& text) = 0;
+};
+
+class EditPeer : public ControlPeer {
+public:
+    // The field's text, and whether it is marked as unusable.
+    virtual void SetText(const std::string& text) = 0;
     virtual void SetInvalid(bool invalid) = 0;
-    // An image's raster to show (null: none), and a request to show it anew
-    // once the current event is done.
+};
+
+class ImagePeer : public ControlPeer {
+public:
+    // The raster to show (null: none), and a request to show it anew once
+    // the current event is done.
     virtual void SetPicture(const Raster* raster) = 0;
     virtual void PictureChanged() = 0;
 };
@@ -142,29 +165,26 @@ public:
 };
 
 // The peers, made by the API objects' constructors. A control's peer is made
-// while the control is being constructed: it may keep the reference, but
-// calls back only once the user acts.
+// once its owner is set, before the rest of its constructor runs: the peer
+// may keep the reference, but calls back only once the user acts.
 std::unique_ptr<ApplicationPeer> MakeApplicationPeer(TApplication& application);
 std::unique_ptr<FormPeer> MakeFormPeer(TForm& form);
-std::unique_ptr<ControlPeer> MakeControlPeer(TControl& control, ControlKind kind);
+std::unique_ptr<LabelPeer> MakeLabelPeer(TLabel& label);
+std::unique_ptr<ButtonPeer> MakeButtonPeer(TButton& button);
+std::unique_ptr<ScrollBarPeer> MakeScrollBarPeer(TScrollBar& bar);
+std::unique_ptr<EditPeer> MakeEditPeer(TEdit& edit);
+std::unique_ptr<ImagePeer> MakeImagePeer(TImage& image);
 std::unique_ptr<MenuPeer> MakeMenuPeer(TPopupMenu& menu);
 
-// How a backend reaches the peers of other objects (a control's form, the
-// controls in a tab order).
+// A form's peer, for a backend that asks another form something (the
+// presentation view raises the image's window).
 FormPeer& PeerOf(const TForm& form);
-ControlPeer& PeerOf(const TControl& control);
 
 // The translation of `source` in `context`, or `source` itself where there is
 // none; for n >= 0 the form for the count n, with %n replaced by n.
 std::string TranslationOf(const char* context, const char* source, int n);
 
-// Worksheet actions (worksheet.h says what each does).
-bool PictureActionsAvailable();
-std::string CopyPictureUnavailable();
-void CopyPicture(const Raster& picture, const std::string& svg);
-std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
-                        const std::string& suggestedName);
-bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption);
+// The worksheet actions are worksheet.h's functions, defined by each backend.
 
 // The presentation view (presentation.h says what it does): shows the
 // image's picture full screen, drawn with TImage::ScaledPicture at the

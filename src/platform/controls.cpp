@@ -14,12 +14,10 @@ namespace velmora {
 
 // --- TControl ---
 
-backend::ControlPeer& backend::PeerOf(const TControl& control) {
-    return *control.peer_;
-}
+TControl::TControl(TForm& owner) : owner_(owner), font_(owner.Font()) {}
 
-TControl::TControl(TForm& owner, backend::ControlKind kind)
-    : owner_(owner), peer_(backend::MakeControlPeer(*this, kind)), font_(owner.Font()) {
+void TControl::Attach(backend::ControlPeer& peer) {
+    peer_ = &peer;
     SetFocusable(false);
 }
 
@@ -107,17 +105,19 @@ bool TControl::SetProperty(std::string_view name, const DefinitionValue& value) 
 
 // --- TLabel ---
 
-TLabel::TLabel(TForm& owner) : TControl(owner, backend::ControlKind::Label) {}
+TLabel::TLabel(TForm& owner) : TControl(owner), label_(backend::MakeLabelPeer(*this)) {
+    Attach(*label_);
+}
 
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    peer_->SetText(caption);
+    label_->SetText(caption);
     Fit();
 }
 
 void TLabel::SetFormattedCaption(const TFormattedText& caption, const std::string& spoken) {
     caption_ = PlainText(caption);
-    peer_->SetFormattedText(caption, spoken);
+    label_->SetFormattedText(caption, spoken);
     Fit();
 }
 
@@ -128,7 +128,7 @@ void TLabel::ApplyFont() {
 
 void TLabel::Fit() {
     if (autoSize_ && !owner_.Loading()) {
-        std::tie(width_, height_) = peer_->TextExtent();
+        std::tie(width_, height_) = label_->TextExtent();
         ApplyGeometry();
     }
 }
@@ -149,14 +149,15 @@ bool TLabel::SetProperty(std::string_view name, const DefinitionValue& value) {
 
 // --- TButton ---
 
-TButton::TButton(TForm& owner) : TControl(owner, backend::ControlKind::Button) {
+TButton::TButton(TForm& owner) : TControl(owner), button_(backend::MakeButtonPeer(*this)) {
+    Attach(*button_);
     SetFocusable(true);
 }
 
 void TButton::SetCaption(const std::string& caption) {
     caption_ = caption;
     captionSet_ = true;
-    peer_->SetText(caption);
+    button_->SetText(caption);
 }
 
 void TButton::Click() {
@@ -190,16 +191,16 @@ TBitBtn::TBitBtn(TForm& owner) : TButton(owner) {}
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     if (kind != bkAbort) {
-        peer_->SetGlyph(nullptr, nullptr);
+        button_->SetGlyph(nullptr, nullptr);
         return;
     }
     static const Pictogram normal = AbortGlyph(true);
     static const Pictogram disabled = AbortGlyph(false);
-    peer_->SetGlyph(&normal, &disabled);
+    button_->SetGlyph(&normal, &disabled);
     ModalResult = 3; // abort
     if (!captionSet_) {
         caption_ = "Abort";
-        peer_->SetText(caption_);
+        button_->SetText(caption_);
     }
 }
 
@@ -227,13 +228,14 @@ bool TBitBtn::SetProperty(std::string_view name, const DefinitionValue& value) {
 
 // --- TScrollBar ---
 
-TScrollBar::TScrollBar(TForm& owner) : TControl(owner, backend::ControlKind::ScrollBar) {
+TScrollBar::TScrollBar(TForm& owner) : TControl(owner), bar_(backend::MakeScrollBarPeer(*this)) {
+    Attach(*bar_);
     ApplyRange();
     SetFocusable(true);
 }
 
 void TScrollBar::ApplyRange() {
-    peer_->SetRange(min_, max_, position_, smallChange_, largeChange_);
+    bar_->SetRange(min_, max_, position_, smallChange_, largeChange_);
 }
 
 void TScrollBar::SetPosition(int position) {
@@ -314,7 +316,8 @@ bool TScrollBar::SetEvent(std::string_view name, TNotifyEvent handler) {
 
 // --- TEdit ---
 
-TEdit::TEdit(TForm& owner) : TControl(owner, backend::ControlKind::Edit) {
+TEdit::TEdit(TForm& owner) : TControl(owner), edit_(backend::MakeEditPeer(*this)) {
+    Attach(*edit_);
     SetFocusable(true);
 }
 
@@ -323,7 +326,7 @@ void TEdit::SetText(const std::string& text) {
         return;
     }
     text_ = text;
-    peer_->SetEditText(text_);
+    edit_->SetText(text_);
     if (!owner_.Loading()) {
         Fire(OnChange, this);
     }
@@ -332,7 +335,7 @@ void TEdit::SetText(const std::string& text) {
 void TEdit::SetInvalid(bool invalid) {
     if (invalid != invalid_) {
         invalid_ = invalid;
-        peer_->SetInvalid(invalid_);
+        edit_->SetInvalid(invalid_);
     }
 }
 
@@ -354,10 +357,12 @@ bool TEdit::SetEvent(std::string_view name, TNotifyEvent handler) {
 
 // --- TImage ---
 
-TImage::TImage(TForm& owner) : TControl(owner, backend::ControlKind::Image) {}
+TImage::TImage(TForm& owner) : TControl(owner), image_(backend::MakeImagePeer(*this)) {
+    Attach(*image_);
+}
 
 TImage::~TImage() {
-    peer_->SetPicture(nullptr);
+    image_->SetPicture(nullptr);
 }
 
 TCanvas* TImage::Canvas() {
@@ -365,10 +370,10 @@ TCanvas* TImage::Canvas() {
         raster_ = std::make_unique<Raster>(width_, height_, ToPixel(clWhite));
         canvas_ = std::make_unique<TCanvas>(*raster_, EmbeddedFace());
         // Repainting happens after the handler returns; this only asks.
-        canvas_->OnChange = [this] { peer_->PictureChanged(); };
+        canvas_->OnChange = [this] { image_->PictureChanged(); };
         recording_ = PictureRecording(width_, height_);
         canvas_->OnDraw = [this](const DrawCommand& command) { Recorded(command); };
-        peer_->SetPicture(raster_.get());
+        image_->SetPicture(raster_.get());
     }
     return canvas_.get();
 }

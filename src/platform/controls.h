@@ -19,9 +19,12 @@ class TControl;
 class TForm;
 struct Pictogram;
 namespace backend {
+class ButtonPeer;
 class ControlPeer;
-ControlPeer& PeerOf(const TControl& control);
-enum class ControlKind;
+class EditPeer;
+class ImagePeer;
+class LabelPeer;
+class ScrollBarPeer;
 } // namespace backend
 
 class TControl : public TComponent {
@@ -62,14 +65,15 @@ public:
     void SetAccessibleDescription(const std::string& description);
 
 protected:
-    // Makes the native control of `kind`, a child of the owner's window.
-    TControl(TForm& owner, backend::ControlKind kind);
+    // A control of `owner`, whose constructor makes its kind's peer, a child
+    // of the owner's window, and then calls Attach.
+    explicit TControl(TForm& owner);
+    void Attach(backend::ControlPeer& peer);
 
     virtual void ApplyFont();
     void ApplyGeometry();
 
     TForm& owner_;
-    std::unique_ptr<backend::ControlPeer> peer_;
     FontSpec font_;
     int left_ = 0;
     int top_ = 0;
@@ -78,7 +82,7 @@ protected:
     int tabOrder_ = -1;
 
 private:
-    friend backend::ControlPeer& backend::PeerOf(const TControl& control);
+    backend::ControlPeer* peer_ = nullptr; // owned by the derived control
 };
 
 // A text that sizes itself to its caption, keeping its left and top edges.
@@ -102,6 +106,7 @@ protected:
 private:
     void Fit();
 
+    std::unique_ptr<backend::LabelPeer> label_;
     std::string caption_;
     bool autoSize_ = true;
 };
@@ -124,6 +129,7 @@ public:
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
 protected:
+    std::unique_ptr<backend::ButtonPeer> button_;
     std::string caption_;
     bool captionSet_ = false;
 };
@@ -176,6 +182,7 @@ public:
 private:
     void ApplyRange();
 
+    std::unique_ptr<backend::ScrollBarPeer> bar_;
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;
@@ -205,6 +212,7 @@ public:
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
 
 private:
+    std::unique_ptr<backend::EditPeer> edit_;
     std::string text_;
     bool invalid_ = false;
 };
@@ -233,6 +241,7 @@ public:
 private:
     void Recorded(const DrawCommand& command);
 
+    std::unique_ptr<backend::ImagePeer> image_;
     std::unique_ptr<Raster> raster_;
     std::unique_ptr<TCanvas> canvas_;
     std::function<void(const DrawCommand&)> drawObserver_;

@@ -38,7 +38,7 @@ void TForm::BringToFront() {
 void TForm::KeepBeside() {
     TForm* owner = Application->ModalForm() ? Application->ModalForm() : Application->MainForm();
     if (placedBeside_ && owner != nullptr && owner != this) {
-        peer_->KeepAbove(backend::PeerOf(*owner));
+        peer_->KeepAbove(*owner);
     }
 }
 

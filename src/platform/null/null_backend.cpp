@@ -5,8 +5,10 @@
 #include "backend.h"
 #include "presentation.h"
 #include "translate.h"
+#include "worksheet.h"
 
 #include <text.h>
+#include <text_extent.h>
 
 namespace velmora::backend {
 namespace {
@@ -55,7 +57,7 @@ public:
     void Show() override { visible_ = true; }
     void Hide() override { visible_ = false; }
     void BringToFront() override {}
-    void KeepAbove(const FormPeer&) override {}
+    void KeepAbove(const TForm&) override {}
     void SetModality(bool) override {}
     // Nobody can answer a modal window: it ends as soon as it is shown.
     bool RunModalLoop() override { return true; }
@@ -66,36 +68,58 @@ private:
     bool visible_ = false;
 };
 
-class NullControlPeer final : public ControlPeer {
+// What every kind leaves undone: there is nothing to show.
+template <typename Peer> class NullControlPeer : public Peer {
 public:
     void SetName(const std::string&) override {}
     void SetGeometry(int, int, int, int) override {}
-    void SetFont(const FontSpec& font) override { font_ = font; }
-    void SetText(const std::string& text) override { text_ = text; }
-    void SetFormattedText(const TFormattedText& text, const std::string&) override {
-        text_ = PlainText(text);
-    }
+    void SetFont(const FontSpec&) override {}
     void SetVisible(bool) override {}
     void SetEnabled(bool) override {}
     void SetFocus() override {}
     void SetFocusable(bool) override {}
     void SetAccessibleName(const std::string&) override {}
     void SetAccessibleDescription(const std::string&) override {}
+};
+
+// A label keeps its font and caption, to be measured.
+class NullLabelPeer final : public NullControlPeer<LabelPeer> {
+public:
+    void SetFont(const FontSpec& font) override { height_ = font.Height; }
+    void SetText(const std::string& text) override { text_ = {{TRunKind::Normal, text, {}}}; }
+    void SetFormattedText(const TFormattedText& text, const std::string&) override { text_ = text; }
     // The caption as the embedded face sets it.
     std::pair<int, int> TextExtent() const override {
-        const FontFace& face = EmbeddedFace();
-        return {face.TextWidth(font_.Height, text_), face.Metrics(font_.Height).cellHeight};
+        const velmora::TextExtent extent = ExtentOf(EmbeddedFace(), height_, text_);
+        return {extent.width, extent.height};
     }
-    void SetGlyph(const Pictogram*, const Pictogram*) override {}
-    void SetRange(int, int, int, int, int) override {}
-    void SetEditText(const std::string&) override {}
-    void SetInvalid(bool) override {}
-    void SetPicture(const Raster*) override {}
-    void PictureChanged() override {}
 
 private:
-    FontSpec font_;
-    std::string text_;
+    int height_ = FontSpec().Height;
+    TFormattedText text_;
+};
+
+class NullButtonPeer final : public NullControlPeer<ButtonPeer> {
+public:
+    void SetText(const std::string&) override {}
+    void SetGlyph(const Pictogram*, const Pictogram*) override {}
+};
+
+class NullScrollBarPeer final : public NullControlPeer<ScrollBarPeer> {
+public:
+    void SetRange(int, int, int, int, int) override {}
+};
+
+class NullEditPeer final : public NullControlPeer<EditPeer> {
+public:
+    void SetText(const std::string&) override {}
+    void SetInvalid(bool) override {}
+};
+
+class NullImagePeer final : public NullControlPeer<ImagePeer> {
+public:
+    void SetPicture(const Raster*) override {}
+    void PictureChanged() override {}
 };
 
 class NullMenuPeer final : public MenuPeer {
@@ -115,8 +139,24 @@ std::unique_ptr<FormPeer> MakeFormPeer(TForm&) {
     return std::make_unique<NullFormPeer>();
 }
 
-std::unique_ptr<ControlPeer> MakeControlPeer(TControl&, ControlKind) {
-    return std::make_unique<NullControlPeer>();
+std::unique_ptr<LabelPeer> MakeLabelPeer(TLabel&) {
+    return std::make_unique<NullLabelPeer>();
+}
+
+std::unique_ptr<ButtonPeer> MakeButtonPeer(TButton&) {
+    return std::make_unique<NullButtonPeer>();
+}
+
+std::unique_ptr<ScrollBarPeer> MakeScrollBarPeer(TScrollBar&) {
+    return std::make_unique<NullScrollBarPeer>();
+}
+
+std::unique_ptr<EditPeer> MakeEditPeer(TEdit&) {
+    return std::make_unique<NullEditPeer>();
+}
+
+std::unique_ptr<ImagePeer> MakeImagePeer(TImage&) {
+    return std::make_unique<NullImagePeer>();
 }
 
 std::unique_ptr<MenuPeer> MakeMenuPeer(TPopupMenu&) {
@@ -128,6 +168,20 @@ std::string TranslationOf(const char*, const char* source, int n) {
     return WithCount(source, n);
 }
 
+// No screen to fill: the view closes as it opens.
+void ShowPresentation(const TImage&, const std::string&) {
+    TPresentation::Closed();
+}
+
+void UpdatePresentation(const std::string&) {}
+
+void ClosePresentation() {}
+
+} // namespace velmora::backend
+
+namespace velmora {
+
+// No desktop and no browser: nothing to copy to, save with or print on.
 bool PictureActionsAvailable() {
     return false;
 }
@@ -146,13 +200,4 @@ bool PrintPicture(TForm&, const std::string&, const std::string&) {
     return false;
 }
 
-// No screen to fill: the view closes as it opens.
-void ShowPresentation(const TImage&, const std::string&) {
-    TPresentation::Closed();
-}
-
-void UpdatePresentation(const std::string&) {}
-
-void ClosePresentation() {}
-
-} // namespace velmora::backend
+} // namespace velmora

@@ -51,10 +51,10 @@ QString FormulaHtml(const TFormattedText& text) {
 // own inverts the arrow keys).
 class ScrollBarWidget : public QScrollBar {
 public:
-    // Made while `control` is being constructed: it is used as a scroll bar
-    // only once the user acts.
-    ScrollBarWidget(TControl& control, QWidget* parent)
-        : QScrollBar(Qt::Horizontal, parent), control_(control) {}
+    // Made while `bar` is being constructed: it is asked only once the user
+    // acts.
+    ScrollBarWidget(TScrollBar& bar, QWidget* parent)
+        : QScrollBar(Qt::Horizontal, parent), bar_(bar) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -69,167 +69,218 @@ protected:
             return;
         }
         // Reported back as valueChanged.
-        setValue(static_cast<TScrollBar&>(control_).PositionAfter(key->second));
+        setValue(bar_.PositionAfter(key->second));
         event->accept();
     }
 
 private:
-    TControl& control_;
+    TScrollBar& bar_;
 };
 
-// Roles Qt does not infer from a plain QWidget: a form's window is a frame
-// and the picture an image, as a screen reader expects them.
+std::map<const QObject*, std::pair<QWidget*, QAccessible::Role>>& Roles() {
+    static std::map<const QObject*, std::pair<QWidget*, QAccessible::Role>> roles;
+    return roles;
+}
+
 QAccessibleInterface* AccessibleWidget(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (dynamic_cast<ImageWidget*>(widget) != nullptr) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    const auto found = Roles().find(object);
+    if (found == Roles().end()) {
+        return nullptr;
     }
-    if (dynamic_cast<FormWindow*>(widget) != nullptr) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    }
-    return nullptr;
+    return new QAccessibleWidget(found->second.first, found->second.second);
 }
 
-QWidget* MakeWidget(TControl& control, backend::ControlKind kind, QWidget* window) {
-    switch (kind) {
-    case backend::ControlKind::Label: {
-        auto* label = new QLabel(window);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
-    case backend::ControlKind::Button: {
-        auto* button = new QPushButton(window);
-        // Enter clicks the focused button, as Space does; neither default nor cancel.
-        button->setAutoDefault(true);
-        button->setDefault(false);
-        return button;
-    }
-    case backend::ControlKind::ScrollBar: {
-        auto* bar = new ScrollBarWidget(control, window);
-        bar->setTracking(true); // every position the thumb passes reports a change
-        return bar;
-    }
-    case backend::ControlKind::Edit:
-        return new QLineEdit(window);
-    case backend::ControlKind::Image:
-        return new ImageWidget(window);
-    }
-    return nullptr;
+std::map<const TControl*, QWidget*>& Widgets() {
+    static std::map<const TControl*, QWidget*> widgets;
+    return widgets;
 }
 
-class QtControlPeer final : public QtControlPeerBase {
+std::map<const TScrollBar*, QScrollBar*>& ScrollBars() {
+    static std::map<const TScrollBar*, QScrollBar*> bars;
+    return bars;
+}
+
+// What every kind does with its widget, a child of the owner's window,
+// which owns it. The widget is known by its control while the peer lives.
+template <typename Peer, typename Widget> class QtControlPeer : public Peer {
 public:
-    QtControlPeer(TControl& control, backend::ControlKind kind) {
-        QAccessible::installFactory(AccessibleWidget); // installed once, however often called
-        widget = MakeWidget(control, kind, QtWindow(control.Owner()));
-        // The user's input, reported to the control.
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QObject::connect(button, &QPushButton::clicked,
-                             [&control] { static_cast<TButton&>(control).Click(); });
-        } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
-            QObject::connect(bar, &QScrollBar::valueChanged, [&control](int value) {
-                static_cast<TScrollBar&>(control).SetPosition(value);
-            });
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            QObject::connect(edit, &QLineEdit::textEdited, [&control](const QString& text) {
-                static_cast<TEdit&>(control).SetText(text.toStdString());
-            });
-        }
+    QtControlPeer(const TControl& control, Widget* widget) : control_(control), widget_(widget) {
+        Widgets()[&control_] = widget_;
     }
+    ~QtControlPeer() override { Widgets().erase(&control_); }
+    QtControlPeer(const QtControlPeer&) = delete;
+    QtControlPeer& operator=(const QtControlPeer&) = delete;
 
     void SetName(const std::string& name) override {
-        widget->setObjectName(QString::fromStdString(name));
+        widget_->setObjectName(QString::fromStdString(name));
     }
     void SetGeometry(int left, int top, int width, int height) override {
-        widget->setGeometry(left, top, width, height);
+        widget_->setGeometry(left, top, width, height);
     }
     void SetFont(const FontSpec& font) override {
-        widget->setFont(ToQFont(font));
-        QPalette palette = widget->palette();
+        widget_->setFont(ToQFont(font));
+        QPalette palette = widget_->palette();
         const QColor color = QColor::fromRgb(ToPixel(font.Color));
         palette.setColor(QPalette::WindowText, color);
         palette.setColor(QPalette::ButtonText, color);
-        widget->setPalette(palette);
+        widget_->setPalette(palette);
     }
-    void SetText(const std::string& text) override {
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->textFormat() == Qt::RichText) { // its words said the formula
-                label->setAccessibleName(QString());
-            }
-            label->setTextFormat(Qt::PlainText);
-            label->setText(ToQString(text));
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            button->setText(ToQString(text));
-        }
-    }
-    void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
-        auto* label = static_cast<QLabel*>(widget);
-        label->setTextFormat(Qt::RichText);
-        label->setText(FormulaHtml(text));
-        label->setAccessibleName(ToQString(spoken));
-    }
-    void SetVisible(bool visible) override { widget->setVisible(visible); }
-    void SetEnabled(bool enabled) override { widget->setEnabled(enabled); }
-    void SetFocus() override { widget->setFocus(Qt::ActiveWindowFocusReason); }
+    void SetVisible(bool visible) override { widget_->setVisible(visible); }
+    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    void SetFocus() override { widget_->setFocus(Qt::ActiveWindowFocusReason); }
     void SetFocusable(bool focusable) override {
-        widget->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+        widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
     }
     // Qt reports the change to a screen reader itself.
     void SetAccessibleName(const std::string& name) override {
-        widget->setAccessibleName(ToQString(name));
+        widget_->setAccessibleName(ToQString(name));
     }
     void SetAccessibleDescription(const std::string& description) override {
-        widget->setAccessibleDescription(ToQString(description));
+        widget_->setAccessibleDescription(ToQString(description));
+    }
+
+protected:
+    const TControl& control_;
+    Widget* widget_;
+};
+
+class QtLabelPeer final : public QtControlPeer<backend::LabelPeer, QLabel> {
+public:
+    explicit QtLabelPeer(TLabel& label)
+        : QtControlPeer(label, new QLabel(QtWindow(label.Owner()))) {
+        widget_->setTextFormat(Qt::PlainText);
+        widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void SetText(const std::string& text) override {
+        if (widget_->textFormat() == Qt::RichText) { // its words said the formula
+            widget_->setAccessibleName(QString());
+        }
+        widget_->setTextFormat(Qt::PlainText);
+        widget_->setText(ToQString(text));
+    }
+    void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
+        widget_->setTextFormat(Qt::RichText);
+        widget_->setText(FormulaHtml(text));
+        widget_->setAccessibleName(ToQString(spoken));
     }
     std::pair<int, int> TextExtent() const override {
-        const QSize size = widget->sizeHint();
+        const QSize size = widget_->sizeHint();
         return {size.width(), size.height()};
     }
+};
+
+class QtButtonPeer final : public QtControlPeer<backend::ButtonPeer, QPushButton> {
+public:
+    explicit QtButtonPeer(TButton& button)
+        : QtControlPeer(button, new QPushButton(QtWindow(button.Owner()))) {
+        // Enter clicks the focused button, as Space does; neither default nor cancel.
+        widget_->setAutoDefault(true);
+        widget_->setDefault(false);
+        QObject::connect(widget_, &QPushButton::clicked, [&button] { button.Click(); });
+    }
+
+    void SetText(const std::string& text) override { widget_->setText(ToQString(text)); }
     void SetGlyph(const Pictogram* normal, const Pictogram* disabled) override {
-        auto* button = static_cast<QPushButton*>(widget);
         QIcon glyph;
         if (normal != nullptr && disabled != nullptr) {
             glyph.addPixmap(QPixmap::fromImage(ToQImage(*normal)), QIcon::Normal);
             glyph.addPixmap(QPixmap::fromImage(ToQImage(*disabled)), QIcon::Disabled);
-            button->setIconSize(QSize(normal->width, normal->height));
+            widget_->setIconSize(QSize(normal->width, normal->height));
         }
-        button->setIcon(glyph);
+        widget_->setIcon(glyph);
     }
+};
+
+class QtScrollBarPeer final : public QtControlPeer<backend::ScrollBarPeer, ScrollBarWidget> {
+public:
+    explicit QtScrollBarPeer(TScrollBar& bar)
+        : QtControlPeer(bar, new ScrollBarWidget(bar, QtWindow(bar.Owner()))), bar_(bar) {
+        widget_->setTracking(true); // every position the thumb passes reports a change
+        QObject::connect(widget_, &QScrollBar::valueChanged,
+                         [&bar](int value) { bar.SetPosition(value); });
+        ScrollBars()[&bar_] = widget_;
+    }
+    ~QtScrollBarPeer() override { ScrollBars().erase(&bar_); }
+    QtScrollBarPeer(const QtScrollBarPeer&) = delete;
+    QtScrollBarPeer& operator=(const QtScrollBarPeer&) = delete;
+
     void SetRange(int min, int max, int position, int smallChange, int largeChange) override {
-        auto* bar = static_cast<QScrollBar*>(widget);
-        const QSignalBlocker quiet(bar); // the control reports its own changes
-        bar->setRange(min, max);
-        bar->setValue(position);
-        bar->setSingleStep(smallChange);
-        bar->setPageStep(largeChange);
+        const QSignalBlocker quiet(widget_); // the control reports its own changes
+        widget_->setRange(min, max);
+        widget_->setValue(position);
+        widget_->setSingleStep(smallChange);
+        widget_->setPageStep(largeChange);
     }
-    void SetEditText(const std::string& text) override {
-        auto* edit = static_cast<QLineEdit*>(widget);
+
+private:
+    const TScrollBar& bar_;
+};
+
+class QtEditPeer final : public QtControlPeer<backend::EditPeer, QLineEdit> {
+public:
+    explicit QtEditPeer(TEdit& edit) : QtControlPeer(edit, new QLineEdit(QtWindow(edit.Owner()))) {
+        QObject::connect(widget_, &QLineEdit::textEdited,
+                         [&edit](const QString& text) { edit.SetText(text.toStdString()); });
+    }
+
+    void SetText(const std::string& text) override {
         const QString shown = ToQString(text);
-        if (edit->text() != shown) { // not while the user types: the cursor stays
-            edit->setText(shown);
+        if (widget_->text() != shown) { // not while the user types: the cursor stays
+            widget_->setText(shown);
         }
     }
     // A red frame: the field's own colours and size stay.
     void SetInvalid(bool invalid) override {
-        widget->setStyleSheet(invalid ? "QLineEdit { border: 2px solid #d00000; }" : "");
+        widget_->setStyleSheet(invalid ? "QLineEdit { border: 2px solid #d00000; }" : "");
     }
-    void SetPicture(const Raster* raster) override {
-        static_cast<ImageWidget*>(widget)->SetRaster(raster);
+};
+
+class QtImagePeer final : public QtControlPeer<backend::ImagePeer, ImageWidget> {
+public:
+    explicit QtImagePeer(TImage& image)
+        : QtControlPeer(image, new ImageWidget(QtWindow(image.Owner()))) {
+        SetAccessibleRole(*widget_, QAccessible::Graphic);
     }
-    void PictureChanged() override { widget->update(); }
+
+    void SetPicture(const Raster* raster) override { widget_->SetRaster(raster); }
+    void PictureChanged() override { widget_->update(); }
 };
 
 } // namespace
 
-QScrollBar* QtScrollBar(const TScrollBar& bar) {
-    return static_cast<QScrollBar*>(QtWidget(bar));
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
+    QAccessible::installFactory(AccessibleWidget); // installed once, however often called
+    Roles()[&widget] = {&widget, role};
+    QObject::connect(&widget, &QObject::destroyed, [](QObject* gone) { Roles().erase(gone); });
 }
 
-std::unique_ptr<backend::ControlPeer> backend::MakeControlPeer(TControl& control,
-                                                               ControlKind kind) {
-    return std::make_unique<QtControlPeer>(control, kind);
+QWidget* QtWidget(const TControl& control) {
+    return Widgets().at(&control);
+}
+
+QScrollBar* QtScrollBar(const TScrollBar& bar) {
+    return ScrollBars().at(&bar);
+}
+
+std::unique_ptr<backend::LabelPeer> backend::MakeLabelPeer(TLabel& label) {
+    return std::make_unique<QtLabelPeer>(label);
+}
+
+std::unique_ptr<backend::ButtonPeer> backend::MakeButtonPeer(TButton& button) {
+    return std::make_unique<QtButtonPeer>(button);
+}
+
+std::unique_ptr<backend::ScrollBarPeer> backend::MakeScrollBarPeer(TScrollBar& bar) {
+    return std::make_unique<QtScrollBarPeer>(bar);
+}
+
+std::unique_ptr<backend::EditPeer> backend::MakeEditPeer(TEdit& edit) {
+    return std::make_unique<QtEditPeer>(edit);
+}
+
+std::unique_ptr<backend::ImagePeer> backend::MakeImagePeer(TImage& image) {
+    return std::make_unique<QtImagePeer>(image);
 }
 
 } // namespace velmora

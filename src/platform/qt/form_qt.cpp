@@ -8,13 +8,33 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <map>
 
 namespace velmora {
+
+namespace {
+
+std::map<const TForm*, FormWindow*>& Windows() {
+    static std::map<const TForm*, FormWindow*> windows;
+    return windows;
+}
+
+} // namespace
 
 FormWindow::FormWindow(TForm& owner) : form(owner) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
+    SetAccessibleRole(*this, QAccessible::Window);
+    Windows()[&form] = this;
+}
+
+FormWindow::~FormWindow() {
+    Windows().erase(&form);
+}
+
+QWidget* QtWindow(const TForm& form) {
+    return Windows().at(&form);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -39,26 +59,26 @@ template <typename Action> void WithCaptionAsItIs(Action action) {
     QGuiApplication::setApplicationDisplayName(name);
 }
 
-class QtFormPeer final : public QtFormPeerBase {
+class QtFormPeer final : public backend::FormPeer {
 public:
-    explicit QtFormPeer(TForm& form) : owned_(form) { window = &owned_; }
+    explicit QtFormPeer(TForm& form) : window_(form) {}
 
-    bool Visible() const override { return window->isVisible(); }
+    bool Visible() const override { return window_.isVisible(); }
     void SetName(const std::string& name) override {
-        window->setObjectName(QString::fromStdString(name));
+        window_.setObjectName(QString::fromStdString(name));
     }
-    void SetFont(const FontSpec& font) override { window->setFont(ToQFont(font)); }
+    void SetFont(const FontSpec& font) override { window_.setFont(ToQFont(font)); }
     void SetPlacement(int left, int top, int clientWidth, int clientHeight) override {
-        window->move(left, top);
-        window->setFixedSize(clientWidth, clientHeight);
+        window_.move(left, top);
+        window_.setFixedSize(clientWidth, clientHeight);
     }
     void SetCaption(const std::string& caption) override {
-        WithCaptionAsItIs([&] { window->setWindowTitle(QString::fromStdString(caption)); });
+        WithCaptionAsItIs([&] { window_.setWindowTitle(QString::fromStdString(caption)); });
     }
     void SetColor(Pixel color) override {
-        QPalette palette = window->palette();
+        QPalette palette = window_.palette();
         palette.setColor(QPalette::Window, QColor::fromRgb(color));
-        window->setPalette(palette);
+        window_.setPalette(palette);
     }
     void SetTabOrder(const std::vector<TControl*>& tabbed) override {
         for (std::size_t k = 1; k < tabbed.size(); ++k) {
@@ -66,53 +86,53 @@ public:
         }
     }
     backend::Rect Frame() const override {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = window_.frameGeometry();
         return {frame.left(), frame.top(), frame.width(), frame.height()};
     }
     backend::Rect WorkArea() const override {
-        const QRect screen = window->screen()->availableGeometry();
+        const QRect screen = window_.screen()->availableGeometry();
         return {screen.left(), screen.top(), screen.width(), screen.height()};
     }
-    void MoveFrame(int left, int top) override { window->move(left, top); }
+    void MoveFrame(int left, int top) override { window_.move(left, top); }
     // The window system takes the title as the window is first shown.
     void Show() override {
-        WithCaptionAsItIs([this] { window->show(); });
+        WithCaptionAsItIs([this] { window_.show(); });
     }
-    void Hide() override { window->hide(); }
+    void Hide() override { window_.hide(); }
     // A transient window: the window system keeps it above its owner.
-    void KeepAbove(const FormPeer& owner) override {
-        QWidget* ownerWindow = static_cast<const QtFormPeerBase&>(owner).window;
+    void KeepAbove(const TForm& owner) override {
+        QWidget* ownerWindow = QtWindow(owner);
         // Made now, its native window takes its caption as it is.
-        WithCaptionAsItIs([this] { window->winId(); });
+        WithCaptionAsItIs([this] { window_.winId(); });
         ownerWindow->winId();
-        window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        window_.windowHandle()->setTransientParent(ownerWindow->windowHandle());
     }
     // The offscreen platform stacks no windows and warns on raise(), so
     // there the window is only activated.
     void BringToFront() override {
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            window->raise();
+            window_.raise();
         }
-        window->activateWindow();
+        window_.activateWindow();
     }
     void SetModality(bool modal) override {
-        window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+        window_.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     }
     bool RunModalLoop() override {
         QEventLoop loop;
-        window->modalLoop = &loop;
+        window_.modalLoop = &loop;
         loop.exec();
-        window->modalLoop = nullptr;
+        window_.modalLoop = nullptr;
         return true;
     }
     void EndModalLoop() override {
-        if (window->modalLoop != nullptr) {
-            window->modalLoop->exit();
+        if (window_.modalLoop != nullptr) {
+            window_.modalLoop->exit();
         }
     }
 
 private:
-    FormWindow owned_;
+    FormWindow window_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "form.h"
 
+#include <QAccessible>
 #include <QEventLoop>
 #include <QWidget>
 
@@ -14,32 +15,27 @@ class QScrollBar;
 namespace velmora {
 
 // The top-level window of a form: its caption's close button, Alt+F4 and the
-// window menu's close all go through TForm::Close.
+// window menu's close all go through TForm::Close. Known by its form while
+// it lives.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
     void closeEvent(QCloseEvent* event) override;
 
     TForm& form;
     QEventLoop* modalLoop = nullptr;
 };
 
-// The peers keep their widgets where the rest of the backend finds them.
-class QtFormPeerBase : public backend::FormPeer {
-public:
-    FormWindow* window = nullptr;
-};
-class QtControlPeerBase : public backend::ControlPeer {
-public:
-    QWidget* widget = nullptr; // owned by the form's window
-};
-
-inline QWidget* QtWindow(const TForm& form) {
-    return static_cast<QtFormPeerBase&>(backend::PeerOf(form)).window;
-}
-inline QWidget* QtWidget(const TControl& control) {
-    return static_cast<QtControlPeerBase&>(backend::PeerOf(control)).widget;
-}
+// The window of a form, the widget of a control, while their peers live.
+QWidget* QtWindow(const TForm& form);
+QWidget* QtWidget(const TControl& control);
 QScrollBar* QtScrollBar(const TScrollBar& bar);
+
+// The role a screen reader is told for `widget`, where Qt infers none from
+// a plain QWidget (a form's window is a frame, the picture an image).
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 // Worksheet actions on Qt: the clipboard, QFileDialog, and Qt Print Support
 // drawing the picture's SVG, so that paper shows the same shapes as the file.
-#include "backend.h"
 #include "qt_native.h"
 #include "qt_support.h"
+#include "worksheet.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -33,23 +33,23 @@ std::vector<PictureType> Types() {
 
 } // namespace
 
-bool backend::PictureActionsAvailable() {
+bool PictureActionsAvailable() {
     return true;
 }
 
-std::string backend::CopyPictureUnavailable() {
+std::string CopyPictureUnavailable() {
     return {};
 }
 
-void backend::CopyPicture(const Raster& picture, const std::string& svg) {
+void CopyPicture(const Raster& picture, const std::string& svg) {
     auto* data = new QMimeData;
     data->setImageData(RasterView(picture).copy());
     data->setData("image/svg+xml", QByteArray::fromStdString(svg));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string backend::SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
-                                 const std::string& suggestedName) {
+std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                        const std::string& suggestedName) {
     QFileDialog dialog(QtWindow(parent),
                        QString::fromStdString(Translate("Worksheet", "Uložit obrázek")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -88,7 +88,7 @@ std::string backend::SavePicture(TForm& parent, const Raster& picture, const std
     return path;
 }
 
-bool backend::PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
+bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Velmora");
     QPrintDialog dialog(&printer, QtWindow(parent));

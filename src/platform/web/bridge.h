@@ -61,8 +61,6 @@
     /* apart by U+001F; and the words a screen reader says for it. */                             \
     CALL(FormattedText, formattedText, (int control, const char* runs, const char* spoken),        \
          (control, UTF8ToString(runs), UTF8ToString(spoken)))                                      \
-    /* Width and height of the control's text, as a label shows it. */                             \
-    QUERY(TextExtent, textExtent, (int control, int* extent), (control), extent)                   \
     CALL(Visible, visible, (int control, int visible), (control, visible))                         \
     CALL(Enabled, enabled, (int control, int enabled), (control, enabled))                         \
     CALL(Focusable, focusable, (int control, int focusable), (control, focusable))                 \

@@ -1,29 +1,15 @@
 // Controls in a browser: elements that the page makes and wires; what the
-// user does comes back through the exported event functions.
+// user does comes back through the exported event functions, which find the
+// control by its kind.
 #include "bridge.h"
 #include "web_peers.h"
 
 #include <pictograms.h>
 #include <text.h>
+#include <text_extent.h>
 
 namespace velmora {
 namespace {
-
-const char* KindName(backend::ControlKind kind) {
-    switch (kind) {
-    case backend::ControlKind::Label:
-        return "label";
-    case backend::ControlKind::Button:
-        return "button";
-    case backend::ControlKind::ScrollBar:
-        return "scrollbar";
-    case backend::ControlKind::Image:
-        return "image";
-    case backend::ControlKind::Edit:
-        return "edit";
-    }
-    return "label";
-}
 
 // Runs as the page reads them: no text of a formula holds a control character.
 std::string EncodedRuns(const TFormattedText& text) {
@@ -51,69 +37,145 @@ std::string EncodedRuns(const TFormattedText& text) {
     return runs;
 }
 
-class WebControlPeer final : public web::WebControlPeerBase {
+// What every kind does with its element, which the page makes of `kind`
+// ("label", "button", "scrollbar", "image" or "edit") in the owner's window.
+template <typename Peer> class WebControlPeer : public Peer {
 public:
-    WebControlPeer(TControl& control, backend::ControlKind kind) {
-        id = web::NewId();
-        web::Register(id, &control);
-        page::CreateControl(web::IdOf(control.Owner()), id, KindName(kind));
+    WebControlPeer(TControl& control, const char* kind) : id_(web::NewId()), known_(id_, control) {
+        page::CreateControl(web::IdOf(control.Owner()), id_, kind);
     }
-    ~WebControlPeer() override { web::Unregister(id); }
-    WebControlPeer(const WebControlPeer&) = delete;
-    WebControlPeer& operator=(const WebControlPeer&) = delete;
 
-    void SetName(const std::string& name) override { page::ControlName(id, name.c_str()); }
+    void SetName(const std::string& name) override { page::ControlName(id_, name.c_str()); }
     void SetGeometry(int left, int top, int width, int height) override {
-        page::Geometry(id, left, top, width, height);
+        page::Geometry(id_, left, top, width, height);
     }
     void SetFont(const FontSpec& font) override {
-        page::Font(id, EmbeddedFace().EmPixels(font.Height), font.Bold,
+        page::Font(id_, EmbeddedFace().EmPixels(font.Height), font.Bold,
                    web::ToRgb(ToPixel(font.Color)));
     }
-    void SetText(const std::string& text) override { page::Text(id, text.c_str()); }
-    void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
-        page::FormattedText(id, EncodedRuns(text).c_str(), spoken.c_str());
-    }
-    void SetVisible(bool visible) override { page::Visible(id, visible); }
-    void SetEnabled(bool enabled) override { page::Enabled(id, enabled); }
-    void SetFocus() override { page::Focus(id); }
-    void SetFocusable(bool focusable) override { page::Focusable(id, focusable); }
+    void SetVisible(bool visible) override { page::Visible(id_, visible); }
+    void SetEnabled(bool enabled) override { page::Enabled(id_, enabled); }
+    void SetFocus() override { page::Focus(id_); }
+    void SetFocusable(bool focusable) override { page::Focusable(id_, focusable); }
     void SetAccessibleName(const std::string& name) override {
-        page::Aria(id, "aria-label", name.c_str());
+        page::Aria(id_, "aria-label", name.c_str());
     }
     void SetAccessibleDescription(const std::string& description) override {
-        page::Aria(id, "aria-description", description.c_str());
+        page::Aria(id_, "aria-description", description.c_str());
+    }
+
+protected:
+    const int id_;
+
+private:
+    web::Registration<TControl> known_;
+};
+
+// The page shows the caption; its size is measured here, in the face the
+// pictures use.
+class WebLabelPeer final : public WebControlPeer<backend::LabelPeer> {
+public:
+    explicit WebLabelPeer(TLabel& label) : WebControlPeer(label, "label") {}
+
+    void SetFont(const FontSpec& font) override {
+        WebControlPeer::SetFont(font);
+        height_ = font.Height;
+    }
+    void SetText(const std::string& text) override {
+        page::Text(id_, text.c_str());
+        text_ = {{TRunKind::Normal, text, {}}};
+    }
+    void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
+        page::FormattedText(id_, EncodedRuns(text).c_str(), spoken.c_str());
+        text_ = text;
     }
     std::pair<int, int> TextExtent() const override {
-        int extent[2] = {};
-        page::TextExtent(id, extent);
-        return {extent[0], extent[1]};
+        const velmora::TextExtent extent = ExtentOf(EmbeddedFace(), height_, text_);
+        return {extent.width, extent.height};
     }
+
+private:
+    int height_ = FontSpec().Height;
+    TFormattedText text_;
+};
+
+class WebButtonPeer final : public WebControlPeer<backend::ButtonPeer> {
+public:
+    explicit WebButtonPeer(TButton& button)
+        : WebControlPeer(button, "button"), known_(id_, button) {}
+
+    void SetText(const std::string& text) override { page::Text(id_, text.c_str()); }
     void SetGlyph(const Pictogram* normal, const Pictogram* disabled) override {
         if (normal == nullptr || disabled == nullptr) {
-            page::Glyph(id, nullptr, nullptr, 0, 0);
+            page::Glyph(id_, nullptr, nullptr, 0, 0);
             return;
         }
-        page::Glyph(id, normal->argb.data(), disabled->argb.data(), normal->width, normal->height);
+        page::Glyph(id_, normal->argb.data(), disabled->argb.data(), normal->width, normal->height);
     }
+
+private:
+    web::Registration<TButton> known_;
+};
+
+class WebScrollBarPeer final : public WebControlPeer<backend::ScrollBarPeer> {
+public:
+    explicit WebScrollBarPeer(TScrollBar& bar)
+        : WebControlPeer(bar, "scrollbar"), known_(id_, bar) {}
+
     void SetRange(int min, int max, int position, int smallChange, int largeChange) override {
-        page::Range(id, min, max, position, smallChange, largeChange);
+        page::Range(id_, min, max, position, smallChange, largeChange);
     }
-    void SetEditText(const std::string& text) override { page::EditText(id, text.c_str()); }
-    void SetInvalid(bool invalid) override { page::EditInvalid(id, invalid); }
+
+private:
+    web::Registration<TScrollBar> known_;
+};
+
+class WebEditPeer final : public WebControlPeer<backend::EditPeer> {
+public:
+    explicit WebEditPeer(TEdit& edit) : WebControlPeer(edit, "edit"), known_(id_, edit) {}
+
+    void SetText(const std::string& text) override { page::EditText(id_, text.c_str()); }
+    void SetInvalid(bool invalid) override { page::EditInvalid(id_, invalid); }
+
+private:
+    web::Registration<TEdit> known_;
+};
+
+class WebImagePeer final : public WebControlPeer<backend::ImagePeer> {
+public:
+    explicit WebImagePeer(TImage& image) : WebControlPeer(image, "image"), known_(id_, image) {}
+
     void SetPicture(const Raster* raster) override {
         if (raster != nullptr) {
-            page::Picture(id, raster->Width(), raster->Height());
+            page::Picture(id_, raster->Width(), raster->Height());
         }
     }
-    void PictureChanged() override { page::PictureChanged(id); }
+    void PictureChanged() override { page::PictureChanged(id_); }
+
+private:
+    web::Registration<TImage> known_;
 };
 
 } // namespace
 
-std::unique_ptr<backend::ControlPeer> backend::MakeControlPeer(TControl& control,
-                                                               ControlKind kind) {
-    return std::make_unique<WebControlPeer>(control, kind);
+std::unique_ptr<backend::LabelPeer> backend::MakeLabelPeer(TLabel& label) {
+    return std::make_unique<WebLabelPeer>(label);
+}
+
+std::unique_ptr<backend::ButtonPeer> backend::MakeButtonPeer(TButton& button) {
+    return std::make_unique<WebButtonPeer>(button);
+}
+
+std::unique_ptr<backend::ScrollBarPeer> backend::MakeScrollBarPeer(TScrollBar& bar) {
+    return std::make_unique<WebScrollBarPeer>(bar);
+}
+
+std::unique_ptr<backend::EditPeer> backend::MakeEditPeer(TEdit& edit) {
+    return std::make_unique<WebEditPeer>(edit);
+}
+
+std::unique_ptr<backend::ImagePeer> backend::MakeImagePeer(TImage& image) {
+    return std::make_unique<WebImagePeer>(image);
 }
 
 } // namespace velmora

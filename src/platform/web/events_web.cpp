@@ -17,10 +17,6 @@
 namespace velmora::web {
 namespace {
 
-template <typename Control> Control* Find(int id) {
-    return dynamic_cast<Control*>(FindControl(id));
-}
-
 } // namespace
 } // namespace velmora::web
 
@@ -64,7 +60,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
-    if (TForm* found = web::FindForm(form)) {
+    if (TForm* found = web::Find<TForm>(form)) {
         Application->Guard([&] { found->Close(); });
     }
 }
@@ -82,7 +78,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
     // a second copy of the whole picture would be fresh memory that the
     // first paint has to fault in page by page.
     constexpr int kBandRows = 32;
-    std::vector<std::uint8_t>& rgba = web::WebPeerOf(*image).rgba;
+    static std::vector<std::uint8_t> rgba;
     for (int top = 0; top < raster.Height(); top += kBandRows) {
         const int rows = std::min(kBandRows, raster.Height() - top);
         web::ToRgba(raster, top, rows, rgba);
@@ -156,13 +152,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {
-    if (TPopupMenu* found = web::FindMenu(menu)) {
+    if (TPopupMenu* found = web::Find<TPopupMenu>(menu)) {
         Application->Guard([&] { found->Popup(); });
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_menu_choose(int menu, int index) {
-    TPopupMenu* found = web::FindMenu(menu);
+    TPopupMenu* found = web::Find<TPopupMenu>(menu);
     if (found != nullptr && index >= 0 && index < found->Count()) {
         found->Click(index);
     }

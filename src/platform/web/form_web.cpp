@@ -9,38 +9,35 @@
 namespace velmora {
 namespace {
 
-class WebFormPeer final : public web::WebFormPeerBase {
+class WebFormPeer final : public backend::FormPeer {
 public:
-    explicit WebFormPeer(TForm& form) {
-        id = web::NewId();
-        web::Register(id, &form);
-        page::CreateForm(id);
+    explicit WebFormPeer(TForm& form) : id_(web::NewId()), known_(id_, form) {
+        page::CreateForm(id_);
     }
-    ~WebFormPeer() override { web::Unregister(id); }
-    WebFormPeer(const WebFormPeer&) = delete;
-    WebFormPeer& operator=(const WebFormPeer&) = delete;
 
     bool Visible() const override { return visible_; }
-    void SetName(const std::string& name) override { page::FormName(id, name.c_str()); }
+    void SetName(const std::string& name) override { page::FormName(id_, name.c_str()); }
     void SetFont(const FontSpec& font) override {
-        page::FormFont(id, EmbeddedFace().EmPixels(font.Height), font.Bold,
+        page::FormFont(id_, EmbeddedFace().EmPixels(font.Height), font.Bold,
                        web::ToRgb(ToPixel(font.Color)));
     }
     void SetPlacement(int left, int top, int clientWidth, int clientHeight) override {
-        page::FormPlacement(id, left, top, clientWidth, clientHeight);
+        page::FormPlacement(id_, left, top, clientWidth, clientHeight);
     }
-    void SetCaption(const std::string& caption) override { page::FormCaption(id, caption.c_str()); }
-    void SetColor(Pixel color) override { page::FormColor(id, web::ToRgb(color)); }
+    void SetCaption(const std::string& caption) override {
+        page::FormCaption(id_, caption.c_str());
+    }
+    void SetColor(Pixel color) override { page::FormColor(id_, web::ToRgb(color)); }
     void SetTabOrder(const std::vector<TControl*>& tabbed) override {
         std::vector<int> ids;
         for (const TControl* control : tabbed) {
-            ids.push_back(web::WebPeerOf(*control).id);
+            ids.push_back(web::IdOf(*control));
         }
-        page::TabOrder(id, ids.data(), static_cast<int>(ids.size()));
+        page::TabOrder(id_, ids.data(), static_cast<int>(ids.size()));
     }
     backend::Rect Frame() const override {
         int rect[4] = {};
-        page::FormFrame(id, rect);
+        page::FormFrame(id_, rect);
         return {rect[0], rect[1], rect[2], rect[3]};
     }
     backend::Rect WorkArea() const override {
@@ -48,24 +45,24 @@ public:
         page::WorkArea(rect);
         return {rect[0], rect[1], rect[2], rect[3]};
     }
-    void MoveFrame(int left, int top) override { page::MoveForm(id, left, top); }
+    void MoveFrame(int left, int top) override { page::MoveForm(id_, left, top); }
     void Show() override {
         visible_ = true;
-        page::ShowForm(id);
+        page::ShowForm(id_);
     }
     void Hide() override {
         visible_ = false;
-        page::HideForm(id);
+        page::HideForm(id_);
     }
-    void BringToFront() override { page::BringToFront(id); }
-    void KeepAbove(const FormPeer& owner) override {
-        page::KeepAbove(id, static_cast<const web::WebFormPeerBase&>(owner).id);
-    }
-    void SetModality(bool modal) override { page::Modality(id, modal); }
+    void BringToFront() override { page::BringToFront(id_); }
+    void KeepAbove(const TForm& owner) override { page::KeepAbove(id_, web::IdOf(owner)); }
+    void SetModality(bool modal) override { page::Modality(id_, modal); }
     bool RunModalLoop() override { return false; }
     void EndModalLoop() override {}
 
 private:
+    const int id_;
+    web::Registration<TForm> known_;
     bool visible_ = false;
 };
 

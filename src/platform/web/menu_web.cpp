@@ -24,14 +24,10 @@ std::string Shown(const std::string& caption) {
 
 class WebMenuPeer final : public backend::MenuPeer {
 public:
-    explicit WebMenuPeer(TPopupMenu& popup) : popup_(popup), id_(web::NewId()) {
-        web::Register(id_, &popup);
-        page::CreateMenu(id_, web::WebPeerOf(popup.Control()).id);
+    explicit WebMenuPeer(TPopupMenu& popup) : popup_(popup), id_(web::NewId()), known_(id_, popup) {
+        page::CreateMenu(id_, web::IdOf(popup.Control()));
     }
-    ~WebMenuPeer() override {
-        web::Unregister(id_);
-        page::DeleteMenu(id_);
-    }
+    ~WebMenuPeer() override { page::DeleteMenu(id_); }
     WebMenuPeer(const WebMenuPeer&) = delete;
     WebMenuPeer& operator=(const WebMenuPeer&) = delete;
 
@@ -48,7 +44,8 @@ public:
 
 private:
     TPopupMenu& popup_;
-    int id_;
+    const int id_;
+    web::Registration<TPopupMenu> known_;
 };
 
 } // namespace

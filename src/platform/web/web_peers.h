@@ -1,5 +1,5 @@
-// What the browser backend keeps behind forms and controls: the number by
-// which the page knows each window and control. Private to the backend.
+// What the browser backend keeps behind forms, controls and menus: the number
+// by which the page knows each. Private to the backend.
 #pragma once
 
 #include "backend.h"
@@ -8,37 +8,58 @@
 #include "menu.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace velmora::web {
 
-class WebFormPeerBase : public backend::FormPeer {
+// The page names forms, controls and menus by these numbers; 0 is none.
+int NewId();
+
+template <typename Object> std::map<int, Object*>& ById() {
+    static std::map<int, Object*> objects;
+    return objects;
+}
+
+template <typename Object> std::map<const Object*, int>& Ids() {
+    static std::map<const Object*, int> ids;
+    return ids;
+}
+
+// Makes `object` known by its number, and the number by the object, while
+// the registration lives; a control is known both as a control and as its
+// kind, where the page reports its input.
+template <typename Object> class Registration {
 public:
-    int id = 0;
+    Registration(int id, Object& object) : id_(id), object_(object) {
+        ById<Object>()[id_] = &object_;
+        Ids<Object>()[&object_] = id_;
+    }
+    ~Registration() {
+        ById<Object>().erase(id_);
+        Ids<Object>().erase(&object_);
+    }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+
+private:
+    int id_;
+    Object& object_;
 };
 
-class WebControlPeerBase : public backend::ControlPeer {
-public:
-    int id = 0;
-    std::vector<std::uint8_t> rgba; // images only: the picture as the page takes it
-};
+// The object of a number the page gives, or null where there is none (a
+// window closed meanwhile).
+template <typename Object> Object* Find(int id) {
+    const auto found = ById<Object>().find(id);
+    return found == ById<Object>().end() ? nullptr : found->second;
+}
 
 inline int IdOf(const TForm& form) {
-    return static_cast<const WebFormPeerBase&>(backend::PeerOf(form)).id;
+    return Ids<TForm>().at(&form);
 }
-inline WebControlPeerBase& WebPeerOf(const TControl& control) {
-    return static_cast<WebControlPeerBase&>(backend::PeerOf(control));
+inline int IdOf(const TControl& control) {
+    return Ids<TControl>().at(&control);
 }
-
-// The page names forms and controls by these numbers; 0 is none.
-int NewId();
-void Register(int id, TForm* form);
-void Register(int id, TControl* control);
-void Register(int id, TPopupMenu* menu);
-void Unregister(int id);
-TForm* FindForm(int id);
-TControl* FindControl(int id);
-TPopupMenu* FindMenu(int id);
 
 // `picture` as the page's RGBA bytes, in `rgba`.
 void ToRgba(const Raster& picture, std::vector<std::uint8_t>& rgba);

@@ -1,18 +1,18 @@
 // Worksheet actions in a browser, made in the page: the Clipboard API where
 // the browser lets the page use it, a download of PNG or SVG, and the
 // browser's print of the picture alone.
-#include "backend.h"
 #include "bridge.h"
 #include "translate.h"
 #include "web_peers.h"
+#include "worksheet.h"
 
 namespace velmora {
 
-bool backend::PictureActionsAvailable() {
+bool PictureActionsAvailable() {
     return true;
 }
 
-std::string backend::CopyPictureUnavailable() {
+std::string CopyPictureUnavailable() {
     int can[1] = {};
     page::ClipboardImages(can);
     return can[0] != 0
@@ -20,15 +20,15 @@ std::string backend::CopyPictureUnavailable() {
                : Translate("Worksheet", "Tento prohlížeč nedovoluje stránce kopírovat obrázky.");
 }
 
-void backend::CopyPicture(const Raster& picture, const std::string&) {
+void CopyPicture(const Raster& picture, const std::string&) {
     std::vector<std::uint8_t> rgba;
     web::ToRgba(picture, rgba);
     page::CopyPicture(rgba.data(), picture.Width(), picture.Height());
 }
 
 // The page asks and downloads by itself: nothing is known here of the file.
-std::string backend::SavePicture(TForm&, const Raster& picture, const std::string& svg,
-                                 const std::string& suggestedName) {
+std::string SavePicture(TForm&, const Raster& picture, const std::string& svg,
+                        const std::string& suggestedName) {
     std::vector<std::uint8_t> rgba;
     web::ToRgba(picture, rgba);
     const std::string name = suggestedName.substr(0, suggestedName.rfind('.'));
@@ -40,7 +40,7 @@ std::string backend::SavePicture(TForm&, const Raster& picture, const std::strin
     return {};
 }
 
-bool backend::PrintPicture(TForm&, const std::string& svg, const std::string& caption) {
+bool PrintPicture(TForm&, const std::string& svg, const std::string& caption) {
     page::PrintPicture(svg.c_str(), caption.c_str());
     return true;
 }

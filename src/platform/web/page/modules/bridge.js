@@ -5,7 +5,7 @@
 export { afterFirstPaint, end, error, title } from "./application.js";
 export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
-  geometry, glyph, text, textExtent, visible,
+  geometry, glyph, text, visible,
 } from "./controls.js";
 export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";

@@ -51,7 +51,6 @@ export function geometry(id, x, y, width, height) {
 
 export function font(id, pixels, bold, rgb) {
   const control = controls.get(id);
-  control.pixels = Math.round(pixels);
   control.element.style.font = fontOf(pixels, bold);
   control.element.style.color = css(rgb);
 }
@@ -90,42 +89,6 @@ export function formattedText(id, encoded, spoken) {
   heard.textContent = spoken;
   heard.style.cssText = HEARD_ONLY;
   control.element.replaceChildren(seen, heard);
-}
-
-// The width of a formula's runs in the label's font.
-function runsWidth(control) {
-  const normal = control.element.style.font;
-  const fonts = { normal, small: normal.replace(/[\d.]+px/, (px) => parseFloat(px) * SMALL + "px") };
-  const width = (value, size) => { measureIn(fonts[size]); return measure.measureText(value).width; };
-  let total = 0;
-  for (const [kind, value, below] of control.runs) {
-    if (kind === "s") total += width(value, "small");
-    else if (kind === "f") total += width(value, "small") + width("\u2044", "normal") + width(below, "small");
-    else total += width(value, "normal");
-  }
-  return total;
-}
-
-// The size a label takes for its text: the advance width and the font's
-// line height, measured in the control's own font. Where the browser gives
-// no font box, the face's own line height (winAscent + winDescent over the
-// em, 2288 / 2048) stands in.
-const measure = document.createElement("canvas").getContext("2d");
-// Setting a canvas's font parses it and looks the face up again: only a
-// change is set.
-let measuredFont = null;
-function measureIn(face) {
-  if (face === measuredFont) return;
-  measure.font = face;
-  measuredFont = face;
-}
-export function textExtent(id) {
-  const control = controls.get(id);
-  measureIn(control.element.style.font);
-  const metrics = measure.measureText(control.runs ? "" : control.element.textContent);
-  const line = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-  return [Math.ceil(control.runs ? runsWidth(control) : metrics.width),
-          Math.ceil(Number.isFinite(line) ? line : (control.pixels * 2288) / 2048)];
 }
 
 export const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
