@@ -2,6 +2,7 @@
 // sizes, and the title the window system shows. CMake runs each screen's row
 // on an offscreen screen of that size, and the title on X11 under Xvfb.
 #include "app_fixture.h"
+#include "open_companion.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -14,19 +15,6 @@ using velmora::Unit2::Form2;
 using velmora::Unit3::Form3;
 
 namespace {
-
-void OpenCompanion() {
-    TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown.starts_with("Čísla a graf dráhy")) {
-            menu.Click(k);
-            return;
-        }
-    }
-    qFatal("no menu item for the companion");
-}
 
 // The title of `form`'s window as X11 has it.
 QString WindowSystemTitle(TForm* form) {
