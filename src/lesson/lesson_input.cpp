@@ -136,6 +136,9 @@ TInputCheck CheckLessonInput(TGraphKind graph, std::string_view t, std::string_v
             check.v1 = ipNotBelowFinal;
         }
     }
+    if (check.t == ipNone) {
+        check.time = values.t;
+    }
     if (check.t == ipNone && check.v1 == ipNone && check.v2 == ipNone) {
         check.values = values;
     }

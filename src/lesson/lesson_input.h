@@ -45,6 +45,7 @@ struct TInputCheck {
     TInputProblem v1 = ipNone;
     TInputProblem v2 = ipNone;
     std::optional<TLessonValues> values; // set when no field has a problem
+    std::optional<double> time;          // set when t has none, whatever the others
 };
 
 // Checks the fields of `graph`'s window; the main window has no v₁ field, so

@@ -178,18 +178,33 @@ TFormula IdentityLine(TSumKind sum, std::int32_t n) {
            Over(Plain(std::to_string(m)) + Times() + Plain(std::to_string(m + 1)), "2");
 }
 
+// "Δt = t/n", and its seconds for a real t.
+TFormula SliceWidthLine(std::int32_t n, const std::optional<double>& t) {
+    TFormula line = Sign("Δt", "delta t") + Equals() +
+                    (n == 1 ? Plain("t") : Over(Plain("t"), std::to_string(n)));
+    if (t) {
+        const TDecimalText width = Decimal(*t / n, 4);
+        line += (width.Exact ? Equals() : About()) + WithUnit(width.Text, "s");
+    }
+    return line;
+}
+
 } // namespace
+
+TLessonFormulas LessonFormulas(TGraphKind graph, std::int32_t n, TSumKind sum,
+                               const TInputCheck& check) {
+    TLessonFormulas lines = LessonFormulas(graph, n, sum, check.values);
+    if (!check.values) {
+        lines.sliceWidth = SliceWidthLine(n, check.time);
+    }
+    return lines;
+}
 
 TLessonFormulas LessonFormulas(TGraphKind graph, std::int32_t n, TSumKind sum,
                                const std::optional<TLessonValues>& values) {
     assert(n >= 1);
     TLessonFormulas lines;
-    lines.sliceWidth = Sign("Δt", "delta t") + Equals() +
-                       (n == 1 ? Plain("t") : Over(Plain("t"), std::to_string(n)));
-    if (values) {
-        const TDecimalText width = Decimal(values->t / n, 4);
-        lines.sliceWidth += (width.Exact ? Equals() : About()) + WithUnit(width.Text, "s");
-    }
+    lines.sliceWidth = SliceWidthLine(n, values ? std::optional(values->t) : std::nullopt);
     const TFormula sn = Subscripted("S", std::to_string(n));
     lines.sum = DistanceLine(sn, graph, SumOfSlices(sum, n), values);
     lines.distance = DistanceLine(Plain("s"), graph, ExactDistance(), values);

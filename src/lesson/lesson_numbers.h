@@ -72,6 +72,11 @@ struct TLessonFormulas {
 // v_max·t (v₂·t), and there is no note.
 TLessonFormulas LessonFormulas(TGraphKind graph, std::int32_t n, TSumKind sum,
                                const std::optional<TLessonValues>& values = std::nullopt);
+// The lines for fields as checked: in metres when every field reads well,
+// else in multiples of v_max·t (v₂·t), with the slices' width in seconds
+// whenever t reads well.
+TLessonFormulas LessonFormulas(TGraphKind graph, std::int32_t n, TSumKind sum,
+                               const TInputCheck& check);
 // LessonFormulas as plain text.
 TLessonLines LessonLines(TGraphKind graph, std::int32_t n, TSumKind sum,
                          const std::optional<TLessonValues>& values = std::nullopt);

@@ -62,16 +62,25 @@ void TForm::Place() {
         const backend::Rect room = peer_->WorkArea();
         const int right = room.left + room.width;
         const int bottom = room.top + room.height;
-        int x = mainFrame.left + mainFrame.width; // flush to the right
+        const int mainBottom = mainFrame.top + mainFrame.height;
+        // Where it fits outside the main form: beside, below, above, left.
+        int x = mainFrame.left + mainFrame.width;
         int y = mainFrame.top;
         if (x + frameWidth > right) {
-            x = mainFrame.left; // below
-            y = mainFrame.top + mainFrame.height;
-            if (y + frameHeight > bottom) {
-                // No room either way: at the room's right edge, over the
-                // main form's right side, away from where its picture starts.
+            if (mainBottom + frameHeight <= bottom) {
+                x = mainFrame.left;
+                y = mainBottom;
+            } else if (mainFrame.top - frameHeight >= room.top) {
+                x = mainFrame.left;
+                y = mainFrame.top - frameHeight;
+            } else if (mainFrame.left - frameWidth >= room.left) {
+                x = mainFrame.left - frameWidth;
+            } else {
+                // Nowhere: over the main form's picture at the room's top
+                // right, away from where the picture starts and as far as
+                // the room goes from the controls under the picture.
                 x = right - frameWidth;
-                y = mainFrame.top;
+                y = room.top;
             }
         }
         // Whole within the room; where it is too small, the title bar stays in.

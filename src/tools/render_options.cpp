@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <scaled.h>
 #include <sys/stat.h>
 #include <utility>
@@ -10,32 +11,46 @@
 namespace velmora {
 
 const char* const kRenderUsage =
-    "Usage: velmora-render [--window main|second] [--graph velocity|distance] [--steps N]\n"
+    "Usage: velmora-render [--window main|second] [--graph velocity|distance] "
+    "[--steps N]\n"
     "                      [--sum KIND] [--formula] [--scale K] -o FILE\n"
-    "Draws a picture of Velmora's window as the program shows it, or the distance-time\n"
+    "Draws a picture of Velmora's window as the program shows it, or the "
+    "distance-time\n"
     "graph of the same motion, without a display.\n"
     "\n"
-    "  --window main|second  the main window (motion from rest, the default) or the\n"
+    "  --window main|second  the main window (motion from rest, the default) "
+    "or the\n"
     "                        second window (non-zero initial velocity)\n"
     "  --graph velocity|distance\n"
-    "                        the window's velocity graph (the default), or the\n"
-    "                        distance-time graph: the exact curve and the distance\n"
+    "                        the window's velocity graph (the default), or "
+    "the\n"
+    "                        distance-time graph: the exact curve and the "
+    "distance\n"
     "                        of the stepped motion, 465 x 300 pixels\n"
     "  --steps N             the number of steps, 1 to 200 (default 1)\n"
     "  --sum right|left|midpoint|trapezoid\n"
-    "                        what each slice shows: a step as high as the velocity\n"
-    "                        at its right end (the default), its left end or its\n"
+    "                        what each slice shows: a step as high as the "
+    "velocity\n"
+    "                        at its right end (the default), its left end or "
+    "its\n"
     "                        middle, or the trapezoid under the velocity line\n"
-    "  --formula             write the distance formula into the velocity graph\n"
-    "  --scale K             the picture K times as large, 0.25 to 8 (default 1):\n"
-    "                        at a whole K each pixel a K x K square, at any other\n"
+    "  --formula             write the distance formula into the velocity "
+    "graph\n"
+    "  --scale K             the picture K times as large, 0.25 to 8 (default "
+    "1):\n"
+    "                        at a whole K each pixel a K x K square, at any "
+    "other\n"
     "                        drawn again from its shapes, never blurred\n"
-    "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or device\n"
+    "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or "
+    "device\n"
     "                        without an ending (/dev/stdout) gets PNG\n"
     "  --help, --version\n"
+    "An option's value may also follow it after =, as in --steps=12 or "
+    "--output=FILE.\n"
     "\n"
     "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n"
-    "         velmora-render --graph distance --steps 4 --sum left -o distance4.png\n";
+    "         velmora-render --graph distance --steps 4 --sum left -o "
+    "distance4.png\n";
 
 namespace {
 
@@ -45,6 +60,11 @@ bool IsStream(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 &&
            (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool ParseInt(const std::string& text, int low, int high, int& value) {
@@ -88,13 +108,25 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         return parsed;
     };
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& arg = args[k];
+        // "--name=value" is "--name value", as GNU programs take it.
+        std::string arg = args[k];
+        std::optional<std::string> joined;
+        if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
+            joined = arg.substr(equals + 1);
+            arg.erase(equals);
+        }
         const bool takesValue = arg == "--window" || arg == "--graph" || arg == "--steps" ||
                                 arg == "--sum" || arg == "--scale" || arg == "-o" ||
                                 arg == "--output";
-        if (takesValue && k + 1 >= args.size()) {
+        const bool isFlag =
+            arg == "--help" || arg == "-h" || arg == "--version" || arg == "--formula";
+        if (joined && isFlag) {
+            return fail(arg + " takes no value");
+        }
+        if (takesValue && !joined && k + 1 >= args.size()) {
             return fail(arg + " needs a value");
         }
+        const std::string value = !takesValue ? std::string() : joined ? *joined : args[++k];
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -102,7 +134,6 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else if (arg == "--formula") {
             o.formula = true;
         } else if (arg == "--window") {
-            const std::string& value = args[++k];
             if (value == "main") {
                 o.window = RenderOptions::Window::Main;
             } else if (value == "second") {
@@ -111,7 +142,6 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return fail("--window takes main or second, not '" + value + "'");
             }
         } else if (arg == "--graph") {
-            const std::string& value = args[++k];
             if (value == "velocity") {
                 o.graph = RenderOptions::Graph::Velocity;
             } else if (value == "distance") {
@@ -120,22 +150,21 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return fail("--graph takes velocity or distance, not '" + value + "'");
             }
         } else if (arg == "--steps") {
-            if (!ParseInt(args[++k], 1, 200, o.steps)) {
-                return fail("--steps takes a whole number from 1 to 200, not '" + args[k] + "'");
+            if (!ParseInt(value, 1, 200, o.steps)) {
+                return fail("--steps takes a whole number from 1 to 200, not '" + value + "'");
             }
         } else if (arg == "--sum") {
-            if (!ParseSum(args[++k], o.sum)) {
-                return fail("--sum takes right, left, midpoint or trapezoid, not '" + args[k] +
-                            "'");
+            if (!ParseSum(value, o.sum)) {
+                return fail("--sum takes right, left, midpoint or trapezoid, not '" + value + "'");
             }
         } else if (arg == "--scale") {
-            if (!ParseScale(args[++k], o.scale)) {
-                return fail("--scale takes a number from 0.25 to 8, not '" + args[k] + "'");
+            if (!ParseScale(value, o.scale)) {
+                return fail("--scale takes a number from 0.25 to 8, not '" + value + "'");
             }
         } else if (arg == "-o" || arg == "--output") {
-            o.output = args[++k];
+            o.output = value;
         } else {
-            return fail("unknown argument '" + arg + "'");
+            return fail("unknown argument '" + args[k] + "'");
         }
     }
     if (o.help || o.version) {
@@ -155,6 +184,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         o.type = FileType::Svg;
     } else if (o.output == "-" || IsStream(o.output)) {
         o.type = FileType::Png;
+    } else if (IsDirectory(o.output)) {
+        return fail("'" + o.output + "' is a directory: -o takes a file such as picture.png");
     } else {
         return fail("cannot tell the file type of '" + o.output + "': use .png, .ppm or .svg");
     }

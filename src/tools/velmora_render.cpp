@@ -40,10 +40,7 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed =
         ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr,
-                     "velmora-render: %s\nUsage: velmora-render [--window main|second] "
-                     "[--graph velocity|distance] [--steps N] [--sum KIND] [--formula] "
-                     "[--scale K] -o FILE (see --help)\n",
+        std::fprintf(stderr, "velmora-render: %s; see velmora-render --help\n",
                      parsed.error.c_str());
         return 2;
     }

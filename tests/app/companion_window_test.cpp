@@ -2,6 +2,7 @@
 // sizes, and the title the window system shows. CMake runs each screen's row
 // on an offscreen screen of that size, and the title on X11 under Xvfb.
 #include "app_fixture.h"
+#include "open_companion.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -14,19 +15,6 @@ using velmora::Unit2::Form2;
 using velmora::Unit3::Form3;
 
 namespace {
-
-void OpenCompanion() {
-    TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown.starts_with("Čísla a graf dráhy")) {
-            menu.Click(k);
-            return;
-        }
-    }
-    qFatal("no menu item for the companion");
-}
 
 // The title of `form`'s window as X11 has it.
 QString WindowSystemTitle(TForm* form) {
@@ -50,16 +38,19 @@ class CompanionWindowTest : public QObject {
 private slots:
     // The main window's frame stands at (29, 116), 975 × 533 with the
     // offscreen platform's 2-pixel border; the companion's is 485 × 544.
+    // Wherever it goes, the controls under the picture stay in sight.
     void placedWhollyOnTheScreen_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QPoint>("topLeft");
         QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(1004, 116); // beside
         QTest::newRow("1024x1200") << QSize(1024, 1200) << QPoint(29, 649);   // below
-        // Over the main window's right side, at the screen's right edge.
-        QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(881, 116);
-        QTest::newRow("1280x720") << QSize(1280, 720) << QPoint(795, 116);
-        // Raised from the main window's top to keep its foot on the screen.
-        QTest::newRow("1024x600") << QSize(1024, 600) << QPoint(539, 56);
+        QTest::newRow("800x1280") << QSize(800, 1280) << QPoint(29, 649);     // below
+        // No room outside the main window: over its picture's right side,
+        // raised to the screen's top, above the controls.
+        QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(881, 0);
+        QTest::newRow("1280x720") << QSize(1280, 720) << QPoint(795, 0);
+        QTest::newRow("1024x600") << QSize(1024, 600) << QPoint(539, 0);
+        QTest::newRow("768x1024") << QSize(768, 1024) << QPoint(283, 0);
     }
     void placedWhollyOnTheScreen() {
         QFETCH(QSize, screen);
@@ -72,6 +63,19 @@ private slots:
         const QRect frame = QtWindow(*CompanionWindow())->frameGeometry();
         QCOMPARE(frame, QRect(topLeft, QSize(485, 544)));
         QVERIFY(room.contains(frame));
+        // The scroll bar, the count and the buttons: all under the picture.
+        QWidget* picture = QtWidget(*Form2->Image1);
+        const int pictureBottom = picture->mapToGlobal(QPoint(0, picture->height())).y();
+        int controls = 0;
+        for (QWidget* control : QtWindow(*Form2)->findChildren<QWidget*>()) {
+            const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+            if (!control->isVisible() || place.top() < pictureBottom) {
+                continue;
+            }
+            ++controls;
+            QVERIFY2(!frame.intersects(place), qPrintable(control->metaObject()->className()));
+        }
+        QVERIFY(controls >= 4);
     }
 
     // Qt would add " — Velmora" to a title; the program's windows name it

@@ -242,7 +242,7 @@ private slots:
     }
 
     // A screen reader hears each line in words, the formatting's meaning
-    // included; an emptied line says nothing.
+    // included; a bad t leaves the words of the lines that need no t.
     void companionLinesAreSaidInWords() {
         QVERIFY(Start());
         Form2->ScrollBar1->SetPosition(12);
@@ -257,7 +257,10 @@ private slots:
                          "krát t"));
         QCOMPARE(Line(companion->Line3), QString("s = 1/2 · v_max·t = 0,5 · v_max·t"));
         Type(companion->TimeEdit, "deset");
-        QCOMPARE(heard(companion->Line3), QString());
+        QCOMPARE(heard(companion->Line1), QString("delta t rovná se t lomeno 12"));
+        QCOMPARE(heard(companion->Line3),
+                 QString("s rovná se jedna polovina krát v max krát t rovná se 0,5 krát v max "
+                         "krát t"));
     }
 
     void realValuesGiveMetresAndBadOnesMarkTheField_data() {
@@ -279,9 +282,10 @@ private slots:
         QTest::newRow("t zero") << "0"
                                 << "3"
                                 << "t";
-        QTest::newRow("v empty") << "10"
-                                 << ""
-                                 << "v";
+        // Typed in and left blank; a field never typed in is not judged.
+        QTest::newRow("v only spaces") << "10"
+                                       << "  "
+                                       << "v";
         QTest::newRow("v trailing text") << "10"
                                          << "3 m/s"
                                          << "v";
@@ -309,7 +313,10 @@ private slots:
             QVERIFY(AllLines(companion) != symbolic);
         } else {
             QVERIFY(!Caption(companion->ProblemLabel).isEmpty());
-            QVERIFY2(AllLines(companion).trimmed().isEmpty(), qPrintable(AllLines(companion)));
+            // No metres, but the numbers that need no bad field stay.
+            QVERIFY2(!AllLines(companion).contains("\u00a0m"), qPrintable(AllLines(companion)));
+            QVERIFY2(AllLines(companion).contains("s = 1/2 · v_max·t"),
+                     qPrintable(AllLines(companion)));
         }
         // Emptied again, the numbers are in v·t once more.
         Type(companion->TimeEdit, "");
@@ -329,7 +336,8 @@ private slots:
             companion->FinalVelocityEdit->SetText("5");
             QVERIFY(companion->InitialVelocityEdit->Invalid());
             QVERIFY(!companion->FinalVelocityEdit->Invalid());
-            QVERIFY(AllLines(companion).trimmed().isEmpty());
+            QVERIFY2(!AllLines(companion).contains("\u00a0m"), qPrintable(AllLines(companion)));
+            QVERIFY2(AllLines(companion).contains("10\u00a0s"), qPrintable(AllLines(companion)));
             companion->InitialVelocityEdit->SetText("1");
             QVERIFY(!companion->InitialVelocityEdit->Invalid());
             // 1 step, right end: S = v2·t = 50 m; s = (1 + 5)/2·10 = 30 m.

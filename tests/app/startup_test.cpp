@@ -1,7 +1,10 @@
 // The program as a user starts it: without a display, with arguments.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -104,6 +107,49 @@ private slots:
         QCOMPARE(result.status, 2);
         QCOMPARE(result.err, "velmora: unexpected argument '" + refused +
                                  "' (velmora takes none; see --help)\n");
+    }
+
+    // Qt's complaint about the runtime folder is no news for a user: the
+    // program starts, shows its first picture and ends on Konec (clicked by
+    // the konec driver) without it.
+    void runtimeFolderGoesUnmentioned_data() {
+        QTest::addColumn<QString>("runtime"); // "-": XDG_RUNTIME_DIR unset
+        QTest::newRow("unset") << "-";
+        QTest::newRow("empty") << "";
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("open to all") << "open";
+        QTest::newRow("a file") << "file";
+    }
+    void runtimeFolderGoesUnmentioned() {
+        QFETCH(QString, runtime);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("open"));
+        QVERIFY(QFile::setPermissions(folder.filePath("open"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther));
+        QFile file(folder.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString picture = folder.filePath("one-step.png");
+        QCOMPARE(QProcess::execute(VELMORA_RENDER_PATH, {"--steps", "1", "-o", picture}), 0);
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("TMPDIR", folder.path());
+        environment.insert("QT_PLUGIN_PATH", VELMORA_DRIVER_PLUGIN_PATH);
+        environment.insert("QT_QPA_GENERIC_PLUGINS", "velmorakonec:offscreen:" + picture);
+        if (runtime == "-") {
+            environment.remove("XDG_RUNTIME_DIR");
+        } else {
+            environment.insert("XDG_RUNTIME_DIR",
+                               runtime.isEmpty() ? runtime : folder.filePath(runtime));
+        }
+        const Result result = Start({}, environment);
+        QVERIFY2(result.out.contains("the first picture shown, Konec clicked"),
+                 qPrintable(result.out + result.err));
+        QVERIFY2(!result.err.contains("QStandardPaths"), qPrintable(result.err));
+        QVERIFY2(!result.err.contains("XDG_RUNTIME_DIR"), qPrintable(result.err));
+        QCOMPARE(result.status, 0);
     }
 
     void helpAndVersionNeedNoDisplay() {

@@ -152,6 +152,41 @@ TEST(LessonNumbersTest, IdentityLineAddsUp) {
     }
 }
 
+// A field that does not read well darkens only the lines that need it: t
+// alone gives the slices' width in seconds, the distances need every field.
+TEST(LessonNumbersTest, GoodFieldsKeepTheirLines) {
+    struct Case {
+        const char* name;
+        TGraphKind graph;
+        const char* t;
+        const char* v1;
+        const char* v2;
+        const char* sliceWidth;
+        const char* sum;
+    };
+    const Case cases[] = {
+        {"t alone", gkFromRest, "10", "", "", "Δt = t/12 ≈ 0,8333\u00A0s",
+         "S₁₂ = 13/24 · v_max·t ≈ 0,5417 · v_max·t"},
+        {"bad v_max", gkFromRest, "6", "", "x", "Δt = t/12 = 0,5\u00A0s",
+         "S₁₂ = 13/24 · v_max·t ≈ 0,5417 · v_max·t"},
+        {"bad t", gkFromRest, "-1", "", "5", "Δt = t/12",
+         "S₁₂ = 13/24 · v_max·t ≈ 0,5417 · v_max·t"},
+        {"v1 not below v2", gkInitialVelocity, "3", "5", "4", "Δt = t/12 = 0,25\u00A0s",
+         "S₁₂ = (11/24 · v₁ + 13/24 · v₂)·t ≈ 0,6563 · v₂·t"},
+        {"all good", gkFromRest, "12", "", "2", "Δt = t/12 = 1\u00A0s",
+         "S₁₂ = 13/24 · v_max·t = 13\u00A0m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLessonFormulas lines =
+            LessonFormulas(c.graph, 12, skRight, CheckLessonInput(c.graph, c.t, c.v1, c.v2));
+        EXPECT_EQ(PlainText(lines.sliceWidth.Shown), c.sliceWidth);
+        EXPECT_EQ(PlainText(lines.sum.Shown), c.sum);
+        EXPECT_FALSE(lines.distance.Shown.empty());
+        EXPECT_FALSE(lines.error.Shown.empty());
+    }
+}
+
 struct LinesCase {
     const char* name;
     TGraphKind graph;

@@ -275,16 +275,87 @@ private slots:
             << QStringList{"--graph", "distance", "--formula", "-o", "x.png"};
         QTest::newRow("unknown file type") << QStringList{"-o", "x.jpg"};
         QTest::newRow("no file type") << QStringList{"-o", "x"};
+        QTest::newRow("flag with a value") << QStringList{"--formula=yes", "-o", "x.png"};
+        QTest::newRow("help with a value") << QStringList{"--help=all"};
+        QTest::newRow("empty value after =") << QStringList{"--steps=", "-o", "x.png"};
+        QTest::newRow("steps 0 after =") << QStringList{"--steps=0", "-o", "x.png"};
+        QTest::newRow("unknown option with =") << QStringList{"--colour=red", "-o", "x.png"};
+        QTest::newRow("short option with =") << QStringList{"-o=x.png"};
     }
+    // One line, the reason and where to read more; no usage after it.
     void badInputIsAUsageErrorAndWritesNothing() {
         QFETCH(QStringList, arguments);
         QTemporaryDir dir;
         QVERIFY(QDir::setCurrent(dir.path()));
         const Result result = Render(arguments);
         QCOMPARE(result.status, 2);
-        QVERIFY2(result.err.contains("Usage: velmora-render"), qPrintable(result.err));
-        QCOMPARE(result.err.count('\n'), 2); // the reason and the usage line
+        QVERIFY2(result.err.startsWith("velmora-render: "), qPrintable(result.err));
+        QVERIFY2(result.err.endsWith("; see velmora-render --help\n"), qPrintable(result.err));
+        QCOMPARE(result.err.count('\n'), 1);
         QCOMPARE(Files(dir), QStringList());
+    }
+
+    void flagWithAValueIsSaidToTakeNone() {
+        const Result result = Render({"--formula=yes", "-o", "x.png"});
+        QCOMPARE(result.err,
+                 "velmora-render: --formula takes no value; see velmora-render --help\n");
+    }
+
+    // A folder without a file type: said to be a folder, not an unknown type.
+    void outputFolderIsSaidToBeAFolder_data() {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("folder") << "pictures";
+        QTest::newRow("folder with a slash") << "pictures/";
+        QTest::newRow("current folder") << ".";
+    }
+    void outputFolderIsSaidToBeAFolder() {
+        QFETCH(QString, relative);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("pictures"));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Result result = Render({"-o", relative});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, "velmora-render: '" + relative +
+                                 "' is a directory: -o takes a file such as picture.png; "
+                                 "see velmora-render --help\n");
+        QCOMPARE(Entries(dir), QStringList{"pictures"});
+    }
+
+    // --name=value is --name value, for each option that takes a value.
+    void valueAfterAnEqualsSignIsTheNextArgument_data() {
+        QTest::addColumn<QStringList>("joined");
+        QTest::addColumn<QStringList>("separate");
+        QTest::newRow("steps") << QStringList{"--steps=5", "-o", "-"}
+                               << QStringList{"--steps", "5", "-o", "-"};
+        QTest::newRow("window") << QStringList{"--window=second", "--steps=3", "-o", "-"}
+                                << QStringList{"--window", "second", "--steps", "3", "-o", "-"};
+        QTest::newRow("graph") << QStringList{"--graph=distance", "-o", "-"}
+                               << QStringList{"--graph", "distance", "-o", "-"};
+        QTest::newRow("sum") << QStringList{"--sum=left", "--steps=4", "-o", "-"}
+                             << QStringList{"--sum", "left", "--steps", "4", "-o", "-"};
+        QTest::newRow("scale") << QStringList{"--scale=0.5", "-o", "-"}
+                               << QStringList{"--scale", "0.5", "-o", "-"};
+        QTest::newRow("output") << QStringList{"--steps=2", "--output=-"}
+                                << QStringList{"--steps", "2", "-o", "-"};
+    }
+    void valueAfterAnEqualsSignIsTheNextArgument() {
+        QFETCH(QStringList, joined);
+        QFETCH(QStringList, separate);
+        const Result want = Render(separate);
+        QCOMPARE(want.status, 0);
+        const Result got = Render(joined);
+        QCOMPARE(got.err, QString());
+        QCOMPARE(got.status, 0);
+        QVERIFY(got.out == want.out);
+    }
+
+    // The value is all after the first =, so a file name may hold one.
+    void fileNameMayHoldAnEqualsSign() {
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Result result = Render({"--output=a=b.png"});
+        QCOMPARE(result.status, 0);
+        QCOMPARE(Files(dir), QStringList{"a=b.png"});
     }
 
     void unwritableFileIsNamedAndLeavesNothing_data() {

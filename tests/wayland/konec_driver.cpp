@@ -3,9 +3,9 @@
 // on the screen, it checks the platform Qt chose and the first picture, then
 // clicks Konec as a user would. How the program ends is left to the program.
 //
-// QT_QPA_GENERIC_PLUGINS=velmorakonec:PICTURE loads it, with PICTURE the
-// picture the window must show; QT_PLUGIN_PATH names the folder above
-// generic/.
+// QT_QPA_GENERIC_PLUGINS=velmorakonec:PLATFORM:PICTURE loads it, with
+// PLATFORM the platform Qt must have chosen and PICTURE the picture the
+// window must show; QT_PLUGIN_PATH names the folder above generic/.
 #include <QApplication>
 #include <QGenericPlugin>
 #include <QImage>
@@ -73,7 +73,8 @@ QString FirstDifference(const QImage& shown, const QImage& want) {
 
 class Driver : public QObject {
 public:
-    explicit Driver(const QString& picture) : picture_(picture) {
+    Driver(const QString& platform, const QString& picture)
+        : platform_(platform), picture_(picture) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -97,7 +98,7 @@ private:
         }
         QCoreApplication::instance()->removeEventFilter(this);
         const QString platform = QGuiApplication::platformName();
-        if (platform != QLatin1String("wayland")) {
+        if (platform != platform_) {
             Fail(QStringLiteral("Qt chose the platform '%1'").arg(platform));
         }
         const QImage want(picture_);
@@ -116,6 +117,7 @@ private:
                           konec->mapTo(konec->window(), konec->rect().center()));
     }
 
+    QString platform_;
     QString picture_;
     bool pending_ = false;
 };
@@ -128,7 +130,10 @@ class KonecDriverPlugin : public QGenericPlugin {
 
 public:
     QObject* create(const QString& key, const QString& parameters) override {
-        return key == QLatin1String("velmorakonec") ? new Driver(parameters) : nullptr;
+        if (key != QLatin1String("velmorakonec")) {
+            return nullptr;
+        }
+        return new Driver(parameters.section(':', 0, 0), parameters.section(':', 1));
     }
 };
 

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(QProcess::execute(VELMORA_RENDER_PATH, {"--steps", "1", "-o", picture}), 0);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_PLUGIN_PATH", VELMORA_DRIVER_PLUGIN_PATH);
-        environment.insert("QT_QPA_GENERIC_PLUGINS", "velmorakonec:" + picture);
+        environment.insert("QT_QPA_GENERIC_PLUGINS", "velmorakonec:wayland:" + picture);
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(VELMORA_PATH, QStringList{});

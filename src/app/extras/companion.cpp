@@ -97,7 +97,8 @@ void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
     ShowNumbers();
 }
 
-void TCompanionForm::ValuesChange(TObject*) {
+void TCompanionForm::ValuesChange(TObject* Sender) {
+    typedIn_.insert(Sender);
     ShowNumbers();
 }
 
@@ -105,12 +106,24 @@ void TCompanionForm::ValuesChange(TObject*) {
 // layout follow the window.
 void TCompanionForm::ShowNumbers() {
     const bool fromRest = graph_ == gkFromRest;
-    // Empty fields ask for no real values: the numbers stay in v·t.
+    // Empty fields ask for no real values: the numbers stay in v·t. A bad
+    // field darkens only the numbers that need it.
     const std::string t = TimeEdit->Text();
     const std::string v1 = fromRest ? std::string() : InitialVelocityEdit->Text();
     const std::string v2 = FinalVelocityEdit->Text();
     const bool asked = !Blank(t) || !Blank(v1) || !Blank(v2);
-    const TInputCheck check = asked ? CheckLessonInput(graph_, t, v1, v2) : TInputCheck{};
+    if (!asked) {
+        typedIn_.clear(); // emptied, the fields start afresh
+    }
+    TInputCheck check = asked ? CheckLessonInput(graph_, t, v1, v2) : TInputCheck{};
+    // A field the user has not typed in yet is not wrong, only not filled.
+    for (auto [edit, field] :
+         {std::pair{TimeEdit, &check.t}, std::pair{InitialVelocityEdit, &check.v1},
+          std::pair{FinalVelocityEdit, &check.v2}}) {
+        if (!typedIn_.contains(edit) && *field == ipEmpty) {
+            *field = ipNone;
+        }
+    }
     // Marked for the eye; a screen reader hears the reason with the field.
     for (const auto& [edit, field] :
          {std::pair{TimeEdit, check.t}, std::pair{InitialVelocityEdit, check.v1},
@@ -118,24 +131,30 @@ void TCompanionForm::ShowNumbers() {
         edit->SetInvalid(field != ipNone);
         edit->SetAccessibleDescription(InputProblemText(field));
     }
-    std::string problem;
-    for (const auto& [field, name] : {std::pair{check.t, "t"}, std::pair{check.v1, "v1"},
-                                      std::pair{check.v2, fromRest ? "vmax" : "v2"}}) {
-        if (field != ipNone && problem.empty()) {
-            problem = std::string(name) + ": " + InputProblemText(field);
+    // The first field's reason, the field named as the numbers name it.
+    TFormula problem;
+    for (const auto& [field, name] :
+         {std::pair{check.t, Plain("t")}, std::pair{check.v1, Subscripted("v", "1")},
+          std::pair{check.v2, Subscripted("v", fromRest ? "max" : "2")}}) {
+        if (field != ipNone && problem.Shown.empty()) {
+            const std::string reason = InputProblemText(field);
+            problem = name + Plain(": " + reason);
+            problem.Spoken = name.Spoken + ": " + reason;
         }
     }
-    ProblemLabel->SetCaption(problem);
+    if (problem.Shown.empty()) {
+        ProblemLabel->SetCaption("");
+    } else {
+        ProblemLabel->SetFormattedCaption(problem.Shown, problem.Spoken);
+    }
 
     TLabel* const lines[] = {Line1, Line2, Line3, Line4, Line5, Line6};
     std::vector<TFormula> shown;
-    if (!asked || check.values) {
-        const TLessonFormulas lesson = LessonFormulas(graph_, n_, sum_, check.values);
-        for (const TFormula* line : {&lesson.sliceWidth, &lesson.sum, &lesson.distance,
-                                     &lesson.error, &lesson.identity, &lesson.note}) {
-            if (!line->Shown.empty()) {
-                shown.push_back(*line);
-            }
+    const TLessonFormulas lesson = LessonFormulas(graph_, n_, sum_, check);
+    for (const TFormula* line : {&lesson.sliceWidth, &lesson.sum, &lesson.distance, &lesson.error,
+                                 &lesson.identity, &lesson.note}) {
+        if (!line->Shown.empty()) {
+            shown.push_back(*line);
         }
     }
     for (std::size_t k = 0; k < std::size(lines); ++k) {

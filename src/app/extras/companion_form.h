@@ -6,6 +6,7 @@
 #include <controls.h>
 #include <cstdint>
 #include <form.h>
+#include <set>
 
 namespace velmora {
 
@@ -50,6 +51,7 @@ private:
     TSumKind sum_ = skRight;
     int finalLabelLeft_ = 0; // where the definition puts the final velocity
     int finalEditLeft_ = 0;
+    std::set<TObject*> typedIn_; // the fields the user has typed in
 };
 
 // The companion window once it has been shown; null before.

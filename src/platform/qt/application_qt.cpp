@@ -3,6 +3,7 @@
 #include "application.h"
 #include "backend.h"
 #include "qt_support.h"
+#include "runtime_folder.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ public:
         // Whole scale factors keep the steps crisp on high-DPI screens.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        EnsureRuntimeFolder();
         std::vector<std::pair<QtMsgType, QString>> messages;
         startupMessages = &messages;
         previousHandler = qInstallMessageHandler(StartupMessageHandler);
