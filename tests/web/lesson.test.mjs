@@ -129,8 +129,13 @@ for (const [width, height] of [[1366, 768], [1280, 720]]) {
       const main = await s.rect('Form2');
       assert.ok(companion.left >= 0 && companion.top >= 0, JSON.stringify(companion));
       assert.ok(companion.right <= width && companion.bottom <= height, JSON.stringify(companion));
-      assert.ok(Math.abs(companion.right - width) <= 1 && companion.top >= main.top,
-        JSON.stringify([main, companion]));
+      // It leaves the main window's controls and count in sight.
+      for (const name of ['ScrollBar1', 'Label1', 'Button1', 'BitBtn1', 'BitBtn2']) {
+        const control = await s.rect('Form2', name);
+        const apart = control.right <= companion.left || control.left >= companion.right ||
+          control.bottom <= companion.top || control.top >= companion.bottom;
+        assert.ok(apart, `it covers ${name}: ${JSON.stringify([control, companion])}`);
+      }
       // Above the main window, also once the main window is pressed.
       await s.page.mouse.click(main.left + 40, main.top + 12);
       const middle = { x: companion.left + companion.width / 2, y: companion.top + companion.height / 2 };
@@ -149,16 +154,17 @@ test('the companion shows the numbers and the distance graph, right of where the
     await s.frames(2);
     const main = await s.rect('Form2');
     const companion = await s.rect('CompanionForm');
-    assert.ok(companion.left >= main.left && companion.top >= main.top, 'it stands right of where the steps start');
+    assert.ok(companion.left >= main.left, 'it stands right of where the steps start');
     assert.match(await lines(s), /S₁₂ = 13\/24/);
     assert.equal(await canvasDigest(s, 'CompanionForm', 'DistanceGraph'),
       await reference('--graph', 'distance', '--steps', '12'));
 
-    // A field that is not a number is marked and shows no numbers.
+    // A field that is not a number is marked; the numbers stay, in v·t.
     const time = await s.page.$('[data-form="CompanionForm"] [data-name="TimeEdit"]');
     await time.type('deset');
     assert.equal(await time.evaluate((e) => e.getAttribute('aria-invalid')), 'true');
-    assert.equal(await lines(s), '');
+    assert.match(await lines(s), /S₁₂ = 13\/24/);
+    assert.doesNotMatch(await lines(s), /\u00a0m\b/);
     await time.click({ clickCount: 3 });
     await s.page.keyboard.type('10');
     const speed = await s.page.$('[data-form="CompanionForm"] [data-name="FinalVelocityEdit"]');

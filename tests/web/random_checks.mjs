@@ -46,19 +46,28 @@ function fieldProblem(text, positive) {
   return { value };
 }
 
-// Which fields the companion must mark, and whether it shows its numbers.
+// Which fields the companion must mark: a field is judged once the user has
+// typed in it. A field that holds text was typed in, so it is marked exactly
+// when it is wrong; a blank one, wrong only where another holds text, may
+// have been typed in and emptied or never reached, so either is right
+// (null). With every field blank none is marked. The numbers always show: a
+// bad field darkens only the numbers that need it.
 function expectedFields(second, t, v1, v2) {
+  const values = { TimeEdit: t, FinalVelocityEdit: v2 };
   const check = { TimeEdit: fieldProblem(t, true), FinalVelocityEdit: fieldProblem(v2, true) };
   if (second) {
+    values.InitialVelocityEdit = v1;
     check.InitialVelocityEdit = fieldProblem(v1, false);
     const [a, b] = [check.InitialVelocityEdit, check.FinalVelocityEdit];
     if (!a.problem && !b.problem && a.value >= b.value) check.InitialVelocityEdit = { problem: 'not below v2' };
   }
   const blank = (s) => /^[ \t]*$/.test(s);
-  const asked = !blank(t) || !blank(v2) || (second && !blank(v1));
+  const asked = Object.values(values).some((value) => !blank(value));
   const invalid = {};
-  for (const [field, c] of Object.entries(check)) invalid[field] = asked && !!c.problem;
-  return { invalid, numbers: !Object.values(invalid).some((x) => x) };
+  for (const [field, c] of Object.entries(check)) {
+    invalid[field] = !asked || !c.problem ? false : blank(values[field]) ? null : true;
+  }
+  return { invalid, numbers: true };
 }
 
 // The user's side: what each window's sum is and whether the companion is
@@ -170,7 +179,8 @@ export function check(view, model, effects) {
     const want = expectedFields(second, c.TimeEdit?.value ?? '', c.InitialVelocityEdit?.value ?? '',
       c.FinalVelocityEdit?.value ?? '');
     for (const [field, invalid] of Object.entries(want.invalid)) {
-      if (c[field] && (c[field].invalid !== invalid || c[field].marked !== invalid))
+      if (c[field] && (c[field].invalid !== c[field].marked ||
+                       (invalid !== null && c[field].invalid !== invalid)))
         fail(`${field} "${c[field].value}" is ${c[field].invalid ? '' : 'not '}invalid`);
     }
     const lines = ['Line1', 'Line2', 'Line3'].some((l) => c[l]?.text);
