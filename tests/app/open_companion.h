@@ -1,5 +1,5 @@
-// Opens the companion window from the main window's picture menu, as a user
-// does.
+// Opens the companion window from the picture menu of the window that shows
+// `graph` (the main window's by default), as a user does.
 #pragma once
 
 #include "app_fixture.h"
@@ -8,8 +8,8 @@
 
 namespace velmora::testing {
 
-inline void OpenCompanion() {
-    TPopupMenu& menu = Extras->PictureMenuOf(gkFromRest).Menu();
+inline void OpenCompanion(TGraphKind graph = gkFromRest) {
+    TPopupMenu& menu = Extras->PictureMenuOf(graph).Menu();
     for (int k = 0; k < menu.Count(); ++k) {
         std::string shown = menu.Item(k).Caption;
         std::erase(shown, '&');

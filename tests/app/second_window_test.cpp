@@ -2,6 +2,7 @@
 // steps on the base rectangle, its formula, and the ways out.
 #include "app_fixture.h"
 #include "listed_rows.h"
+#include "open_companion.h"
 #include "picture_check.h"
 
 #include <QLineEdit>
@@ -31,20 +32,6 @@ QString CheckBaseRectangle() {
 void ShowSteps(int n) {
     Form3->FormActivate(Form3);
     Form3->ScrollBar1->SetPosition(n);
-}
-
-// "Čísla a graf dráhy" from the picture's menu of the window showing `graph`.
-void OpenCompanion(TGraphKind graph) {
-    TPopupMenu& menu = Extras->PictureMenuOf(graph).Menu();
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown.starts_with("Čísla a graf dráhy")) {
-            menu.Click(k);
-            return;
-        }
-    }
-    qFatal("no menu item for the companion");
 }
 
 // A click into a text field and a digit typed, as the window system
