@@ -18,7 +18,7 @@ endif()
 function(velmora_web_page target)
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
     target_link_options(${target} PRIVATE
-        -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
+        -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sMALLOC=emmalloc
         -sEXIT_RUNTIME=0 -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=[]
         # A field's text reaches the program in memory the page allocates.
         -sEXPORTED_FUNCTIONS=_main,_malloc,_free

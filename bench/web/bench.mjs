@@ -7,8 +7,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
-import { HEIGHT, MAX_STEPS, Session, WIDTH, launchBrowser, pagePath, pageUrl } from '../../tests/web/harness.mjs';
+import {
+  HEIGHT, MAX_STEPS, Session, WIDTH, launchBrowser, launchFirefox, pagePath, pageUrl,
+} from '../../tests/web/harness.mjs';
 
 const RUNS = Number(process.argv[2] || 15);
 const SIZE_BUDGET = 1024 * 1024;
@@ -128,16 +129,11 @@ function oneFill(s) {
   }, WIDTH, HEIGHT);
 }
 
-// The same start-up in Firefox ESR (WebDriver BiDi), where it is installed.
-const FIREFOX = '/usr/bin/firefox-esr';
-
+// The same start-up in Firefox ESR, where it is installed.
 async function firefoxStart(baselineUrl) {
-  if (!fs.existsSync(FIREFOX)) return null;
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-firefox-'));
-  const browser = await puppeteer.launch({
-    browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir,
-    defaultViewport: { width: 1400, height: 1000 },
-  });
+  const firefox = await launchFirefox();
+  if (!firefox) return null;
+  const { browser } = firefox;
   try {
     await firstPaint(browser, pageUrl);
     await firstPaint(browser, baselineUrl);
@@ -148,8 +144,7 @@ async function firefoxStart(baselineUrl) {
     }
     return start;
   } finally {
-    await browser.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
+    await firefox.close();
   }
 }
 

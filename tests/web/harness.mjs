@@ -50,6 +50,25 @@ export async function launchBrowser(extraArgs = []) {
   };
 }
 
+// Debian's Firefox ESR over WebDriver BiDi, where it is installed; null
+// where it is not.
+export const FIREFOX = '/usr/bin/firefox-esr';
+export async function launchFirefox() {
+  if (!fs.existsSync(FIREFOX)) return null;
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir,
+    defaultViewport: { width: 1400, height: 1000 },
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      fs.rmSync(userDataDir, { recursive: true, force: true });
+    },
+  };
+}
+
 // Installed before the page's own scripts: records the data-state history and
 // counts the picture marks with an observer, so a page that clears its marks
 // still gets counted. Exposes read-only helpers under one unlikely name.
