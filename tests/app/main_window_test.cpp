@@ -52,6 +52,27 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*Form2->BitBtn1));
     }
 
+    // As the desktop's buttons do: Right and Down move the focus to the next
+    // control in tab order, Left and Up to the one before, round the window.
+    void anArrowOnAFocusedButtonMovesTheFocusRoundTheTabOrder() {
+        QVERIFY(Start());
+        TControl* const order[] = {Form2->BitBtn1, Form2->BitBtn2, Form2->ScrollBar1,
+                                   Form2->Button1};
+        const int count = static_cast<int>(std::size(order));
+        const std::pair<Qt::Key, int> arrows[] = {
+            {Qt::Key_Right, 1}, {Qt::Key_Down, 1}, {Qt::Key_Left, -1}, {Qt::Key_Up, -1}};
+        for (const int at : {0, 1, 3}) { // the buttons
+            for (const auto& [key, step] : arrows) {
+                order[at]->SetFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*order[at]));
+                UserKey(Form2, key);
+                QCOMPARE(QApplication::focusWidget(), QtWidget(*order[(at + step + count) % count]));
+            }
+        }
+        QCOMPARE(Unit2::n, 1);
+        QVERIFY(!Application->Terminated());
+    }
+
     void staircaseIsTheListedOne_data() { AddListedRows({kMainBase}, {skRight}); }
     void staircaseIsTheListedOne() {
         QFETCH(ListedSlices, row);

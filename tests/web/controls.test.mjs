@@ -176,6 +176,27 @@ for (const form of FORMS) {
   });
 }
 
+for (const form of FORMS) {
+  test(`${form}: an arrow on a focused button moves the focus as Tab and Shift+Tab do`, { timeout: 30_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await show(s, form);
+      const order = TAB_ORDER[form];
+      for (const name of order.filter((control) => control !== 'ScrollBar1')) {
+        const at = order.indexOf(name);
+        for (const [key, step] of [['ArrowRight', 1], ['ArrowDown', 1], ['ArrowLeft', -1], ['ArrowUp', -1]]) {
+          await s.focusOn(form, name);
+          await s.press(key);
+          assert.deepEqual(await s.focused(), { form, name: order[(at + step + order.length) % order.length] },
+            `${key} on ${name}`);
+        }
+      }
+      const snap = await s.snapshot();
+      assert.equal(snap.state, 'running', 'an arrow clicked a button');
+      assert.equal(snap.forms[form].label, '1', 'an arrow changed the steps');
+    });
+  });
+}
+
 const formulaOn = (form, n) => async (s) => assertPicture(s, session.refs, form, n, { formula: true });
 const ended = async (s) => {
   await s.until(() => window.__velmoraProbe.snapshot().state === 'ended', null, 'data-state "ended"');

@@ -211,20 +211,34 @@ document.addEventListener("focusout", (event) => {
   });
 });
 
+// Moves the focus `step` controls on (1 or -1) round the tab order of the
+// window that has it; whether there was a control to move to.
+function moveFocus(step) {
+  const form = focusedForm();
+  const order = form ? tabbable(form) : [];
+  if (order.length === 0) return false;
+  const at = order.indexOf(document.activeElement);
+  const next = at < 0 ? (step < 0 ? order.length - 1 : 0) : (at + step + order.length) % order.length;
+  order[next].focus();
+  return true;
+}
+
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
 document.addEventListener("keydown", (event) => {
   if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-  const form = focusedForm();
-  if (!form) return;
-  const order = tabbable(form);
-  if (order.length === 0) return;
-  event.preventDefault();
-  const at = order.indexOf(document.activeElement);
-  const step = event.shiftKey ? -1 : 1;
-  const next = at < 0 ? (event.shiftKey ? order.length - 1 : 0)
-                      : (at + step + order.length) % order.length;
-  order[next].focus();
+  if (moveFocus(event.shiftKey ? -1 : 1)) event.preventDefault();
+});
+
+// An arrow key on a focused button moves the focus as on the desktop: Right
+// and Down to the next control in tab order, Left and Up to the one before.
+const ARROW_STEPS = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+document.addEventListener("keydown", (event) => {
+  const step = ARROW_STEPS[event.key];
+  if (!step || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+  const target = event.target;
+  if (!(target instanceof Element) || !target.matches(".window .button")) return;
+  if (moveFocus(step)) event.preventDefault();
 });
 
 // F6 and Shift+F6 move the keyboard to the next or the previous open window,
