@@ -66,7 +66,8 @@ private slots:
                 order[at]->SetFocus();
                 QTRY_COMPARE(QApplication::focusWidget(), QtWidget(*order[at]));
                 UserKey(Form2, key);
-                QCOMPARE(QApplication::focusWidget(), QtWidget(*order[(at + step + count) % count]));
+                QCOMPARE(QApplication::focusWidget(),
+                         QtWidget(*order[(at + step + count) % count]));
             }
         }
         QCOMPARE(Unit2::n, 1);
