@@ -10,8 +10,8 @@
 
 #include <controls.h>
 #include <form.h>
-#include <presentation.h>
 #include <functional>
+#include <presentation.h>
 #include <string>
 
 namespace velmora {

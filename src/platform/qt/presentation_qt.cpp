@@ -15,10 +15,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QToolButton>
-#include <QWindow>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <controls.h>

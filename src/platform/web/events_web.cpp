@@ -15,9 +15,7 @@
 #include <string_view>
 
 namespace velmora::web {
-namespace {
-
-} // namespace
+namespace {} // namespace
 } // namespace velmora::web
 
 using namespace velmora;
