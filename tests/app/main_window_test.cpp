@@ -74,6 +74,38 @@ private slots:
         QVERIFY(!Application->Terminated());
     }
 
+    // A focused control must be seen, in each style the program may get.
+    void theFocusedScrollBarShowsItsFocus_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << QString("Fusion");
+        QTest::newRow("Windows") << QString("Windows");
+    }
+    void theFocusedScrollBarShowsItsFocus() {
+        QFETCH(QString, style);
+        QApplication::setStyle(style);
+        QVERIFY(Start());
+        QWidget* bar = QtWidget(*Form2->ScrollBar1);
+        Form2->BitBtn1->SetFocus();
+        QTRY_VERIFY(!bar->hasFocus());
+        const QImage unfocused = bar->grab().toImage();
+        Form2->ScrollBar1->SetFocus();
+        QTRY_VERIFY(bar->hasFocus());
+        const QImage focused = bar->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        QRect changed;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    changed |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        // The mark: on the thumb, which stands at the left at one step.
+        QVERIFY2(changed.width() >= 3 && changed.height() >= 8,
+                 qPrintable(QString("marked %1x%2").arg(changed.width()).arg(changed.height())));
+        QVERIFY(changed.right() < focused.width() / 2);
+    }
+
     void staircaseIsTheListedOne_data() { AddListedRows({kMainBase}, {skRight}); }
     void staircaseIsTheListedOne() {
         QFETCH(ListedSlices, row);

@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <map>
 
 namespace velmora {
@@ -71,6 +74,34 @@ protected:
         // Reported back as valueChanged.
         setValue(bar_.PositionAfter(key->second));
         event->accept();
+    }
+
+    // No style marks a focused scroll bar: its thumb gets a dotted outline,
+    // as the page's does.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) {
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                    QStyle::SC_ScrollBarSlider, this);
+        const QRect mark = thumb.adjusted(3, 3, -4, -4);
+        if (mark.width() < 1 || mark.height() < 1) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(mark);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollBar::focusOutEvent(event);
+        update();
     }
 
 private:
