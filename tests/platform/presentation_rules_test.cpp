@@ -1,7 +1,9 @@
 // The presentation view's rules, which both backends follow: where its parts
 // go, what makes a tap, and how the wheel gathers into steps.
 #include <gtest/gtest.h>
+#include <ostream>
 #include <presentation.h>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -35,6 +37,11 @@ const LayoutCase kLayouts[] = {
      {-21, 0, 242, 116}, 0.25, {0, 82, 200, 18}, 12, {148, 8, 44, 44}},
 };
 // clang-format on
+
+// A row is named by its name, in the test's name and in a failure.
+void PrintTo(const LayoutCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PresentationLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -108,6 +115,10 @@ const WheelCase kWheels[] = {
     {"BackAndForthCancels", {0.4, -0.4, 0.4}, {0, 0, 0}},
     {"EachNotchOfATurnIsAStep", {1, 1, -1}, {1, 1, -1}},
 };
+
+void PrintTo(const WheelCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PresentationWheel : public testing::TestWithParam<WheelCase> {};
 
