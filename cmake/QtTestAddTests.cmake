@@ -10,9 +10,11 @@ endif()
 function(velmora_qtest_list_functions out failure)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "BINARY;CMAKE_COMMAND" "DISCOVERY_ENVIRONMENT")
     # Qt Test prints one "name()" line per test function; init, cleanup and
-    # the _data functions are not tests and are left out.
+    # the _data functions are not tests and are left out. It then exits
+    # without taking the application down, so a sanitizer's leak check,
+    # which the tests themselves keep, is off for the listing.
     execute_process(
-        COMMAND "${arg_CMAKE_COMMAND}" -E env ${arg_DISCOVERY_ENVIRONMENT}
+        COMMAND "${arg_CMAKE_COMMAND}" -E env ${arg_DISCOVERY_ENVIRONMENT} ASAN_OPTIONS=detect_leaks=0
                 "${arg_BINARY}" -functions
         OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
         TIMEOUT 30)
