@@ -117,6 +117,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
     for (const auto& [dom, key] : keys) {
         if (dom == name) {
             TPresentation::KeyPressed(key);
+            return;
         }
     }
 }
