@@ -50,27 +50,25 @@ for (const [how, end] of endings) {
   });
 }
 
-test('a finger drags the thumb and a title bar to the end of the drag', { timeout: 60_000 }, async (t) => {
+test('a finger drags the thumb to the end of the drag; the title bar keeps the window where it is laid out', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
-    // Right of the thumb's centre: the browser's touch adjustment takes a
-    // point at the very centre of the narrow thumb for the arrow beside it.
-    const box = await s.rect('Form2', 'ScrollBar1', 'thumb');
-    const thumb = { x: box.left + box.width * 0.75, y: box.top + box.height / 2 };
+    const thumb = centre(await s.rect('Form2', 'ScrollBar1', 'thumb'));
+    const track = await s.rect('Form2', 'ScrollBar1', 'track');
     await s.page.touchscreen.touchStart(thumb.x, thumb.y);
-    await slide(s, thumb, { x: thumb.x + 300, y: thumb.y }, 15);
+    await slide(s, thumb, { x: thumb.x + track.width / 3, y: thumb.y }, 15);
     await s.page.touchscreen.touchEnd();
-    // 300 of the track's 880 pixels: about a third of the way to 200.
+    // A third of the track: about a third of the way to 200.
     await s.until(() => Number(window.__velmoraProbe.snapshot().forms.Form2.label) >= 60, null,
-      'the thumb to follow the finger for 300 pixels');
+      'the thumb to follow the finger for a third of the track');
 
+    // Under a finger the windows take the view as laid out: a drag on the
+    // title bar moves nothing.
     const before = await s.rect('Form2');
     const title = { x: before.left + 200, y: before.top + 12 };
     await s.page.touchscreen.touchStart(title.x, title.y);
-    // Within the view: the window, centred, has some 23 pixels each side.
     await slide(s, title, { x: title.x + 10, y: title.y + 150 }, 15);
     await s.page.touchscreen.touchEnd();
-    const after = await s.rect('Form2');
-    assert.deepEqual([after.left - before.left, after.top - before.top], [10, 150]);
+    assert.deepEqual(await s.rect('Form2'), before);
   }, { viewport: TABLET });
 });
 

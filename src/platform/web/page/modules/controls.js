@@ -1,8 +1,10 @@
 // Controls: labels, buttons, text fields and pictures as elements, with
 // their names, places, fonts, texts and what a screen reader is told.
 
-import { controls, css, fontOf, forms } from "./common.js";
+import { controls, css, forms } from "./common.js";
 import { velmoraClick, velmoraEdit } from "./program.js";
+import { fingerLayout, programBox, programFont } from "./finger.js";
+import { relay } from "./screen.js";
 import { createScrollBar, layoutScrollBar } from "./scroll_bar.js";
 import { focusedForm } from "./windows.js";
 
@@ -25,6 +27,8 @@ export function createControl(formId, id, kind) {
     element.type = "text";
     element.className = "edit";
     element.spellcheck = false;
+    // The lesson's fields take numbers: a phone offers its keys for them.
+    element.inputMode = "decimal";
     element.addEventListener("input", () => velmoraEdit(id, element.value));
   } else {
     element = document.createElement("canvas");
@@ -39,26 +43,31 @@ export function createControl(formId, id, kind) {
 
 export const controlName = (id, value) => { controls.get(id).element.dataset.name = value; };
 
+// The program's box for a control; under a finger the layout's holds.
 export function geometry(id, x, y, width, height) {
   const control = controls.get(id);
-  const style = control.element.style;
-  style.left = x + "px";
-  style.top = y + "px";
-  style.width = width + "px";
-  style.height = height + "px";
+  control.box = [x, y, width, height];
+  if (fingerLayout) {
+    relay();
+    return;
+  }
+  programBox(control);
   if (control.kind === "scrollbar") layoutScrollBar(control);
 }
 
 export function font(id, pixels, bold, rgb) {
   const control = controls.get(id);
-  control.element.style.font = fontOf(pixels, bold);
+  control.font = [pixels, bold];
+  programFont(control);
   control.element.style.color = css(rgb);
+  relay();
 }
 
 export function text(id, value) {
   const control = controls.get(id);
   delete control.runs;
   (control.element.querySelector(".text") || control.element).textContent = value;
+  relay();
 }
 
 // Subscripts and a fraction's parts are this much of the label's font; they
@@ -89,9 +98,13 @@ export function formattedText(id, encoded, spoken) {
   heard.textContent = spoken;
   heard.style.cssText = HEARD_ONLY;
   control.element.replaceChildren(seen, heard);
+  relay();
 }
 
-export const visible = (id, shown) => { controls.get(id).element.style.display = shown ? "" : "none"; };
+export function visible(id, shown) {
+  controls.get(id).element.style.display = shown ? "" : "none";
+  relay();
+}
 export const enabled = (id, on) => {
   const element = controls.get(id).element;
   if ("disabled" in element) element.disabled = !on;

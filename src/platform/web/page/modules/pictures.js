@@ -4,6 +4,7 @@
 
 import { controls } from "./common.js";
 import { velmoraPaint } from "./program.js";
+import { fingerLayout } from "./finger.js";
 import { pictureScale } from "./screen.js";
 
 let pictureCount = 0;
@@ -12,11 +13,14 @@ const dirty = new Set();
 
 // The picture's place in its window keeps its own size in window pixels;
 // the canvas holds as many pixels as the screen shows there.
+// Under a finger the picture's place is the layout's (finger.js).
 export function picture(id, width, height) {
   const canvas = controls.get(id).element;
   Object.assign(controls.get(id), { width, height });
-  canvas.style.width = width + "px";
-  canvas.style.height = height + "px";
+  if (!fingerLayout) {
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+  }
   canvas.width = width;
   canvas.height = height;
 }
@@ -39,7 +43,11 @@ export function pictureChanged(id) {
   queueMicrotask(() => {
     flushQueued = false;
     // The program answers with paint.
-    for (const each of dirty) velmoraPaint(each, pictureScale);
+    for (const each of dirty) {
+      const control = controls.get(each);
+      control.paintedScale = control.fingerScale;
+      velmoraPaint(each, fingerLayout && control.fingerScale ? control.fingerScale : pictureScale);
+    }
 
     dirty.clear();
     performance.mark("velmora-picture");

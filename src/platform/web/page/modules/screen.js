@@ -1,33 +1,60 @@
 // The screen: the windows fit the view, and pictures are drawn for its
 // pixels.
 //
-// Where the main window fits the view at its own size, the windows are shown
-// one to one with the main window centred; where it does not (a phone, a
-// portrait tablet), they are scaled down as a whole until it fits, so that
-// nothing needs panning. The browser maps pointers through the scale; the
-// program draws each picture at the size it then takes in device pixels.
+// Where the main window fits the view at its own size and the pointer is a
+// mouse's, the windows are shown one to one with the main window centred.
+// Where the pointer is a finger, or the main window would have to be shown
+// smaller (a phone, a portrait tablet), the windows are laid out for a
+// finger instead (finger.js). The program draws each picture at the size it
+// takes in device pixels.
 
-import { desktop, forms } from "./common.js";
-import { repaintPictures } from "./pictures.js";
+import { controls, desktop, forms } from "./common.js";
+import {
+  fingerLayout, layForFinger, programBox, programFont, programPlacement, useFingerLayout,
+} from "./finger.js";
+import { pictureChanged, repaintPictures } from "./pictures.js";
+import { layoutScrollBar } from "./scroll_bar.js";
 
 export let pageScale = 1; // CSS pixels per window pixel
 export let pictureScale = 1; // device pixels per picture pixel
 let offset = [0, 0]; // where the desktop's origin lies in the view
+const coarse = matchMedia("(pointer: coarse)");
 
-export function mainWindow() {
-  for (const form of forms.values()) return form.element;
+export function mainForm() {
+  for (const form of forms.values()) return form;
   return null;
+}
+
+export const mainWindow = () => mainForm()?.element ?? null;
+
+// The main window's frame as the program placed it, measured while shown so.
+function ownFrame(form) {
+  if (!fingerLayout) {
+    const element = form.element;
+    form.ownFrame = { left: element.offsetLeft, top: element.offsetTop,
+                      width: element.offsetWidth, height: element.offsetHeight };
+  }
+  return form.ownFrame;
 }
 
 // The rule (velmoraFit) is the shell's.
 export function fitToScreen() {
-  const main = mainWindow();
-  if (!main || !main.offsetWidth) return;
+  const main = mainForm();
+  if (!main || !main.element.offsetWidth) return;
   const view = document.documentElement;
   const ratio = window.devicePixelRatio || 1;
   const fit = velmoraFit({ width: view.clientWidth, height: view.clientHeight }, ratio,
-                         { left: main.offsetLeft, top: main.offsetTop,
-                           width: main.offsetWidth, height: main.offsetHeight });
+                         ownFrame(main));
+  const finger = coarse.matches || fit.scale < 1;
+  if (finger !== fingerLayout) switchLayout(finger);
+  if (finger) {
+    pageScale = 1;
+    offset = [0, 0];
+    desktop().style.transform = "none";
+    layForFinger();
+    afterLayout();
+    return;
+  }
   pageScale = fit.scale;
   offset = [fit.x, fit.y];
   desktop().style.transform =
@@ -37,6 +64,50 @@ export function fitToScreen() {
     pictureScale = scale;
     repaintPictures();
   }
+}
+
+// Into the finger layout or back: text sizes change with it, and the
+// program's boxes return.
+function switchLayout(finger) {
+  useFingerLayout(finger);
+  for (const control of controls.values()) {
+    programFont(control);
+    if (!finger && control.box) programBox(control);
+  }
+  for (const form of forms.values()) {
+    programFont(form, form.client);
+    if (!finger) programPlacement(form);
+  }
+  if (!finger) {
+    for (const control of controls.values()) control.fingerScale = 0;
+    afterLayout();
+    repaintPictures();
+  }
+}
+
+// Scroll bars place their thumbs in their new width, and each picture is
+// drawn again where its size changed.
+function afterLayout() {
+  for (const [id, control] of controls) {
+    if (control.kind === "scrollbar") layoutScrollBar(control);
+    if (control.kind === "image" && control.width && control.fingerScale !== control.paintedScale) {
+      pictureChanged(id);
+    }
+  }
+}
+
+// The windows again once the current event is done, where the finger
+// layout is in use: a text, a control or a window changed.
+let relayQueued = false;
+export function relay() {
+  if (!fingerLayout || relayQueued) return;
+  relayQueued = true;
+  queueMicrotask(() => {
+    relayQueued = false;
+    if (!fingerLayout) return;
+    layForFinger();
+    afterLayout();
+  });
 }
 
 // The part of the desktop the view shows, in window pixels: where windows
@@ -51,6 +122,7 @@ export function viewArea() {
 
 function watchScreen() {
   addEventListener("resize", fitToScreen);
+  coarse.addEventListener("change", fitToScreen);
   const ratio = window.devicePixelRatio || 1;
   matchMedia(`(resolution: ${ratio}dppx)`)
     .addEventListener("change", () => { fitToScreen(); watchScreen(); }, { once: true });

@@ -1,10 +1,11 @@
 // The scroll bar: two arrows, the track and the thumb.
 
 import { controls, wheelNotches } from "./common.js";
+import { TARGET, fingerLayout } from "./finger.js";
 import { velmoraScroll, velmoraScrollKey } from "./program.js";
 
-const ARROW = 17;
-const THUMB = 17;
+// An arrow's and the thumb's width: a desktop's, or a finger's.
+const partWidth = () => (fingerLayout ? TARGET : 17);
 
 export function createScrollBar(id, control) {
   const element = document.createElement("div");
@@ -39,47 +40,56 @@ export function createScrollBar(id, control) {
     };
     for (const type of ends) part.addEventListener(type, release);
   };
-  element.querySelector(".left").addEventListener("pointerdown", (event) =>
-    repeat(event, () => (go(control.position - control.small), true)));
-  element.querySelector(".right").addEventListener("pointerdown", (event) =>
-    repeat(event, () => (go(control.position + control.small), true)));
   const track = element.querySelector(".track");
   const thumb = element.querySelector(".thumb");
-  track.addEventListener("pointerdown", (event) => {
-    if (event.target === thumb) return;
-    const x = event.clientX;
-    repeat(event, () => {
-      const box = thumb.getBoundingClientRect();
-      if (x < box.left) go(control.position - control.large);
-      else if (x >= box.right) go(control.position + control.large);
-      else return false; // the thumb has reached the pointer
-      return true;
-    });
-  });
-  thumb.addEventListener("pointerdown", (event) => {
+  const pageTowards = (x) => () => {
+    const box = thumb.getBoundingClientRect();
+    if (x < box.left) go(control.position - control.large);
+    else if (x >= box.right) go(control.position + control.large);
+    else return false; // the thumb has reached the pointer
+    return true;
+  };
+  // The bar alone listens, and takes the part under the pointer by where
+  // the parts are drawn, the thumb before all: a finger on the thumb takes
+  // it even where it stands against an arrow, and the browser has no
+  // smaller targets to move a finger's press to.
+  element.addEventListener("pointerdown", (event) => {
     if (event.button !== 0) return;
+    const x = event.clientX;
+    const inside = (part) => {
+      const box = part.getBoundingClientRect();
+      return x >= box.left && x < box.right;
+    };
+    if (inside(thumb)) drag(event);
+    else if (inside(element.querySelector(".left"))) {
+      repeat(event, () => (go(control.position - control.small), true));
+    } else if (inside(element.querySelector(".right"))) {
+      repeat(event, () => (go(control.position + control.small), true));
+    } else {
+      repeat(event, pageTowards(x));
+    }
+  });
+  const drag = (event) => {
     event.preventDefault();
     element.focus();
-    thumb.setPointerCapture(event.pointerId);
+    element.setPointerCapture(event.pointerId);
     const grab = event.clientX - thumb.getBoundingClientRect().left;
     const move = (e) => {
+      if (e.pointerId !== event.pointerId) return;
       const box = track.getBoundingClientRect(); // in the page's (zoomed) pixels
       const scale = box.width / track.clientWidth;
-      const span = (track.clientWidth - THUMB) * scale;
+      const span = (track.clientWidth - thumb.offsetWidth) * scale;
       const offset = e.clientX - grab - box.left;
       go(control.min + Math.round((offset / span) * (control.max - control.min)));
     };
+    const ends = ["pointerup", "pointercancel", "lostpointercapture"];
     const up = () => {
-      thumb.removeEventListener("pointermove", move);
-      for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) {
-        thumb.removeEventListener(type, up);
-      }
+      element.removeEventListener("pointermove", move);
+      for (const type of ends) element.removeEventListener(type, up);
     };
-    thumb.addEventListener("pointermove", move);
-    for (const type of ["pointerup", "pointercancel", "lostpointercapture"]) {
-      thumb.addEventListener(type, up);
-    }
-  });
+    element.addEventListener("pointermove", move);
+    for (const type of ends) element.addEventListener(type, up);
+  };
   // The wheel moves the thumb a small change a notch, towards Max when
   // turned down or right.
   let turned = 0;
@@ -102,10 +112,11 @@ export function createScrollBar(id, control) {
 export function layoutScrollBar(control) {
   const track = control.element.querySelector(".track");
   const thumb = control.element.querySelector(".thumb");
-  const span = parseInt(control.element.style.width || "0", 10) - 2 * ARROW - THUMB;
+  const part = partWidth();
+  const span = parseInt(control.element.style.width || "0", 10) - 3 * part;
   const extent = control.max - control.min;
   const at = extent > 0 ? Math.round(((control.position - control.min) * span) / extent) : 0;
-  track.style.width = Math.max(0, span + THUMB) + "px";
+  track.style.width = Math.max(0, span + part) + "px";
   thumb.style.left = Math.max(0, at) + "px";
 }
 

@@ -1,9 +1,10 @@
 // Windows: a frame with a title bar and a client area per form; modal
 // showing; the keyboard's way between controls.
 
-import { controls, css, desktop, fontOf, forms, nextLayer } from "./common.js";
+import { controls, css, desktop, forms, nextLayer } from "./common.js";
 import { velmoraClose } from "./program.js";
-import { fitToScreen, mainWindow, pageScale, viewArea } from "./screen.js";
+import { fingerLayout, programFont, programPlacement } from "./finger.js";
+import { fitToScreen, mainWindow, pageScale, relay, viewArea } from "./screen.js";
 
 export function createForm(id) {
   const element = document.createElement("div");
@@ -45,7 +46,8 @@ export function createForm(id) {
 function dragByTitle(element) {
   const bar = element.querySelector(".titlebar");
   bar.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 || event.target.closest(".close")) return;
+    // Under a finger a window keeps the place the layout gives it.
+    if (event.button !== 0 || event.target.closest(".close") || fingerLayout) return;
     const [startLeft, startTop] = [element.offsetLeft, element.offsetTop];
     const [startX, startY] = [event.clientX, event.clientY];
     bar.setPointerCapture(event.pointerId);
@@ -78,18 +80,19 @@ export const formCaption = (id, caption) => {
 };
 export const formColor = (id, rgb) => { forms.get(id).client.style.background = css(rgb); };
 export const formFont = (id, pixels, bold, rgb) => {
-  const client = forms.get(id).client;
-  client.style.font = fontOf(pixels, bold);
-  client.style.color = css(rgb);
+  const form = forms.get(id);
+  form.font = [pixels, bold];
+  programFont(form, form.client);
+  form.client.style.color = css(rgb);
+  relay();
 };
 
+// The program's place for a window; under a finger the layout's holds.
 export function formPlacement(id, x, y, width, height) {
   const form = forms.get(id);
-  form.element.style.left = x + "px";
-  form.element.style.top = y + "px";
-  form.client.style.width = width + "px";
-  form.client.style.height = height + "px";
-  Object.assign(form, { width, height });
+  Object.assign(form, { width, height, placement: [x, y, width, height] });
+  if (fingerLayout) relay();
+  else programPlacement(form);
 }
 
 // Where windows go is the program's arithmetic: the page reports a
@@ -101,9 +104,11 @@ export function formFrame(id) {
 }
 
 export function moveForm(id, x, y) {
-  const element = forms.get(id).element;
-  element.style.left = x + "px";
-  element.style.top = y + "px";
+  const form = forms.get(id);
+  if (form.placement) form.placement = [x, y, form.placement[2], form.placement[3]];
+  if (fingerLayout) return;
+  form.element.style.left = x + "px";
+  form.element.style.top = y + "px";
 }
 
 export function tabOrder(id, ids) {
@@ -113,6 +118,7 @@ export function tabOrder(id, ids) {
 export function showForm(id) {
   forms.get(id).element.style.display = "";
   if (forms.get(id).element === mainWindow()) fitToScreen();
+  else relay();
 }
 
 // A window closed with the focus in it hands it to the window now in use,
@@ -121,6 +127,7 @@ export function hideForm(id) {
   const element = forms.get(id).element;
   const hadFocus = element.contains(document.activeElement);
   element.style.display = "none";
+  relay();
   const next = hadFocus ? activeForm() : null;
   if (next) takeFocus(next);
 }
@@ -133,7 +140,10 @@ function raiseForm(form) {
   }
 }
 
-export const keepAbove = (id, owner) => { forms.get(id).above = forms.get(owner); };
+export function keepAbove(id, owner) {
+  forms.get(id).above = forms.get(owner);
+  relay();
+}
 
 export function bringToFront(id) {
   const form = forms.get(id);
