@@ -12,9 +12,15 @@ import { mulberry32, nextEvent } from './random_events.mjs';
 import { Player } from './random_play.mjs';
 import { observe, VIEW_INIT, wordDigest } from './random_view.mjs';
 
-// Touch as a tablet has it, with a mouse too; wide enough for the main
-// window and the companion beside it.
+// A touch screen with a mouse too, wide enough for the main window and the
+// companion beside it: a laptop whose primary pointer is its touchpad, so
+// that the windows keep their own size. The browser's touch emulation makes
+// every touch screen the primary pointer; the laptop answers for it.
 const VIEWPORT = { width: 1600, height: 1000, hasTouch: true };
+const FINE_PRIMARY = `;(() => {
+  const own = window.matchMedia.bind(window);
+  window.matchMedia = (query) => own(query.replace('(pointer: coarse)', '(pointer: fine)'));
+})();`;
 
 // velmora-render's digests by its arguments, rendered two at a time into the
 // run's shared folder (VELMORA_REF_CACHE) or one of this process's.
@@ -81,7 +87,7 @@ function learn(model, effects) {
 // ({index, message}). Returns the events played and the failure, if any.
 // `progress` hears the count every 1000 events.
 export async function runEvents(browser, refs, { events = null, seed = 0, count = 0, progress = null } = {}) {
-  const s = await Session.open(browser, { viewport: VIEWPORT, init: VIEW_INIT });
+  const s = await Session.open(browser, { viewport: VIEWPORT, init: VIEW_INIT + FINE_PRIMARY });
   const cdp = await s.page.createCDPSession();
   await cdp.send('Page.setDownloadBehavior', { behavior: 'deny' });
   const player = new Player(s, cdp);
