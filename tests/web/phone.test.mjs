@@ -94,6 +94,30 @@ for (const [name, viewport] of [['a phone', PHONE], ['a tablet', TABLET], ['a ph
   });
 }
 
+test('on a phone on its side a finger scrolls the menu to its last item, choosing none', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    await longPressMenu(s);
+    const menu = await seenMenu(s);
+    assert.ok(menu.scrolls, `the menu does not scroll: ${menu.box.height} pixels tall in a view of ${menu.view.height}`);
+    const last = menu.items[menu.items.length - 1];
+    assert.ok(last.bottom > menu.box.bottom, 'the last item is in view before the swipe');
+    const x = (menu.box.left + menu.box.right) / 2;
+    const from = menu.box.bottom - 20;
+    await s.page.touchscreen.touchStart(x, from);
+    for (let k = 1; k <= 10; k++) await s.page.touchscreen.touchMove(x, from - 20 * k);
+    await s.page.touchscreen.touchEnd();
+    await s.until(() => {
+      const menu = document.querySelector('.menu:not([hidden])');
+      const items = menu.querySelectorAll('[role^=menuitem]');
+      return items[items.length - 1].getBoundingClientRect().bottom <= menu.getBoundingClientRect().bottom;
+    }, null, 'the last item to scroll into the menu');
+    assert.equal(await menuOpen(s), true, 'the swipe closed the menu');
+    const snapshot = await s.snapshot();
+    assert.equal(snapshot.forms.Form2.label, '1');
+    assert.equal(await s.page.$('#velmora-presentation'), null, 'the swipe chose an item');
+  }, { viewport: PHONE_ON_ITS_SIDE });
+});
+
 test('with a mouse the menu keeps its compact items and shows its shortcut keys', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     const at = centre(await s.rect('Form2', 'Image1'));
