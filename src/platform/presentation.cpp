@@ -52,6 +52,16 @@ TPresentationLayout ArrangePresentation(int width, int height, double ratio, int
     const int scaledHeight = ScaledLength(pictureHeight, layout.scale);
     layout.picture = {(deviceWidth - scaledWidth) / 2, std::max((above - scaledHeight) / 2, 0),
                       scaledWidth, scaledHeight};
+    // On an upright screen a wide picture leaves room above and below: the
+    // band at the foot would stand far from it, so the band follows the
+    // picture and the two are centred together. A projector keeps it at the
+    // foot, where the eye looks for it.
+    if (height > width && scaledHeight < above) {
+        const double shownHeight = scaledHeight / ratio;
+        const int captionTop = static_cast<int>(std::lround((height - caption + shownHeight) / 2));
+        layout.caption.top = std::min(captionTop, height - caption);
+        layout.picture.top = std::max(DevicePixels(layout.caption.top, ratio) - scaledHeight, 0);
+    }
     return layout;
 }
 

@@ -31,7 +31,7 @@ struct TPresentationLayout {
     };
     Box picture;                // device pixels: the picture, drawn at `scale`
     double scale = 1;           // device pixels per picture pixel
-    Box caption;                // the band at the foot, in the screen's own pixels
+    Box caption;                // the caption's band, in the screen's own pixels
     int captionFontPixels = 12; // the caption's text height, likewise
     Box leave;                  // the round leave button for a finger, likewise
 };
@@ -39,7 +39,8 @@ struct TPresentationLayout {
 // The layout on a screen `width` x `height` of its own pixels, with `ratio`
 // device pixels to each, for a picture `pictureWidth` x `pictureHeight`:
 // the caption takes a band at the foot and the picture fills the rest with
-// its proportions, centred.
+// its proportions, centred. On a screen taller than wide the band follows
+// a picture that leaves room, and the two are centred together.
 TPresentationLayout ArrangePresentation(int width, int height, double ratio, int pictureWidth,
                                         int pictureHeight);
 

@@ -24,13 +24,23 @@ struct LayoutCase {
 
 // Worked by hand: the band is a fourteenth of the height (18 at least), its
 // text two thirds of it (12 at least); the picture fills what is above it,
-// in device pixels, between a quarter and eight times its size.
+// in device pixels, between a quarter and eight times its size. On a screen
+// taller than wide, with room to spare, the band lies right under the
+// picture and the two are centred: the phone's picture is 561 / 3 = 187 high,
+// so the band's top is (844 - 60 + 187) / 2 = 485.5, rounded to 486, and the
+// picture ends there, at 3 x 486 = 1458.
 // clang-format off
 const LayoutCase kLayouts[] = {
     {"FullHdProjector", 1920, 1080, 1, 969, 465,
      {0, 41, 1920, 921}, 1920.0 / 969, {0, 1003, 1920, 77}, 51, {1868, 8, 44, 44}},
     {"PhoneAtThreeDevicePixels", 390, 844, 3, 969, 465,
-     {0, 895, 1170, 561}, 1170.0 / 969, {0, 784, 390, 60}, 40, {338, 8, 44, 44}},
+     {0, 897, 1170, 561}, 1170.0 / 969, {0, 486, 390, 60}, 40, {338, 8, 44, 44}},
+    {"UprightTabletAtTwoDevicePixels", 768, 1024, 2, 969, 465,
+     {0, 583, 1536, 737}, 1536.0 / 969, {0, 660, 768, 73}, 48, {716, 8, 44, 44}},
+    {"PhoneOnItsSideKeepsTheBandAtTheFoot", 844, 390, 3, 969, 465,
+     {131, 0, 2269, 1089}, 1089.0 / 465, {0, 363, 844, 27}, 18, {792, 8, 44, 44}},
+    {"UprightPictureFillingAPhoneKeepsTheBandAtTheFoot", 390, 844, 1, 300, 800,
+     {48, 0, 294, 784}, 784.0 / 800, {0, 784, 390, 60}, 40, {338, 8, 44, 44}},
     {"SmallPictureStopsAtEightfold", 1400, 700, 1, 100, 50,
      {300, 125, 800, 400}, 8, {0, 650, 1400, 50}, 33, {1348, 8, 44, 44}},
     {"TinyScreenKeepsTheBandAndAQuarter", 200, 100, 1, 969, 465,
