@@ -80,16 +80,6 @@ std::optional<double> TTapTracker::Up(int pointer, double x, double y) {
     return tap ? std::optional(x) : std::nullopt;
 }
 
-int TWheelGatherer::Turn(double notches) {
-    gathered_ += notches;
-    if (std::abs(gathered_) < 0.5) {
-        return 0;
-    }
-    const int step = gathered_ > 0 ? 1 : -1;
-    gathered_ = 0;
-    return step;
-}
-
 void TPresentation::Show(TImage& image, const std::string& caption, TKeyEvent onKey) {
     View() = {&image, std::move(onKey), {}, {}};
     backend::ShowPresentation(image, caption);

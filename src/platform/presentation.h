@@ -5,9 +5,11 @@
 // sends arrows and page keys) go to the one who showed it; a tap, a click
 // and the wheel come to it as the arrow keys.
 //
-// The view's rules (its layout, what makes a tap, how the wheel gathers)
+// The view's rules (its layout, what makes a tap; the wheel's are in wheel.h)
 // live here; a backend paints what Arrange gives and reports raw input.
 #pragma once
+
+#include "wheel.h"
 
 #include <functional>
 #include <optional>
@@ -65,19 +67,6 @@ private:
 
     std::optional<Press> down_;
     bool spoilt_ = false; // a second pointer came while this one was down
-};
-
-// The wheel gathered into steps: a movement of half a notch or more is one
-// step, never more, so that a notch is one step whatever its size; a
-// touchpad's small movements add up to one.
-class TWheelGatherer {
-public:
-    // +1 (towards the user), -1 or 0 steps for a turn of `notches`.
-    int Turn(double notches);
-    void Reset() { gathered_ = 0; }
-
-private:
-    double gathered_ = 0;
 };
 
 class TPresentation {
