@@ -139,10 +139,12 @@ void TPresentation::PointerCancel() {
     View().taps.Cancel();
 }
 
-// As in a slide show: towards the user the next step.
-void TPresentation::WheelTurned(double notches) {
-    if (const int step = View().wheel.Turn(notches)) {
-        KeyPressed(step > 0 ? TPresentationKey::Right : TPresentationKey::Left);
+// As in a slide show: towards the user the next step, one a notch.
+void TPresentation::WheelTurned(double delta, TWheelUnit unit) {
+    const int steps = View().wheel.Turn(delta, unit);
+    const TPresentationKey key = steps > 0 ? TPresentationKey::Right : TPresentationKey::Left;
+    for (int step = 0; step < std::abs(steps); ++step) {
+        KeyPressed(key);
     }
 }
 

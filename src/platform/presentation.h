@@ -89,8 +89,8 @@ public:
 
     // From the backends, in the screen's own pixels: a key pressed in the
     // view; a pointer (a finger, a pen, a mouse's left button) down, moved,
-    // up and cancelled on a view `width` wide; the wheel turned by
-    // `notches`, towards the user positive; and the view closed by the
+    // up and cancelled on a view `width` wide; the wheel turned by `delta`
+    // (see TWheelGatherer), towards the user positive; and the view closed by the
     // system's own way out (leaving the browser's full screen, say). An
     // exception from what they set off is shown, not let through.
     static void KeyPressed(TPresentationKey key);
@@ -98,7 +98,7 @@ public:
     static void PointerMove(int pointer, double x, double y);
     static void PointerUp(int pointer, double x, double y, int width);
     static void PointerCancel();
-    static void WheelTurned(double notches);
+    static void WheelTurned(double delta, TWheelUnit unit);
     static void Closed();
 };
 
