@@ -277,6 +277,12 @@ int TScrollBar::PositionAfter(TScrollKey key) const {
     return std::clamp(position, min_, std::max(min_, max_));
 }
 
+void TScrollBar::WheelTurned(double delta, TWheelUnit unit) {
+    if (const int steps = wheel_.Turn(delta, unit)) {
+        SetPosition(position_ + steps * smallChange_);
+    }
+}
+
 bool TScrollBar::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Min" || name == "Max") {
         (name == "Min" ? min_ : max_) = AsInt(value);

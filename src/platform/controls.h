@@ -4,6 +4,7 @@
 #pragma once
 
 #include "component.h"
+#include "wheel.h"
 
 #include <canvas.h>
 #include <formatted_text.h>
@@ -175,6 +176,9 @@ public:
     // towards Max by SmallChange, Page Up and Page Down by LargeChange, Home
     // and End to the ends, clamped to Min..Max.
     int PositionAfter(TScrollKey key) const;
+    // The wheel turned over the bar (see TWheelGatherer): SmallChange a step,
+    // towards Max when turned down or right.
+    void WheelTurned(double delta, TWheelUnit unit);
 
     bool SetProperty(std::string_view name, const DefinitionValue& value) override;
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
@@ -188,6 +192,7 @@ private:
     int position_ = 0;
     int smallChange_ = 1;
     int largeChange_ = 1;
+    TWheelGatherer wheel_;
 };
 
 // A one-line text field the user types into.

@@ -90,16 +90,6 @@ std::optional<double> TTapTracker::Up(int pointer, double x, double y) {
     return tap ? std::optional(x) : std::nullopt;
 }
 
-int TWheelGatherer::Turn(double notches) {
-    gathered_ += notches;
-    if (std::abs(gathered_) < 0.5) {
-        return 0;
-    }
-    const int step = gathered_ > 0 ? 1 : -1;
-    gathered_ = 0;
-    return step;
-}
-
 void TPresentation::Show(TImage& image, const std::string& caption, TKeyEvent onKey) {
     View() = {&image, std::move(onKey), {}, {}};
     backend::ShowPresentation(image, caption);
@@ -159,10 +149,12 @@ void TPresentation::PointerCancel() {
     View().taps.Cancel();
 }
 
-// As in a slide show: towards the user the next step.
-void TPresentation::WheelTurned(double notches) {
-    if (const int step = View().wheel.Turn(notches)) {
-        KeyPressed(step > 0 ? TPresentationKey::Right : TPresentationKey::Left);
+// As in a slide show: towards the user the next step, one a notch.
+void TPresentation::WheelTurned(double delta, TWheelUnit unit) {
+    const int steps = View().wheel.Turn(delta, unit);
+    const TPresentationKey key = steps > 0 ? TPresentationKey::Right : TPresentationKey::Left;
+    for (int step = 0; step < std::abs(steps); ++step) {
+        KeyPressed(key);
     }
 }
 

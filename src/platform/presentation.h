@@ -5,9 +5,11 @@
 // sends arrows and page keys) go to the one who showed it; a tap, a click
 // and the wheel come to it as the arrow keys.
 //
-// The view's rules (its layout, what makes a tap, how the wheel gathers)
+// The view's rules (its layout, what makes a tap; the wheel's are in wheel.h)
 // live here; a backend paints what Arrange gives and reports raw input.
 #pragma once
+
+#include "wheel.h"
 
 #include <functional>
 #include <optional>
@@ -68,19 +70,6 @@ private:
     bool spoilt_ = false; // a second pointer came while this one was down
 };
 
-// The wheel gathered into steps: a movement of half a notch or more is one
-// step, never more, so that a notch is one step whatever its size; a
-// touchpad's small movements add up to one.
-class TWheelGatherer {
-public:
-    // +1 (towards the user), -1 or 0 steps for a turn of `notches`.
-    int Turn(double notches);
-    void Reset() { gathered_ = 0; }
-
-private:
-    double gathered_ = 0;
-};
-
 class TPresentation {
 public:
     using TKeyEvent = std::function<void(TPresentationKey key)>;
@@ -101,8 +90,8 @@ public:
 
     // From the backends, in the screen's own pixels: a key pressed in the
     // view; a pointer (a finger, a pen, a mouse's left button) down, moved,
-    // up and cancelled on a view `width` wide; the wheel turned by
-    // `notches`, towards the user positive; and the view closed by the
+    // up and cancelled on a view `width` wide; the wheel turned by `delta`
+    // (see TWheelGatherer), towards the user positive; and the view closed by the
     // system's own way out (leaving the browser's full screen, say). An
     // exception from what they set off is shown, not let through.
     static void KeyPressed(TPresentationKey key);
@@ -110,7 +99,7 @@ public:
     static void PointerMove(int pointer, double x, double y);
     static void PointerUp(int pointer, double x, double y, int width);
     static void PointerCancel();
-    static void WheelTurned(double notches);
+    static void WheelTurned(double delta, TWheelUnit unit);
     static void Closed();
 };
 

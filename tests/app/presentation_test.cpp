@@ -244,7 +244,8 @@ private slots:
     }
 
     // A board that acts as a mouse: clicks step by the halves as taps do; the
-    // wheel steps once an event, towards the user the next step.
+    // wheel steps once a notch, towards the user the next step, and a finer
+    // wheel's parts of a notch gather into one.
     void aMouseStepsByAClickOnEitherHalfAndByItsWheel() {
         QWidget* shown = Present("full-hd", 12);
         QVERIFY(shown != nullptr);
@@ -278,15 +279,16 @@ private slots:
             Qt::KeyboardModifiers modifiers;
             int n;
         } turns[] = {{-120, Qt::NoModifier, 12}, {120, Qt::NoModifier, 11},
-                     {-240, Qt::NoModifier, 12}, {-30, Qt::NoModifier, 12},
-                     {-30, Qt::NoModifier, 13},  {-120, Qt::ControlModifier, 13}};
+                     {-240, Qt::NoModifier, 13}, {-30, Qt::NoModifier, 13},
+                     {-30, Qt::NoModifier, 13},  {-30, Qt::NoModifier, 13},
+                     {-30, Qt::NoModifier, 14},  {-120, Qt::ControlModifier, 14}};
         for (const auto& [angle, modifiers, n] : turns) {
             turn(angle, modifiers);
             QCOMPARE(Unit2::n, n);
         }
         PresenterKey(shown, Qt::Key_Escape);
         QTRY_VERIFY(PresentationWindow() == nullptr);
-        QCOMPARE(Unit2::n, 13);
+        QCOMPARE(Unit2::n, 14);
     }
 };
 

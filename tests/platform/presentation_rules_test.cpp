@@ -1,9 +1,8 @@
 // The presentation view's rules, which both backends follow: where its parts
-// go, what makes a tap, and how the wheel gathers into steps.
+// go and what makes a tap.
 #include <gtest/gtest.h>
 #include <ostream>
 #include <presentation.h>
-#include <vector>
 
 namespace velmora {
 namespace {
@@ -107,42 +106,6 @@ TEST(PresentationTap, IgnoresTheReleaseOfAnotherPointer) {
     EXPECT_EQ(taps.Up(2, 10, 10), std::nullopt);
     EXPECT_EQ(taps.Up(1, 10, 10), std::optional<double>(10));
 }
-
-struct WheelCase {
-    const char* name;
-    std::vector<double> turns;
-    std::vector<int> steps;
-};
-
-// A notch is one step whatever its size; small movements gather; a step
-// starts the gathering anew.
-const WheelCase kWheels[] = {
-    {"OneNotchTowardsTheUser", {1}, {1}},
-    {"OneNotchAway", {-1}, {-1}},
-    {"ABigNotchIsStillOneStep", {3.6}, {1}},
-    {"HalfANotchIsAStep", {0.5}, {1}},
-    {"SmallMovementsGather", {0.2, 0.2, 0.2, 0.2}, {0, 0, 1, 0}},
-    {"BackAndForthCancels", {0.4, -0.4, 0.4}, {0, 0, 0}},
-    {"EachNotchOfATurnIsAStep", {1, 1, -1}, {1, 1, -1}},
-};
-
-void PrintTo(const WheelCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class PresentationWheel : public testing::TestWithParam<WheelCase> {};
-
-TEST_P(PresentationWheel, GathersIntoSteps) {
-    TWheelGatherer wheel;
-    std::vector<int> steps;
-    for (const double turn : GetParam().turns) {
-        steps.push_back(wheel.Turn(turn));
-    }
-    EXPECT_EQ(steps, GetParam().steps);
-}
-
-INSTANTIATE_TEST_SUITE_P(Turns, PresentationWheel, testing::ValuesIn(kWheels),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace velmora

@@ -67,7 +67,6 @@ bool HasTouchScreen() {
 }
 
 constexpr int kMousePointer = -1; // the left button, beside the touch points' ids
-constexpr double kNotch = 120;    // a wheel's notch in eighths of a degree
 
 QRect ToQRect(const TPresentationLayout::Box& box) {
     return QRect(box.left, box.top, box.width, box.height);
@@ -194,7 +193,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override {
         event->accept();
         if (!(event->modifiers() & Qt::ControlModifier)) { // a zoom, not a step
-            TPresentation::WheelTurned(-event->angleDelta().y() / kNotch);
+            TPresentation::WheelTurned(-event->angleDelta().y(), TWheelUnit::Eighth);
         }
     }
 

@@ -15,7 +15,14 @@
 #include <string_view>
 
 namespace velmora::web {
-namespace {} // namespace
+namespace {
+
+// A WheelEvent's deltaMode.
+TWheelUnit WheelUnit(int domMode) {
+    return domMode == 1 ? TWheelUnit::Line : domMode == 2 ? TWheelUnit::Page : TWheelUnit::Pixel;
+}
+
+} // namespace
 } // namespace velmora::web
 
 using namespace velmora;
@@ -48,6 +55,14 @@ EMSCRIPTEN_KEEPALIVE int velmora_scroll_key(int control, const char* domKey) {
     }
     Application->Guard([&] { bar->SetPosition(bar->PositionAfter(key->second)); });
     return 1;
+}
+
+// The wheel turned over a scroll bar: a WheelEvent's delta, the larger of
+// its two, and its deltaMode.
+EMSCRIPTEN_KEEPALIVE void velmora_scroll_wheel(int control, double delta, int domMode) {
+    if (auto* bar = web::Find<TScrollBar>(control)) {
+        Application->Guard([&] { bar->WheelTurned(delta, web::WheelUnit(domMode)); });
+    }
 }
 
 // The text the user made in a field.
@@ -142,8 +157,9 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_pointer(int what, int pointer, do
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_wheel(double notches) {
-    TPresentation::WheelTurned(notches);
+// The wheel turned in the view: a WheelEvent's deltaY and its deltaMode.
+EMSCRIPTEN_KEEPALIVE void velmora_presentation_wheel(double delta, int domMode) {
+    TPresentation::WheelTurned(delta, web::WheelUnit(domMode));
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {

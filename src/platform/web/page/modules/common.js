@@ -1,5 +1,5 @@
 // What every part of the page shares: the program's windows and controls by
-// number, their stacking, colours, fonts and the wheel's notches.
+// number, their stacking, colours and fonts.
 
 export const forms = new Map(); // id -> {element, client, tabOrder, lastFocus}
 export const controls = new Map(); // id -> {element, kind, form, ...}
@@ -10,8 +10,5 @@ let topLayer = 10;
 export const nextLayer = () => ++topLayer;
 
 export const css = (rgb) => "#" + (rgb >>> 0).toString(16).padStart(6, "0");
-// A wheel's turn in notches: a notch is 100 pixels, or 3 lines.
-export const wheelNotches = (delta, mode) => mode === WheelEvent.DOM_DELTA_PIXEL ? delta / 100
-  : mode === WheelEvent.DOM_DELTA_LINE ? delta / 3 : delta;
 export const fontOf = (pixels, bold) =>
   `${bold ? "bold " : ""}${Math.round(pixels)}px VelmoraSans`;

@@ -3,7 +3,6 @@
 // Its keys go to the program; leaving the full screen by the browser's own
 // way (Esc) leaves the view.
 
-import { wheelNotches } from "./common.js";
 import {
   velmoraPresentationClosed, velmoraPresentationKey, velmoraPresentationPaint,
   velmoraPresentationPointer, velmoraPresentationWheel,
@@ -65,7 +64,7 @@ function followPointers(element, key) {
   element.addEventListener("wheel", (event) => {
     if (event.ctrlKey) return; // the browser's zoom, or a touchpad's pinch
     event.preventDefault();
-    velmoraPresentationWheel(wheelNotches(event.deltaY, event.deltaMode));
+    velmoraPresentationWheel(event.deltaY, event.deltaMode);
   }, { passive: false });
 }
 

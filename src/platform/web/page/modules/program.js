@@ -37,6 +37,12 @@ export function velmoraScrollKey(control, key) {
   return withText(key, (address) => Module._velmora_scroll_key(control, address));
 }
 
+// A wheel's turn over a scroll bar: a WheelEvent's delta and deltaMode.
+export function velmoraScrollWheel(control, delta, mode) {
+  finishStart();
+  Module._velmora_scroll_wheel(control, delta, mode);
+}
+
 export function velmoraEdit(control, value) {
   finishStart();
   withText(value, (address) => Module._velmora_edit(control, address));
@@ -63,9 +69,10 @@ export function velmoraPresentationPointer(what, pointer, x, y, width) {
   Module._velmora_presentation_pointer(what, pointer, x, y, width);
 }
 
-export function velmoraPresentationWheel(notches) {
+// A WheelEvent's deltaY and deltaMode.
+export function velmoraPresentationWheel(delta, mode) {
   finishStart();
-  Module._velmora_presentation_wheel(notches);
+  Module._velmora_presentation_wheel(delta, mode);
 }
 
 export function velmoraPresentationClosed() {

@@ -1,8 +1,8 @@
 // The scroll bar: two arrows, the track and the thumb.
 
-import { controls, wheelNotches } from "./common.js";
+import { controls } from "./common.js";
 import { TARGET, fingerLayout } from "./finger.js";
-import { velmoraScroll, velmoraScrollKey } from "./program.js";
+import { velmoraScroll, velmoraScrollKey, velmoraScrollWheel } from "./program.js";
 
 // An arrow's and the thumb's width: a desktop's, or a finger's.
 const partWidth = () => (fingerLayout ? TARGET : 17);
@@ -90,17 +90,12 @@ export function createScrollBar(id, control) {
     element.addEventListener("pointermove", move);
     for (const type of ends) element.addEventListener(type, up);
   };
-  // The wheel moves the thumb a small change a notch, towards Max when
-  // turned down or right.
-  let turned = 0;
+  // What a wheel's turn is, in notches, and how far it moves the thumb is
+  // the program's rule, as the keys' is.
   element.addEventListener("wheel", (event) => {
     event.preventDefault();
     const delta = Math.abs(event.deltaY) >= Math.abs(event.deltaX) ? event.deltaY : event.deltaX;
-    turned += wheelNotches(delta, event.deltaMode);
-    const notches = Math.trunc(turned);
-    if (notches === 0) return;
-    turned -= notches;
-    go(control.position + notches * control.small);
+    velmoraScrollWheel(id, delta, event.deltaMode);
   }, { passive: false });
   // Where a key moves the thumb is the program's rule.
   element.addEventListener("keydown", (event) => {
