@@ -129,6 +129,12 @@ const WATCH = String.raw`(() => {
 const KEYS = { ArrowRight: Key.ARROW_RIGHT, ArrowLeft: Key.ARROW_LEFT, Home: Key.HOME, End: Key.END,
   Tab: Key.TAB, Enter: Key.ENTER, Space: Key.SPACE };
 
+function within(promise, ms, what) {
+  let timer;
+  const late = new Promise((_, reject) => { timer = setTimeout(() => reject(new Error(`${what} did not come within ${ms} ms`)), ms); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -180,10 +186,12 @@ class WebKitDriver {
       };
       attempt();
     });
-    this.driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+    // WebKitWebDriver waits for ever on a MiniBrowser that died on start
+    // (WebKit aborts where Mesa gives it no EGL display).
+    this.driver = await within(new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-    }).build();
+    }).build(), 3 * WAIT_MS, "WebKitWebDriver's MiniBrowser session");
     await this.driver.manage().window().setRect({ x: 0, y: 0, ...VIEW });
   }
 

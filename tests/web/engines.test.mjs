@@ -85,8 +85,8 @@ for (const [engine, launch] of ENGINES) {
       const missing = pageMissing();
       if (missing) throw new Error(missing);
       d = await launch();
-    });
-    after(async () => { await d?.close(); });
+    }, { timeout: 60_000 });
+    after(async () => { await d?.close(); }, { timeout: 30_000 });
 
     test('starts, and steps by keys, arrows, track and thumb, with the formula', { timeout: 90_000 }, async () => {
       await openRunning(d);
