@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { webkitDriver } from '../../tests/web/engines.mjs';
 import {
   HEIGHT, MAX_STEPS, Session, WIDTH, launchBrowser, launchFirefox, pagePath, pageUrl,
 } from '../../tests/web/harness.mjs';
@@ -148,6 +149,52 @@ async function firefoxStart(baselineUrl) {
   }
 }
 
+// WebKit's WebDriver runs no script before a page's own: the same watch is
+// written into copies of both pages instead, after their charset, and the
+// mark read as in the others. One window loads them in turn, through a
+// blank page.
+function withFirstPaint(html) {
+  const at = html.indexOf('<meta charset="utf-8">');
+  if (at < 0) throw new Error('no <meta charset="utf-8"> to put the first-paint watch after');
+  const end = at + '<meta charset="utf-8">'.length;
+  return `${html.slice(0, end)}<script>${FIRST_PAINT}</script>${html.slice(end)}`;
+}
+
+async function webkitFirstPaint(driver, url) {
+  await driver.get('about:blank');
+  await driver.get(url);
+  const deadline = Date.now() + 30_000;
+  for (;;) {
+    const at = await driver.executeScript(
+      "const m = performance.getEntriesByName('bench-first-paint'); return m.length ? m[0].startTime : null;");
+    if (at !== null) return at;
+    if (Date.now() > deadline) throw new Error(`no bench-first-paint mark in WebKit for ${url}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+async function webkitStart(dir, baselineFile) {
+  const pageCopy = path.join(dir, 'page.html'), baseCopy = path.join(dir, 'baseline-watched.html');
+  fs.writeFileSync(pageCopy, withFirstPaint(fs.readFileSync(pagePath, 'utf8')));
+  fs.writeFileSync(baseCopy, withFirstPaint(fs.readFileSync(baselineFile, 'utf8')));
+  const [pageCopyUrl, baseCopyUrl] = [pageCopy, baseCopy].map((f) => pathToFileURL(f).href);
+  const webkit = await webkitDriver();
+  try {
+    const { driver } = webkit;
+    await webkitFirstPaint(driver, pageCopyUrl);
+    await webkitFirstPaint(driver, baseCopyUrl);
+    const caps = await driver.getCapabilities();
+    const start = { page: [], base: [], version: `WebKitGTK ${caps.get('browserVersion')} (MiniBrowser)` };
+    for (let i = 0; i < RUNS; i++) {
+      start.page.push(await webkitFirstPaint(driver, pageCopyUrl));
+      start.base.push(await webkitFirstPaint(driver, baseCopyUrl));
+    }
+    return start;
+  } finally {
+    await webkit.close();
+  }
+}
+
 async function main() {
   if (!fs.existsSync(pagePath)) {
     console.error(`no page at ${pagePath}: run make web first, or set VELMORA_PAGE`);
@@ -189,6 +236,7 @@ async function main() {
     }
 
     const firefox = await firefoxStart(baselineUrl);
+    const webkit = await webkitStart(dir, baselineFile);
     const startPage = median(start.page), startBase = median(start.base);
     const changeMs = median(change), fillMs = median(fill);
     const version = await browser.version();
@@ -197,10 +245,9 @@ async function main() {
         `${(bytes / SIZE_BUDGET).toFixed(2)} of budget`, bytes <= SIZE_BUDGET ? 'yes' : 'NO'],
       ['first paint of the picture', ms(startPage), `baseline ${ms(startBase)}`, `ratio ${(startPage / startBase).toFixed(2)} (budget ${START_BUDGET})`,
         startPage / startBase <= START_BUDGET ? 'yes' : 'NO'],
-      ...(firefox ? [['first paint, ' + firefox.version, ms(median(firefox.page)),
-        `baseline ${ms(median(firefox.base))}`,
-        `ratio ${(median(firefox.page) / median(firefox.base)).toFixed(2)} (budget ${START_BUDGET})`,
-        median(firefox.page) / median(firefox.base) <= START_BUDGET ? 'yes' : 'NO']] : []),
+      ...[firefox, webkit].filter((e) => e).map((e) => ['first paint, ' + e.version, ms(median(e.page)),
+        `baseline ${ms(median(e.base))}`, `ratio ${(median(e.page) / median(e.base)).toFixed(2)} (budget ${START_BUDGET})`,
+        median(e.page) / median(e.base) <= START_BUDGET ? 'yes' : 'NO']),
       ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
         changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
     ];
@@ -210,9 +257,9 @@ async function main() {
     for (const r of rows) console.log(r.map((v, i) => v.padEnd(widths[i] ?? 0)).join(' | '));
     console.log(`\nfirst paint, all runs (ms): page ${start.page.map((x) => x.toFixed(0)).join(' ')}`
       + `; baseline ${start.base.map((x) => x.toFixed(0)).join(' ')}`);
-    if (firefox) {
-      console.log(`first paint in Firefox, all runs (ms): page ${firefox.page.map((x) => x.toFixed(0)).join(' ')}`
-        + `; baseline ${firefox.base.map((x) => x.toFixed(0)).join(' ')}`);
+    for (const [name, e] of [['Firefox', firefox], ['WebKit', webkit]].filter(([, e]) => e)) {
+      console.log(`first paint in ${name}, all runs (ms): page ${e.page.map((x) => x.toFixed(0)).join(' ')}`
+        + `; baseline ${e.base.map((x) => x.toFixed(0)).join(' ')}`);
     }
     console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
       + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);

@@ -72,7 +72,7 @@ export async function launchFirefox() {
 // Installed before the page's own scripts: records the data-state history and
 // counts the picture marks with an observer, so a page that clears its marks
 // still gets counted. Exposes read-only helpers under one unlikely name.
-const PROBE = String.raw`(() => {
+export const PROBE = String.raw`(() => {
   const probe = { states: [], pictures: 0, lastPictureAt: null, firstPictureAt: null, keyAt: null };
   const push = (s) => { if (s != null && probe.states[probe.states.length - 1] !== s) probe.states.push(s); };
   new MutationObserver((records) => {
@@ -86,6 +86,10 @@ const PROBE = String.raw`(() => {
       else if (e.name === 'velmora-first-picture' && probe.firstPictureAt === null) probe.firstPictureAt = e.startTime;
     }
   }).observe({ type: 'mark', buffered: true });
+  // The kind of the last pointer pressed, to tell a finger from a mouse.
+  let lastPointer = null;
+  addEventListener('pointerdown', (e) => { lastPointer = e.pointerType; }, { capture: true });
+  probe.lastPointer = () => lastPointer;
   const form = (f) => document.querySelector('[data-form="' + f + '"]');
   const control = (f, n) => { const el = form(f); return el && el.querySelector('[data-name="' + n + '"]'); };
   const shown = (el) => !!el && getComputedStyle(el).display !== 'none' && el.getClientRects().length > 0;
@@ -96,6 +100,7 @@ const PROBE = String.raw`(() => {
     if (el && part) el = el.querySelector('[data-part="' + part + '"]');
     return box(el);
   };
+  probe.pageRect = (name) => box(document.querySelector('[data-velmora="' + name + '"]'));
   probe.snapshot = () => {
     const forms = {};
     for (const f of ['Form2', 'Form3']) {
@@ -146,7 +151,7 @@ const PROBE = String.raw`(() => {
   Object.defineProperty(window, '__velmoraProbe', { value: probe });
 })();`;
 
-function allowedRequest(url) {
+export function allowedRequest(url) {
   // data: and blob: never leave the page; the page's own file is the only fetch.
   if (url.startsWith('data:') || url.startsWith('blob:')) return true;
   return url.split(/[?#]/)[0] === pageUrl;

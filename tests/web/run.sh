@@ -1,6 +1,7 @@
 #!/bin/sh
-# The browser tests against the web build (make web), in Debian's Chromium.
-# Installs nothing: `npm ci` in this folder brings puppeteer-core first.
+# The browser tests against the web build (make web), in Debian's Chromium,
+# and the core flows in Firefox ESR and WebKit too (engines.test.mjs).
+# Installs nothing: `npm ci` in this folder brings the clients first.
 # Extra arguments go to node --test, e.g. a single file to run.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)

@@ -12,12 +12,18 @@ import { velmoraStarted } from "./program.js";
 let startPending = false;
 const START_INPUTS = ["pointerdown", "mousedown", "contextmenu", "keydown", "touchstart", "wheel"];
 
+// WebKit has no requestIdleCallback: there the rest of the start waits for
+// the next task after the frame.
+const whenIdle = (task) => (typeof requestIdleCallback === "function"
+  ? requestIdleCallback(task, { timeout: 200 })
+  : setTimeout(task));
+
 // The program's main window is shown and its first picture is painted in
 // this task.
 export function afterFirstPaint() {
   startPending = true;
   for (const type of START_INPUTS) addEventListener(type, finishStart, { capture: true });
-  requestAnimationFrame(() => requestIdleCallback(finishStart, { timeout: 200 }));
+  requestAnimationFrame(() => whenIdle(finishStart));
 }
 
 export function finishStart() {
