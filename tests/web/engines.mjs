@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { Builder, Key, Origin } from 'selenium-webdriver';
 import { PROBE, allowedRequest, launchBrowser, launchFirefox, pageUrl } from './harness.mjs';
 
@@ -56,18 +57,23 @@ class PuppeteerDriver {
     if (this.context) await this.context.close();
     this.context = await this.launched.browser.createBrowserContext();
     const page = this.page = await this.context.newPage();
-    await page.setViewport({ ...VIEW, deviceScaleFactor: 1, hasTouch: true });
+    // A mouse as the primary pointer, as WebKit has here: the windows at
+    // their own size. Taps still come as touch.
+    await page.setViewport({ ...VIEW, deviceScaleFactor: 1 });
     page.on('pageerror', (e) => this.errors.push(`page error: ${e && e.stack ? e.stack : e}`));
     page.on('console', (m) => { if (m.type() === 'error') this.errors.push(`console error: ${m.text()}`); });
     await page.setRequestInterception(true);
     page.on('request', (r) => {
-      if (allowedRequest(r.url())) { r.continue(); return; }
+      if (allowedRequest(r.url()) || r.url() === this.host) { r.continue(); return; }
       this.errors.push(`request other than the page itself: ${r.url()}`);
       r.abort('blockedbyclient');
     });
     await page.evaluateOnNewDocument(PROBE);
-    await page.goto(pageUrl + search, { waitUntil: 'load' });
+    await page.goto(this.entry(pageUrl + search), { waitUntil: 'load' });
   }
+
+  // Where the page is opened: itself here, a course page framing it below.
+  entry(url) { return url; }
 
   probe(name, ...args) { return this.page.evaluate((n, a) => window.__velmoraProbe[n](...a), name, args); }
 
@@ -99,6 +105,56 @@ class PuppeteerDriver {
     await this.context?.close();
     await this.launched.close();
   }
+}
+
+// Chromium with the page inside a course page's frame, 1200 x 800: the
+// probe reads the frame, and the mouse and the finger are placed in it.
+class FramedDriver extends PuppeteerDriver {
+  constructor(launched) {
+    super('Chromium in a frame', launched);
+    this.framed = true;
+    this.folder = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-course-'));
+    this.host = pathToFileURL(path.join(this.folder, 'course.html')).href;
+  }
+
+  entry(url) {
+    fs.writeFileSync(new URL(this.host), `<!DOCTYPE html><meta charset="utf-8"><title>Course</title>
+<p><a href="#lesson" id="before">Before the lesson</a></p>
+<iframe src="${url}" width="1200" height="800" title="Velmora" allow="fullscreen"></iframe>
+<p><a href="#lesson" id="after">After the lesson</a></p>`);
+    return this.host;
+  }
+
+  async open(search = '') {
+    await super.open(search);
+    const frame = await this.page.waitForFrame((f) => f.url().startsWith(pageUrl));
+    this.frame = frame;
+    this.origin = await this.page.$eval('iframe', (f) => {
+      const r = f.getBoundingClientRect();
+      return { x: r.left + f.clientLeft, y: r.top + f.clientTop };
+    });
+  }
+
+  probe(name, ...args) { return this.frame.evaluate((n, a) => window.__velmoraProbe[n](...a), name, args); }
+
+  at(p) { return { x: p.x + this.origin.x, y: p.y + this.origin.y }; }
+
+  click(x, y) { const p = this.at({ x, y }); return super.click(p.x, p.y); }
+
+  drag(from, to, steps) { return super.drag(this.at(from), this.at(to), steps); }
+
+  tap(x, y) { const p = this.at({ x, y }); return super.tap(p.x, p.y); }
+
+  touchDrag(from, to, steps) { return super.touchDrag(this.at(from), this.at(to), steps); }
+
+  async close() {
+    await super.close();
+    fs.rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
+export async function framedDriver() {
+  return new FramedDriver(await launchBrowser());
 }
 
 export async function chromiumDriver() {
@@ -265,4 +321,5 @@ export async function webkitDriver() {
   return driver;
 }
 
-export const ENGINES = [['Chromium', chromiumDriver], ['Firefox', firefoxDriver], ['WebKit', webkitDriver]];
+export const ENGINES = [['Chromium', chromiumDriver], ['Firefox', firefoxDriver], ['WebKit', webkitDriver],
+  ['Chromium in a frame', framedDriver]];

@@ -121,9 +121,13 @@ for (const [engine, launch] of ENGINES) {
       assert.equal(hidden && hidden.form, 'Form3', `${engine}: Form2's button is not covered`);
       await focusScrollBar(d, 'Form3');
       await step(d, 'Form3', 2, () => d.press('ArrowRight'));
+      // In a frame, Tab past the last control leaves the frame for the
+      // course page; it never reaches the main window.
       for (let i = 0; i < 5; i++) {
         await d.press('Tab');
-        assert.equal((await d.probe('snapshot')).focus.form, 'Form3', `${engine}: Tab ${i + 1} left Form3`);
+        const at = (await d.probe('snapshot')).focus.form;
+        if (d.framed) assert.notEqual(at, 'Form2', `${engine}: Tab ${i + 1} reached Form2`);
+        else assert.equal(at, 'Form3', `${engine}: Tab ${i + 1} left Form3`);
       }
       assert.equal(await label(d, 'Form2'), '1', `${engine}: the main window changed under the second`);
       const close = await box(d, 'Form3', 'BitBtn2');

@@ -14,13 +14,10 @@ import { observe, VIEW_INIT, wordDigest } from './random_view.mjs';
 
 // A touch screen with a mouse too, wide enough for the main window and the
 // companion beside it: a laptop whose primary pointer is its touchpad, so
-// that the windows keep their own size. The browser's touch emulation makes
-// every touch screen the primary pointer; the laptop answers for it.
-const VIEWPORT = { width: 1600, height: 1000, hasTouch: true };
-const FINE_PRIMARY = `;(() => {
-  const own = window.matchMedia.bind(window);
-  window.matchMedia = (query) => own(query.replace('(pointer: coarse)', '(pointer: fine)'));
-})();`;
+// that the windows keep their own size. Taps come as touch all the same;
+// the browser's touch emulation (hasTouch) would make the finger the
+// primary pointer.
+const VIEWPORT = { width: 1600, height: 1000 };
 
 // velmora-render's digests by its arguments, rendered two at a time into the
 // run's shared folder (VELMORA_REF_CACHE) or one of this process's.
@@ -87,7 +84,7 @@ function learn(model, effects) {
 // ({index, message}). Returns the events played and the failure, if any.
 // `progress` hears the count every 1000 events.
 export async function runEvents(browser, refs, { events = null, seed = 0, count = 0, progress = null } = {}) {
-  const s = await Session.open(browser, { viewport: VIEWPORT, init: VIEW_INIT + FINE_PRIMARY });
+  const s = await Session.open(browser, { viewport: VIEWPORT, init: VIEW_INIT });
   const cdp = await s.page.createCDPSession();
   await cdp.send('Page.setDownloadBehavior', { behavior: 'deny' });
   const player = new Player(s, cdp);

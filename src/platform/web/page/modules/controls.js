@@ -6,7 +6,7 @@ import { velmoraClick, velmoraEdit } from "./program.js";
 import { fingerLayout, programBox, programFont } from "./finger.js";
 import { relay } from "./screen.js";
 import { createScrollBar, layoutScrollBar } from "./scroll_bar.js";
-import { focusedForm } from "./windows.js";
+import { focusedForm, framed } from "./windows.js";
 
 export function createControl(formId, id, kind) {
   let element;
@@ -115,7 +115,14 @@ export function focusable(id, on) {
   if (control.kind === "label" || control.kind === "image") return;
   control.element.tabIndex = on ? 0 : -1;
 }
-export const focusControl = (id) => controls.get(id).element.focus();
+// In a frame that has not the keyboard (a course page around it has), the
+// control waits as its window's focus for when the frame gets it: a page
+// never takes the keyboard from the page around it.
+export function focusControl(id) {
+  const control = controls.get(id);
+  if (framed && !document.hasFocus()) forms.get(control.form).lastFocus = control.element;
+  else control.element.focus();
+}
 
 // What a screen reader announces: the picture is an image and the scroll
 // bar a horizontal scroll bar, each with its name and description.

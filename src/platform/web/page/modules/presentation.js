@@ -35,7 +35,9 @@ export function showPresentation(caption) {
   document.body.appendChild(element);
   presentationCaption(caption);
   element.focus();
-  if (element.requestFullscreen) {
+  // A frame whose page does not allow the full screen gets the view over
+  // the frame, without asking.
+  if (document.fullscreenEnabled && element.requestFullscreen) {
     element.requestFullscreen().then(() => { if (presentation) presentation.full = true; },
                                       () => {});
   }

@@ -233,11 +233,58 @@ function moveFocus(step) {
   return true;
 }
 
+// Framed in a course page, the page is one stop of that page's Tab order:
+// Tab past the last control and Shift+Tab before the first leave the frame
+// through an edge at either end of the document, and Tab into the frame
+// comes through one to the first or the last control.
+export const framed = window.self !== window.top;
+let leaving = false;
+const edges = [];
+function frameEdge(first) {
+  const edge = document.createElement("div");
+  edge.tabIndex = 0;
+  edge.className = "frame-edge";
+  edge.addEventListener("focus", () => {
+    if (leaving) {
+      leaving = false;
+      return;
+    }
+    const order = activeForm() ? tabbable(activeForm()) : [];
+    (first ? order[0] : order[order.length - 1])?.focus();
+  });
+  return edge;
+}
+if (framed) {
+  edges.push(frameEdge(true), frameEdge(false));
+  document.body.prepend(edges[0]);
+  document.body.append(edges[1]);
+  // The frame given the keyboard as a whole hands it to the window in use,
+  // where the program last put it.
+  addEventListener("focus", () => {
+    const form = activeForm();
+    if (document.activeElement === document.body && form) takeFocus(form);
+  });
+}
+
+// Whether Tab (step 1) or Shift+Tab (-1) leaves the frame from the control
+// with the focus; if so the focus waits on the edge the browser leaves by.
+function leaveFrame(step) {
+  const form = focusedForm();
+  const order = form ? tabbable(form) : [];
+  const at = order.indexOf(document.activeElement);
+  if (!framed || at !== (step > 0 ? order.length - 1 : 0)) return false;
+  leaving = true;
+  edges[step > 0 ? 1 : 0].focus();
+  return true;
+}
+
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
 document.addEventListener("keydown", (event) => {
   if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-  if (moveFocus(event.shiftKey ? -1 : 1)) event.preventDefault();
+  const step = event.shiftKey ? -1 : 1;
+  if (leaveFrame(step)) return; // the browser's own Tab leaves the frame
+  if (moveFocus(step)) event.preventDefault();
 });
 
 // An arrow key on a focused button moves the focus as on the desktop: Right
