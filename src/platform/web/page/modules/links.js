@@ -8,13 +8,13 @@ import { liveRegion } from "./controls.js";
 const SOURCE_LANGUAGE = "cs";
 
 // The line stays until dismissed; a later one takes its place. Its text is
-// the link's own words: only ever text, never markup.
+// the link's own words: only ever text, never markup. The live region says
+// it, so the line itself is no live region: it would be said twice.
 export function linkNotice(text) {
   let line = document.getElementById("velmora-link-notice");
   if (!line) {
     line = document.createElement("div");
     line.id = "velmora-link-notice";
-    line.setAttribute("role", "status");
     const words = document.createElement("span");
     words.className = "text";
     const dismiss = document.createElement("button");
