@@ -211,6 +211,10 @@
         <translation>&amp;Obersumme (rechte Enden)</translation>
     </message>
     <message>
+        <source>Kopírovat &amp;odkaz</source>
+        <translation>&amp;Link kopieren</translation>
+    </message>
+    <message>
         <source>&amp;Kopírovat obrázek</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
@@ -292,6 +296,13 @@
     <message>
         <source>Zrušit</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>LessonExtras</name>
+    <message>
+        <source>Z odkazu neplatí:</source>
+        <translation>Im Link ignoriert:</translation>
     </message>
 </context>
 </TS>

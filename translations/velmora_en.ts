@@ -211,6 +211,10 @@
         <translation>&amp;Upper sum (right ends)</translation>
     </message>
     <message>
+        <source>Kopírovat &amp;odkaz</source>
+        <translation>Copy lin&amp;k</translation>
+    </message>
+    <message>
         <source>&amp;Kopírovat obrázek</source>
         <translation>&amp;Copy picture</translation>
     </message>
@@ -292,6 +296,13 @@
     <message>
         <source>Zrušit</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LessonExtras</name>
+    <message>
+        <source>Z odkazu neplatí:</source>
+        <translation>Ignored in the link:</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>Suma &amp;górna (prawe końce)</translation>
     </message>
     <message>
+        <source>Kopírovat &amp;odkaz</source>
+        <translation>Kopiuj &amp;odnośnik</translation>
+    </message>
+    <message>
         <source>&amp;Kopírovat obrázek</source>
         <translation>&amp;Kopiuj obraz</translation>
     </message>
@@ -293,6 +297,13 @@
     <message>
         <source>Zrušit</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>LessonExtras</name>
+    <message>
+        <source>Z odkazu neplatí:</source>
+        <translation>Pominięto w odnośniku:</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>&amp;Horný súčet (pravé konce)</translation>
     </message>
     <message>
+        <source>Kopírovat &amp;odkaz</source>
+        <translation>Kopírovať &amp;odkaz</translation>
+    </message>
+    <message>
         <source>&amp;Kopírovat obrázek</source>
         <translation>&amp;Kopírovať obrázok</translation>
     </message>
@@ -293,6 +297,13 @@
     <message>
         <source>Zrušit</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>LessonExtras</name>
+    <message>
+        <source>Z odkazu neplatí:</source>
+        <translation>Z odkazu neplatí:</translation>
     </message>
 </context>
 </TS>

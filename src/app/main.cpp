@@ -8,14 +8,30 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <picture_state.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: velmora\n"
+    "Usage: velmora [--window main|second] [--steps N] [--sum KIND] [--formula]\n"
+    "               [--presentation]\n"
     "Shows the velocity-time graph of uniformly accelerated motion and fills the\n"
-    "area under it with 1 to 200 steps. It takes no arguments; velmora-render\n"
-    "makes the same pictures as files.\n"
+    "area under it with 1 to 200 steps; velmora-render makes the same pictures as\n"
+    "files. Without options it starts with the main window at one step.\n"
+    "\n"
+    "  --window main|second  start in the main window (motion from rest) or open\n"
+    "                        the second (non-zero initial velocity) over it\n"
+    "  --steps N             that window's number of steps, 1 to 200\n"
+    "  --sum right|left|midpoint|trapezoid\n"
+    "                        what each slice shows: a step as high as the velocity\n"
+    "                        at its right end (the default), its left end or its\n"
+    "                        middle, or the trapezoid under the velocity line\n"
+    "  --formula             write the distance formula into the picture\n"
+    "  --presentation        show the picture alone on the whole screen (F11)\n"
+    "  --help, --version\n"
+    "An option's value may also follow it after =, as in --steps=12.\n"
     "\n"
     "The captions follow the desktop's language: LANGUAGE (a list such as de:en)\n"
     "if it is set, else the first of LC_ALL, LC_MESSAGES and LANG that is. The\n"
@@ -49,12 +65,24 @@ int main(int argc, char** argv) {
         std::printf("velmora %s\n", VELMORA_VERSION);
         return 0;
     }
+    // The picture's options are the program's; the rest is the toolkit's.
+    StartOptions start = ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!start.error.empty()) {
+        std::fprintf(stderr, "velmora: %s; see velmora --help\n", start.error.c_str());
+        return 2;
+    }
+    start.rest.insert(start.rest.begin(), argv[0]);
+    std::vector<char*> toolkitArgv;
+    for (std::string& argument : start.rest) {
+        toolkitArgv.push_back(argument.data());
+    }
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(start.rest.size());
     try {
-        TApplication application(argc, argv);
+        TApplication application(toolkitArgc, toolkitArgv.data());
         // The answer to a wrong argument must not depend on the display.
         if (const auto unexpected = Application->UnexpectedArgument()) {
-            std::fprintf(stderr,
-                         "velmora: unexpected argument '%s' (velmora takes none; see --help)\n",
+            std::fprintf(stderr, "velmora: unexpected argument '%s'; see velmora --help\n",
                          unexpected->c_str());
             return 2;
         }
@@ -65,9 +93,15 @@ int main(int argc, char** argv) {
         // The main window is shown without waiting for the second one and
         // the extras: nothing of them is on the screen at start.
         std::optional<LessonExtras> extras;
-        Application->Run([&extras] {
+        Application->OnLink = [&extras](const std::string& query, const std::string& fragment) {
+            return extras ? extras->OpenLink(query, fragment) : std::string();
+        };
+        Application->Run([&extras, &start] {
             Application->CreateForm(Unit3::Form3);
             extras.emplace(*Unit2::Form2, *Unit3::Form3);
+            if (start.given) {
+                extras->ShowPicture(start.state);
+            }
         });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velmora: %s\n", error.what());

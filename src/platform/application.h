@@ -85,6 +85,11 @@ public:
                    const_cast<void*>(static_cast<const void*>(std::addressof(action))));
     }
 
+    // The page's address, on a platform that has one (the browser's): its
+    // query and its fragment, handed over once the program has started.
+    // Returns the one line the page then shows about them, empty for none.
+    std::function<std::string(const std::string& query, const std::string& fragment)> OnLink;
+
     // Shows `text` in a critical message box titled with the application
     // title, or hands it to OnException when that is set.
     void ShowException(std::string_view text);

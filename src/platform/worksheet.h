@@ -20,6 +20,14 @@ std::string CopyPictureUnavailable();
 // clipboard takes it).
 void CopyPicture(const Raster& picture, const std::string& svg);
 
+// Whether this platform has an address of its own to link a picture to: the
+// browser's page has, a desktop program has not.
+bool LinkCopyAvailable();
+
+// Puts the page's own address followed by `query` ("?n=12", or empty) on the
+// clipboard as text.
+void CopyLink(const std::string& query);
+
 // Asks where to save the picture, `suggestedName` (ending .png) proposed in
 // the current folder, and writes it whole as PNG, SVG or PPM by the chosen
 // name's ending or type. Returns the path written, or an empty string if the

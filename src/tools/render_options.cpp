@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <picture_state.h>
 #include <scaled.h>
 #include <sys/stat.h>
 #include <utility>
@@ -67,29 +68,11 @@ bool IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool ParseInt(const std::string& text, int low, int high, int& value) {
-    const char* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && rest == end && value >= low && value <= high;
-}
-
 bool ParseScale(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
     const auto [rest, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
     return error == std::errc() && rest == end && value >= kMinPictureScale &&
            value <= kMaxPictureScale;
-}
-
-bool ParseSum(const std::string& text, TSumKind& sum) {
-    const std::pair<const char*, TSumKind> kinds[] = {
-        {"right", skRight}, {"left", skLeft}, {"midpoint", skMidpoint}, {"trapezoid", skTrapezoid}};
-    for (const auto& [name, kind] : kinds) {
-        if (text == name) {
-            sum = kind;
-            return true;
-        }
-    }
-    return false;
 }
 
 bool EndsWith(std::string text, const std::string& suffix) {
@@ -133,14 +116,17 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (arg == "--formula") {
             o.formula = true;
-        } else if (arg == "--window") {
-            if (value == "main") {
-                o.window = RenderOptions::Window::Main;
-            } else if (value == "second") {
-                o.window = RenderOptions::Window::Second;
-            } else {
-                return fail("--window takes main or second, not '" + value + "'");
+        } else if (arg == "--window" || arg == "--steps" || arg == "--sum") {
+            PictureState picture{o.window == RenderOptions::Window::Second ? gkInitialVelocity
+                                                                           : gkFromRest,
+                                 o.steps, o.sum};
+            if (std::string error = ReadPictureOption(arg, value, picture); !error.empty()) {
+                return fail(std::move(error));
             }
+            o.window = picture.window == gkInitialVelocity ? RenderOptions::Window::Second
+                                                           : RenderOptions::Window::Main;
+            o.steps = picture.n;
+            o.sum = picture.sum;
         } else if (arg == "--graph") {
             if (value == "velocity") {
                 o.graph = RenderOptions::Graph::Velocity;
@@ -148,14 +134,6 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 o.graph = RenderOptions::Graph::Distance;
             } else {
                 return fail("--graph takes velocity or distance, not '" + value + "'");
-            }
-        } else if (arg == "--steps") {
-            if (!ParseInt(value, 1, 200, o.steps)) {
-                return fail("--steps takes a whole number from 1 to 200, not '" + value + "'");
-            }
-        } else if (arg == "--sum") {
-            if (!ParseSum(value, o.sum)) {
-                return fail("--sum takes right, left, midpoint or trapezoid, not '" + value + "'");
             }
         } else if (arg == "--scale") {
             if (!ParseScale(value, o.scale)) {

@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("display");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("option, display") << QStringList{"--steps", "5"} << true << "--steps";
+        QTest::newRow("option, display") << QStringList{"--scale", "2"} << true << "--scale";
         QTest::newRow("option, no display") << QStringList{"--bogus"} << false << "--bogus";
         QTest::newRow("word, no display") << QStringList{"picture.png"} << false << "picture.png";
         QTest::newRow("after a Qt option")
@@ -105,8 +105,73 @@ private slots:
         }
         const Result result = Start(arguments, environment);
         QCOMPARE(result.status, 2);
-        QCOMPARE(result.err, "velmora: unexpected argument '" + refused +
-                                 "' (velmora takes none; see --help)\n");
+        QCOMPARE(result.err,
+                 "velmora: unexpected argument '" + refused + "'; see velmora --help\n");
+    }
+
+    // A picture's option with a value it does not take: one line and status
+    // 2, with a display or without, before any window shows.
+    void aBadPictureOptionIsRefusedWithStatusTwo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("too many steps") << QStringList{"--steps", "201"} << true
+                                        << "--steps takes a whole number from 1 to 200, not '201'";
+        QTest::newRow("steps as a word, joined")
+            << QStringList{"--steps=many"} << false
+            << "--steps takes a whole number from 1 to 200, not 'many'";
+        QTest::newRow("unknown kind of sum")
+            << QStringList{"--formula", "--sum", "upper"} << true
+            << "--sum takes right, left, midpoint or trapezoid, not 'upper'";
+        QTest::newRow("unknown window")
+            << QStringList{"-platform", "offscreen", "--window", "third"} << false
+            << "--window takes main or second, not 'third'";
+        QTest::newRow("value missing")
+            << QStringList{"--steps"} << false << "--steps needs a value";
+        QTest::newRow("flag with a value")
+            << QStringList{"--presentation=1"} << true << "--presentation takes no value";
+    }
+    void aBadPictureOptionIsRefusedWithStatusTwo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(QString, error);
+        QProcessEnvironment environment = WithoutDisplay();
+        if (display) {
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        }
+        const Result result = Start(arguments, environment);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, "velmora: " + error + "; see velmora --help\n");
+        QCOMPARE(result.out, QString());
+    }
+
+    // The picture's options show what velmora-render draws for them: the
+    // konec driver compares the window in use with it once it is shown.
+    void pictureOptionsShowThePicture_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("steps") << QStringList{"--steps", "37"};
+        QTest::newRow("kind and formula, joined")
+            << QStringList{"--steps=12", "--sum=midpoint", "--formula"};
+        QTest::newRow("second window")
+            << QStringList{"--window", "second", "--steps", "8", "--sum", "trapezoid"};
+        QTest::newRow("second window, formula at one step")
+            << QStringList{"--formula", "--window=second"};
+    }
+    void pictureOptionsShowThePicture() {
+        QFETCH(QStringList, options);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString picture = folder.filePath("picture.png");
+        QCOMPARE(QProcess::execute(VELMORA_RENDER_PATH, options + QStringList{"-o", picture}), 0);
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", folder.path());
+        environment.insert("QT_PLUGIN_PATH", VELMORA_DRIVER_PLUGIN_PATH);
+        environment.insert("QT_QPA_GENERIC_PLUGINS", "velmorakonec:offscreen:" + picture);
+        const Result result = Start(options, environment);
+        QVERIFY2(result.out.contains("the first picture shown, Konec clicked"),
+                 qPrintable(result.out + result.err));
+        QCOMPARE(result.status, 0);
     }
 
     // Qt's complaint about the runtime folder is no news for a user: the
@@ -156,6 +221,11 @@ private slots:
         const Result help = Start({"--help"}, WithoutDisplay());
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.startsWith("Usage: velmora"));
+        for (const char* option :
+             {"--window main|second", "--steps N", "--sum right|left|midpoint|trapezoid",
+              "--formula", "--presentation"}) {
+            QVERIFY2(help.out.contains(QLatin1String("\n  ") + QLatin1String(option)), option);
+        }
         const Result version = Start({"--version"}, WithoutDisplay());
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.contains(QRegularExpression("^velmora \\d+\\.\\d+\\.\\d+\n$")));

@@ -1,7 +1,7 @@
 // A Qt generic plugin that drives the real velmora from inside, since a
-// headless compositor takes no input from outside: once the main window is
-// on the screen, it checks the platform Qt chose and the first picture, then
-// clicks Konec as a user would. How the program ends is left to the program.
+// headless compositor takes no input from outside: once the window in use
+// is on the screen, it checks the platform Qt chose and the first picture,
+// then clicks Konec as a user would. How the program ends is left to the program.
 //
 // QT_QPA_GENERIC_PLUGINS=velmorakonec:PLATFORM:PICTURE loads it, with
 // PLATFORM the platform Qt must have chosen and PICTURE the picture the
@@ -25,9 +25,14 @@ namespace {
     std::_Exit(3);
 }
 
-// The shown main window: the one with a Konec button.
+// The shown window in use: the one with a Konec button, the modal one first
+// (the second window, opened over the main one at the start).
 QPushButton* KonecOnScreen() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        windows.prepend(modal);
+    }
+    for (QWidget* window : windows) {
         if (!window->isVisible() || window->windowHandle() == nullptr ||
             !window->windowHandle()->isExposed()) {
             continue;

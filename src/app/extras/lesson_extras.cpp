@@ -4,7 +4,9 @@
 #include "lesson_translate.h"
 
 #include <functional>
+#include <picture_link.h>
 #include <translate.h>
+#include <utility>
 
 namespace velmora {
 
@@ -22,10 +24,20 @@ template <typename Form> PresentationView::Window Presented(Form& form) {
     return {*form.Image1, *form.ScrollBar1, *form.Button1, Redraw(form)};
 }
 
+// The kind of sum drawn at once, where the step count may stay as it is.
+template <typename Form> void Apply(Form& form, TSumKind& sum, const PictureState& state) {
+    sum = state.sum;
+    Redraw(form)();
+    form.ScrollBar1->SetPosition(state.n);
+    if (state.formula) {
+        form.Button1->Click();
+    }
+}
+
 } // namespace
 
 LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
-    : form3_(form3), presentation_(Presented(form2), Presented(form3)),
+    : form2_(form2), form3_(form3), presentation_(Presented(form2), Presented(form3)),
       menu2_(form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2),
              [this] { presentation_.Toggle(gkFromRest); }),
       menu3_(form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3),
@@ -36,10 +48,13 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
     // The main window, redrawn at one step before the second was shown, is
     // the one in use again.
     form3_.OnHide = [this](TObject*) { Follow({gkFromRest, Unit2::n, Unit2::sum, sfNone}); };
+    activateSecond_ =
+        std::exchange(form3_.OnActivate, [this](TObject* sender) { ActivateSecond(sender); });
 }
 
 LessonExtras::~LessonExtras() {
     form3_.OnHide = nullptr;
+    form3_.OnActivate = std::move(activateSecond_);
     SetOnPictureShown(nullptr);
     lesson::SetTranslator(nullptr);
 }
@@ -47,6 +62,45 @@ LessonExtras::~LessonExtras() {
 void LessonExtras::Follow(const TShownPicture& picture) {
     CompanionFollow(picture.graph, picture.n, picture.sum);
     presentation_.Follow(picture);
+    PictureMenuOf(picture.graph).Shown(picture.formula);
+}
+
+void LessonExtras::ShowPicture(const PictureState& state) {
+    if (state.window == gkFromRest) {
+        Apply(form2_, Unit2::sum, state);
+        if (state.presentation) {
+            presentation_.Toggle(gkFromRest);
+        }
+        return;
+    }
+    secondPicture_ = state;
+    form2_.BitBtn2->Click();
+}
+
+// The second window starts at one step as it is shown: a picture asked for
+// is set once its activation has run, which on the desktop is inside the
+// modal showing.
+void LessonExtras::ActivateSecond(TObject* sender) {
+    if (activateSecond_) {
+        activateSecond_(sender);
+    }
+    if (const std::optional<PictureState> state = std::exchange(secondPicture_, std::nullopt)) {
+        Apply(form3_, Unit3::sum, *state);
+        if (state->presentation) {
+            presentation_.Toggle(gkInitialVelocity);
+        }
+    }
+}
+
+std::string LessonExtras::OpenLink(std::string_view query, std::string_view fragment) {
+    const PictureLink link = ReadPictureLink(query, fragment);
+    if (link.given) {
+        ShowPicture(link.state);
+    }
+    if (link.ignored.empty()) {
+        return {};
+    }
+    return Translate("LessonExtras", "Z odkazu neplatí:") + " " + IgnoredParts(link.ignored);
 }
 
 PictureMenu& LessonExtras::PictureMenuOf(TGraphKind graph) {

@@ -12,6 +12,11 @@
 #include "picture_menu.h"
 #include "presentation_view.h"
 
+#include <optional>
+#include <picture_state.h>
+#include <string>
+#include <string_view>
+
 namespace velmora {
 
 class LessonExtras {
@@ -25,13 +30,28 @@ public:
     // The menu of the window that shows `graph`.
     PictureMenu& PictureMenuOf(TGraphKind graph);
 
+    // Shows the picture `state` asks for, as a user would: the second window
+    // opened by its button, then the kind of sum, the steps, the formula
+    // and the presentation view. Made at the start, from the command line or
+    // the page's link.
+    void ShowPicture(const PictureState& state);
+
+    // Shows the picture the page's address links to (its query and
+    // fragment); returns the page's line about the parts it ignored, in the
+    // user's language, empty where there were none.
+    std::string OpenLink(std::string_view query, std::string_view fragment);
+
 private:
     void Follow(const TShownPicture& picture);
+    void ActivateSecond(TObject* sender);
 
+    TForm2& form2_;
     TForm3& form3_;
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;
+    TNotifyEvent activateSecond_;               // the second window's own activation
+    std::optional<PictureState> secondPicture_; // to show once it is shown next
 };
 
 } // namespace velmora

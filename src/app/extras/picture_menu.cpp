@@ -4,6 +4,7 @@
 
 #include <application.h>
 #include <form.h>
+#include <picture_link.h>
 #include <svg.h>
 #include <translate.h>
 #include <utility>
@@ -41,7 +42,7 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
                          TSumKind& sum, std::function<void()> redraw, std::function<void()> present)
     : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
       menu_(image) {
-    const std::pair<std::string, TSumKind> sums[] = {
+    const std::pair<std::string, TSumKind> sums[kSumItems] = {
         {Translate("PictureMenu", "&Horní součet (pravé konce)"), skRight},
         {Translate("PictureMenu", "&Dolní součet (levé konce)"), skLeft},
         {Translate("PictureMenu", "&Středy intervalů"), skMidpoint},
@@ -65,12 +66,26 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
         copy.Description = CopyPictureUnavailable();
         copy.Enabled = copy.Description.empty();
         menu_.Add(std::move(copy));
+        if (LinkCopyAvailable()) {
+            menu_.Add(Entry(Translate("PictureMenu", "Kopírovat &odkaz"), "",
+                            [this] { CopyLink(PictureLinkQuery(Shown())); }));
+        }
         menu_.Add(
             Entry(Translate("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
         menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
-    // The companion may have been closed by its own close button.
-    menu_.OnPopup = [this](TObject*) { menu_.SetChecked(companionItem_, CompanionShown()); };
+    // The companion may have been closed by its own close button, and a
+    // link may have chosen the kind of sum.
+    menu_.OnPopup = [this](TObject*) {
+        menu_.SetChecked(companionItem_, CompanionShown());
+        for (int k = 0; k < kSumItems; ++k) {
+            menu_.SetChecked(k, k == static_cast<int>(sum_));
+        }
+    };
+}
+
+PictureState PictureMenu::Shown() const {
+    return {graph_, n_, sum_, formula_ != sfNone};
 }
 
 void PictureMenu::ChooseSum(TSumKind kind) {

@@ -1,5 +1,6 @@
 // The context menu of a window's picture: the kind of sum, the companion
-// window, and copying, saving and printing the picture.
+// window, and copying, saving and printing the picture (and, in a browser,
+// copying a link to it).
 #pragma once
 
 #include "graph.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <menu.h>
+#include <picture_state.h>
 #include <string>
 
 namespace velmora {
@@ -25,6 +27,10 @@ public:
     PictureMenu& operator=(const PictureMenu&) = delete;
 
     TPopupMenu& Menu() { return menu_; }
+    // The formula the window's picture now shows.
+    void Shown(TShownFormula formula) { formula_ = formula; }
+    // What the window shows, for a link to it.
+    PictureState Shown() const;
     // The picture as it stands, as an SVG document.
     std::string Svg() const;
     // The line printed over the picture: window, steps and kind.
@@ -48,6 +54,8 @@ private:
     std::function<void()> redraw_;
     TPopupMenu menu_;
     int companionItem_ = -1;
+    TShownFormula formula_ = sfNone;
+    static constexpr int kSumItems = 4; // the menu's first items, in TSumKind's order
 };
 
 // The kind of sum in words, for the menu and the printed caption.

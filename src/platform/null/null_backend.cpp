@@ -190,6 +190,12 @@ std::string CopyPictureUnavailable() {
     return {};
 }
 
+bool LinkCopyAvailable() {
+    return false;
+}
+
+void CopyLink(const std::string&) {}
+
 void CopyPicture(const Raster&, const std::string&) {}
 
 std::string SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {

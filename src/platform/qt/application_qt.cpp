@@ -188,7 +188,11 @@ public:
         if (started) {
             started();
         }
-        qt_->exec();
+        // A start that showed the second window modally may have ended the
+        // program there: its quit was taken by that window's loop.
+        if (!Application->Terminated()) {
+            qt_->exec();
+        }
     }
 
     void PostQuit() override {

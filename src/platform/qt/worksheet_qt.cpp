@@ -41,6 +41,13 @@ std::string CopyPictureUnavailable() {
     return {};
 }
 
+// A desktop program has no address that would open it with a picture.
+bool LinkCopyAvailable() {
+    return false;
+}
+
+void CopyLink(const std::string&) {}
+
 void CopyPicture(const Raster& picture, const std::string& svg) {
     auto* data = new QMimeData;
     data->setImageData(RasterView(picture).copy());

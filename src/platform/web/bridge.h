@@ -118,6 +118,10 @@
           UTF8ToString(svgType), UTF8ToString(cancel)))                                            \
     CALL(PrintPicture, printPicture, (const char* svg, const char* caption),                       \
          (UTF8ToString(svg), UTF8ToString(caption)))                                               \
+    /* The page's own address with the query after it, copied as text. */                         \
+    CALL(CopyLink, copyLink, (const char* query), (UTF8ToString(query)))                           \
+    /* One line about the page's link (what of it was ignored), seen until dismissed and said. */ \
+    CALL(LinkNotice, linkNotice, (const char* text), (UTF8ToString(text)))                         \
                                                                                                    \
     /* The presentation view: shown with its caption, then laid out and painted when the page   \
        asks (velmora_presentation_paint); a new caption also asks for the picture anew. The      \

@@ -1,7 +1,8 @@
 // Every call from the page into the program: what the user does (clicks,
-// scroll bar positions and keys, typing, closing a window, a context menu)
-// and requests to paint a picture. Each arrives as a call of an exported
-// function and runs like any event, under the application's guard.
+// scroll bar positions and keys, typing, closing a window, a context menu),
+// requests to paint a picture, and the page's address. Each arrives as a
+// call of an exported function and runs like any event, under the
+// application's guard.
 #include "application.h"
 #include "bridge.h"
 #include "presentation.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <scaled.h>
+#include <string>
 #include <string_view>
 
 namespace velmora::web {
@@ -164,6 +166,18 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_wheel(double delta, int domMode) 
 
 EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {
     TPresentation::Closed();
+}
+
+// The page's address, once the program has started: the program shows the
+// picture it links to, and the page a line about what it left out.
+EMSCRIPTEN_KEEPALIVE void velmora_link(const char* query, const char* fragment) {
+    std::string notice;
+    if (Application->OnLink) {
+        Application->Guard([&] { notice = Application->OnLink(query, fragment); });
+    }
+    if (!notice.empty()) {
+        page::LinkNotice(notice.c_str());
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {

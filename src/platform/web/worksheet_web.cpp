@@ -20,6 +20,14 @@ std::string CopyPictureUnavailable() {
                : Translate("Worksheet", "Tento prohlížeč nedovoluje stránce kopírovat obrázky.");
 }
 
+bool LinkCopyAvailable() {
+    return true;
+}
+
+void CopyLink(const std::string& query) {
+    page::CopyLink(query.c_str());
+}
+
 void CopyPicture(const Raster& picture, const std::string&) {
     std::vector<std::uint8_t> rgba;
     web::ToRgba(picture, rgba);

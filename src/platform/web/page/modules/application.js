@@ -2,7 +2,7 @@
 // program.
 
 import { forms } from "./common.js";
-import { velmoraStarted } from "./program.js";
+import { velmoraLink, velmoraStarted } from "./program.js";
 
 // The rest of the program's start (the second window, the lesson's extras)
 // waits until the main window's first picture is painted and the browser
@@ -31,6 +31,8 @@ export function finishStart() {
   startPending = false;
   for (const type of START_INPUTS) removeEventListener(type, finishStart, { capture: true });
   velmoraStarted();
+  // What the address links to is shown as soon as the windows are there.
+  if (location.search || location.hash) velmoraLink(location.search, location.hash);
   document.documentElement.dataset.state = "running";
 }
 

@@ -152,7 +152,7 @@ function announce(control, description) {
   announcing = setTimeout(() => { liveRegion().textContent = description; }, 400);
 }
 
-function liveRegion() {
+export function liveRegion() {
   let region = document.getElementById("velmora-live");
   if (!region) {
     region = document.createElement("div");

@@ -80,6 +80,13 @@ export function velmoraPresentationClosed() {
   Module._velmora_presentation_closed();
 }
 
+// The page's address: its query and fragment, each with its "?" or "#".
+export function velmoraLink(query, fragment) {
+  finishStart();
+  withText(query, (queryAddress) =>
+    withText(fragment, (fragmentAddress) => Module._velmora_link(queryAddress, fragmentAddress)));
+}
+
 export function velmoraMenuOpen(menu) {
   finishStart();
   Module._velmora_menu_open(menu);

@@ -1,0 +1,52 @@
+// What a window shows, as a link or the command line asks for it: which
+// window, its step count and kind of sum, the formula, the presentation
+// view. The readers of the values are shared by velmora, velmora-render and
+// the page's links, so that each takes the same names.
+#pragma once
+
+#include "graph_kind.h"
+
+#include <cstdint>
+#include <staircase.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+struct PictureState {
+    TGraphKind window = gkFromRest;
+    std::int32_t n = 1;
+    TSumKind sum = skRight;
+    bool formula = false;
+    bool presentation = false;
+
+    bool operator==(const PictureState&) const = default;
+};
+
+// A whole number from 1 to 200, in decimal digits alone.
+bool ReadSteps(std::string_view text, std::int32_t& n);
+// right, left, midpoint or trapezoid.
+bool ReadSumName(std::string_view text, TSumKind& sum);
+const char* SumOptionName(TSumKind sum);
+// main or second.
+bool ReadWindowName(std::string_view text, TGraphKind& window);
+const char* WindowOptionName(TGraphKind window);
+
+// The value of --steps, --sum or --window read into `state`; the one-line
+// usage error if it is not one, empty if it was taken.
+std::string ReadPictureOption(std::string_view option, std::string_view value, PictureState& state);
+
+// velmora's own options read out of its arguments (the program's name not
+// among them): --steps N, --sum KIND, --window main|second, --formula and
+// --presentation, each also as --name=value; the rest is left for the
+// toolkit in `rest`, in order.
+struct StartOptions {
+    PictureState state;
+    bool given = false; // any of the options was
+    std::vector<std::string> rest;
+    std::string error; // not empty: a usage error, one line
+};
+StartOptions ReadStartOptions(const std::vector<std::string>& args);
+
+} // namespace velmora
