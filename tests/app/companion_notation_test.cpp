@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <extras/companion.h>
 #include <extras/companion_form.h>
 #include <vector>
 
@@ -90,6 +91,16 @@ int InkHeight(const QString& family, int pixels, const QString& text) {
     return bottom - top + 1;
 }
 
+// The companion as the main window shows it at `n` steps; CTest runs each
+// test in a process of its own.
+TCompanionForm* CompanionAt(int n) {
+    Form2->ScrollBar1->SetPosition(n);
+    if (!CompanionShown()) {
+        OpenCompanion();
+    }
+    return CompanionWindow();
+}
+
 QImage Drawn(TLabel* label) {
     return QtWidget(*label)->grab().toImage();
 }
@@ -153,9 +164,7 @@ private slots:
     void initTestCase() { QVERIFY(Start()); }
 
     void fractionInTheMainWindowsNumbers() {
-        Form2->ScrollBar1->SetPosition(12);
-        OpenCompanion();
-        TCompanionForm* companion = CompanionWindow();
+        TCompanionForm* companion = CompanionAt(12);
         QVERIFY(QTest::qWaitForWindowExposed(QtWindow(*companion)));
         QCOMPARE(QString::fromStdString(companion->Line1->Caption()), "Δt = t/12");
         // Its numerator "t" touches the slash; the second window's rows
@@ -172,6 +181,7 @@ private slots:
     void productOverTwoInTheSecondWindowsNumbers() {
         QFETCH(int, n);
         QFETCH(QString, numerator);
+        QVERIFY(CompanionAt(1) != nullptr);
         bool checked = false;
         InsideModal(Form3, [&] {
             Form3->ScrollBar1->SetPosition(n);
@@ -191,7 +201,8 @@ private slots:
 
     // The rows stay 20 pixels apart: no line's box reaches the next one.
     void linesKeepTheirRows() {
-        TCompanionForm* companion = CompanionWindow();
+        TCompanionForm* companion = CompanionAt(12);
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(*companion)));
         for (TLabel* line : {companion->Line1, companion->Line2, companion->Line3, companion->Line4,
                              companion->Line5}) {
             QVERIFY2(QtWidget(*line)->height() <= 20, qPrintable(QtWidget(*line)->objectName()));
