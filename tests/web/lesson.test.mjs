@@ -182,3 +182,28 @@ test('the companion shows the numbers and the distance graph, right of where the
     await s.closeSecond();
   });
 });
+
+// The companion's small notation reads at its 13-pixel text: no text it
+// shows, subscripts and a fraction's parts included, is under 10 pixels.
+test('the companion draws no text under 10 pixels', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    await setSteps(s, 'Form2', 12);
+    await rightClick(s, 'Form2', 'Image1');
+    await chooseItem(s, 'Čísla a graf dráhy');
+    await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
+      return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
+    await s.frames(2);
+    assert.match(await lines(s), /12·13\/2/);
+    const small = await s.page.$eval('[data-form="CompanionForm"]', (form) => {
+      const walker = document.createTreeWalker(form, NodeFilter.SHOW_TEXT);
+      const sizes = [];
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (!node.textContent.trim() || node.parentElement.closest('.spoken')) continue;
+        sizes.push([node.textContent, parseFloat(getComputedStyle(node.parentElement).fontSize)]);
+      }
+      return { count: sizes.length, small: sizes.filter(([, size]) => size < 10) };
+    });
+    assert.ok(small.count > 10, JSON.stringify(small));
+    assert.deepEqual(small.small, []);
+  }, { viewport: { width: 1400, height: 1000, deviceScaleFactor: 1 } });
+});

@@ -26,10 +26,18 @@ QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Rich text for a formula: subscripts as such, a fraction as its numerator
-// raised and its denominator lowered about a fraction slash, which keeps the
-// line's height.
-QString FormulaHtml(const TFormattedText& text) {
+// The pixel size to give a <sub> or <sup> of text `textPixels` high. Qt
+// draws them at two thirds of their own font, rounded down; four fifths of
+// the text (10 for 13) keeps a numerator's digits and middle dot legible.
+int ScriptPixels(int textPixels) {
+    const int drawn = textPixels * 4 / 5;
+    return (drawn * 3 + 1) / 2;
+}
+
+// Rich text for a formula in text `textPixels` high: subscripts as such, a
+// fraction as its numerator raised and its denominator lowered about a
+// fraction slash.
+QString FormulaHtml(const TFormattedText& text, int textPixels) {
     QString html;
     for (const TTextRun& run : text) {
         const QString shown = ToQString(run.Text).toHtmlEscaped();
@@ -46,8 +54,10 @@ QString FormulaHtml(const TFormattedText& text) {
             break;
         }
     }
+    const QString script = QString::number(ScriptPixels(textPixels));
     // Kept on one line: the label is as wide as its text.
-    return "<span style=\"white-space: pre\">" + html + "</span>";
+    return "<style>sub, sup { font-size: " + script + "px }</style>" +
+           "<span style=\"white-space: pre\">" + html + "</span>";
 }
 
 // A horizontal scroll bar that moves by the scroll bar's own key rule (Qt's
@@ -183,6 +193,13 @@ public:
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
+    // A formula's small parts are sized from the label's text.
+    void SetFont(const FontSpec& font) override {
+        QtControlPeer::SetFont(font);
+        if (widget_->textFormat() == Qt::RichText) {
+            widget_->setText(FormulaHtml(formula_, widget_->font().pixelSize()));
+        }
+    }
     void SetText(const std::string& text) override {
         if (widget_->textFormat() == Qt::RichText) { // its words said the formula
             widget_->setAccessibleName(QString());
@@ -191,14 +208,18 @@ public:
         widget_->setText(ToQString(text));
     }
     void SetFormattedText(const TFormattedText& text, const std::string& spoken) override {
+        formula_ = text;
         widget_->setTextFormat(Qt::RichText);
-        widget_->setText(FormulaHtml(text));
+        widget_->setText(FormulaHtml(formula_, widget_->font().pixelSize()));
         widget_->setAccessibleName(ToQString(spoken));
     }
     std::pair<int, int> TextExtent() const override {
         const QSize size = widget_->sizeHint();
         return {size.width(), size.height()};
     }
+
+private:
+    TFormattedText formula_;
 };
 
 class QtButtonPeer final : public QtControlPeer<backend::ButtonPeer, QPushButton> {

@@ -70,9 +70,10 @@ export function text(id, value) {
   relay();
 }
 
-// Subscripts and a fraction's parts are this much of the label's font; they
-// leave the line's height as it is.
-const SMALL = 0.7;
+// Subscripts and a fraction's parts are this much of the label's font (10.4
+// px of 13: a numerator's middle dot stays a dot); they leave the line's
+// height as it is.
+const SMALL = 0.8;
 
 // A formula: seen with its subscripts and fractions (a numerator raised over
 // a fraction slash), heard as its words.
