@@ -1,23 +1,11 @@
 #include "picture_link.h"
 
+#include <hex_digit.h>
 #include <set>
 
 namespace velmora {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // The text with its %XX escapes decoded and "+" as a space; false where an
 // escape is broken.
@@ -32,8 +20,8 @@ bool Decoded(std::string_view text, std::string& out) {
             if (k + 2 >= text.size()) {
                 return false;
             }
-            const int high = HexDigit(text[k + 1]);
-            const int low = HexDigit(text[k + 2]);
+            const int high = HexDigitValue(text[k + 1]);
+            const int low = HexDigitValue(text[k + 2]);
             if (high < 0 || low < 0) {
                 return false;
             }

@@ -1,5 +1,7 @@
 #include "form_definition.h"
 
+#include <hex_digit.h>
+
 namespace velmora {
 namespace {
 
@@ -19,20 +21,6 @@ constexpr bool IsSpace(char c) {
 
 constexpr bool IsNameChar(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
-}
-
-// A hexadecimal digit's value, or -1.
-constexpr int HexValue(char c) {
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 class Parser {
@@ -208,7 +196,7 @@ private:
         long long value = 0;
         std::size_t digits = 0;
         while (pos_ < text_.size()) {
-            const int digit = HexValue(text_[pos_]);
+            const int digit = HexDigitValue(text_[pos_]);
             if (digit < 0 || digit >= base) {
                 break;
             }

@@ -45,6 +45,16 @@ async function chooseItem(s, text) {
   throw new Error(`no menu item ${text}`);
 }
 
+// The companion opened from the main window's picture menu, as a user
+// opens it, once it is shown.
+async function openCompanion(s) {
+  await rightClick(s, 'Form2', 'Image1');
+  await chooseItem(s, 'Čísla a graf dráhy');
+  await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
+    return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
+  await s.frames(2);
+}
+
 // The companion's lines as the accessibility tree has them.
 async function heardLines(s) {
   const tree = await s.page.accessibility.snapshot({ interestingOnly: false });
@@ -121,11 +131,7 @@ for (const [language, search, item, words] of [
 for (const [width, height] of [[1366, 768], [1280, 720]]) {
   test(`the companion is whole in a ${width}×${height} view`, { timeout: 60_000 }, async (t) => {
     await withPage(session.browser, t, async (s) => {
-      await rightClick(s, 'Form2', 'Image1');
-      await chooseItem(s, 'Čísla a graf dráhy');
-      await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
-        return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
-      await s.frames(2);
+      await openCompanion(s);
       const companion = await s.rect('CompanionForm');
       const main = await s.rect('Form2');
       assert.ok(companion.left >= 0 && companion.top >= 0, JSON.stringify(companion));
@@ -148,11 +154,7 @@ for (const [width, height] of [[1366, 768], [1280, 720]]) {
 test('the companion shows the numbers and the distance graph, right of where the steps start', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await setSteps(s, 'Form2', 12);
-    await rightClick(s, 'Form2', 'Image1');
-    await chooseItem(s, 'Čísla a graf dráhy');
-    await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
-      return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
-    await s.frames(2);
+    await openCompanion(s);
     const main = await s.rect('Form2');
     const companion = await s.rect('CompanionForm');
     assert.ok(companion.left >= main.left, 'it stands right of where the steps start');
@@ -188,11 +190,7 @@ test('the companion shows the numbers and the distance graph, right of where the
 test('the companion draws no text under 10 pixels', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await setSteps(s, 'Form2', 12);
-    await rightClick(s, 'Form2', 'Image1');
-    await chooseItem(s, 'Čísla a graf dráhy');
-    await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
-      return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
-    await s.frames(2);
+    await openCompanion(s);
     assert.match(await lines(s), /12·13\/2/);
     const small = await s.page.$eval('[data-form="CompanionForm"]', (form) => {
       const walker = document.createTreeWalker(form, NodeFilter.SHOW_TEXT);

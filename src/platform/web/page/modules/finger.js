@@ -181,10 +181,9 @@ function layForm(form, area, ratio, sheet) {
     const column = Math.min(Math.max(widest, 4 * TARGET), Math.floor(full * 0.45));
     const side = flow(below, column, formWidth);
     const width = pictureWidth(picture, full - column - GAP, room - headHeight, ratio);
+    // Each flow keeps the sizes it measured: the one not taken leaves nothing behind.
     if (width > layout.width + 1 && side.height <= room - headHeight) {
       layout = { under: side, width, column, beside: true };
-    } else {
-      layout.under = flow(below, full, formWidth); // measured anew at the full width
     }
   }
 

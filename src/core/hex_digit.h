@@ -1,0 +1,20 @@
+// A hexadecimal digit's value, for the readers of escaped text.
+#pragma once
+
+namespace velmora {
+
+// The value of a hexadecimal digit of either case, or -1.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace velmora
