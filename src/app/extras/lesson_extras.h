@@ -11,6 +11,7 @@
 #include "picture_hook.h"
 #include "picture_menu.h"
 #include "presentation_view.h"
+#include "step_player.h"
 
 namespace velmora {
 
@@ -24,11 +25,13 @@ public:
 
     // The menu of the window that shows `graph`.
     PictureMenu& PictureMenuOf(TGraphKind graph);
+    StepPlayer& Player() { return player_; }
 
 private:
     void Follow(const TShownPicture& picture);
 
     TForm3& form3_;
+    StepPlayer player_;
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;

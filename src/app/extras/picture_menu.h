@@ -18,13 +18,16 @@ public:
     // The menu of `image` in `form`, whose graph is `graph`, whose step
     // count and kind of sum are `n` and `sum`; `redraw` draws the picture
     // anew after the kind changed; `present` shows or leaves the picture's
-    // presentation view.
+    // presentation view; `play` plays the steps, or pauses or resumes them.
     PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
-                std::function<void()> redraw, std::function<void()> present);
+                std::function<void()> redraw, std::function<void()> present,
+                std::function<void()> play);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
     TPopupMenu& Menu() { return menu_; }
+    // The index of the item that plays the steps.
+    int PlayItem() const { return playItem_; }
     // The picture as it stands, as an SVG document.
     std::string Svg() const;
     // The line printed over the picture: window, steps and kind.
@@ -48,6 +51,7 @@ private:
     std::function<void()> redraw_;
     TPopupMenu menu_;
     int companionItem_ = -1;
+    int playItem_ = -1;
 };
 
 // The kind of sum in words, for the menu and the printed caption.
