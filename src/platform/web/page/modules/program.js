@@ -73,6 +73,11 @@ export function velmoraPresentationClosed() {
   Module._velmora_presentation_closed();
 }
 
+export function velmoraTimer(timer) {
+  finishStart();
+  Module._velmora_timer(timer);
+}
+
 export function velmoraMenuOpen(menu) {
   finishStart();
   Module._velmora_menu_open(menu);
