@@ -29,17 +29,20 @@ async function stoppedClock(s) {
 
 const steps = async (s) => Number(await s.label('Form2'));
 
+// The menu opens by Shift+F10 and its item is chosen by Enter: keys reach
+// the page while its clock stands still.
 async function choosePlay(s) {
-  const r = await s.rect('Form2', 'Image1');
-  await s.page.mouse.click(r.left + r.width / 2, r.top + r.height / 2, { button: 'right' });
-  const items = await s.page.$$('.menu:not([hidden]) [role^=menuitem]');
-  for (const item of items) {
-    if ((await item.evaluate((i) => i.textContent)).startsWith('Přehrát')) {
-      await item.click();
-      return;
-    }
-  }
-  throw new Error('no menu item Přehrát');
+  await s.page.keyboard.down('Shift');
+  await s.page.keyboard.press('F10');
+  await s.page.keyboard.up('Shift');
+  const found = await s.page.evaluate(() => {
+    const items = document.querySelectorAll('.menu:not([hidden]) [role^=menuitem]');
+    const item = [...items].find((i) => i.textContent.startsWith('Přehrát'));
+    if (item) item.focus();
+    return !!item;
+  });
+  assert.ok(found, 'no menu item Přehrát');
+  await s.page.keyboard.press('Enter');
 }
 
 // What the live region says, each time it says something new.
@@ -142,7 +145,12 @@ test('on a phone the presentation view plays by its round button', { timeout: 60
     assert.deepEqual(await button(),
                      { text: '\u25B6', label: 'Přehrát', left: 8, top: 8, width: 44, height: 44 });
     const clock = await stoppedClock(s);
-    await s.page.touchscreen.tap(30, 30);
+    const touch = await s.page.createCDPSession();
+    const tap = async () => {
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 30, y: 30 }] });
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    await tap();
     await clock.pass(2000);
     assert.equal((await button()).text, '\u275A\u275A');
     assert.equal((await button()).label, 'Pozastavit');
@@ -152,7 +160,8 @@ test('on a phone the presentation view plays by its round button', { timeout: 60
     if (process.env.VELMORA_PLAY_SCREENSHOT) {
       await s.page.screenshot({ path: process.env.VELMORA_PLAY_SCREENSHOT });
     }
-    await s.page.touchscreen.tap(30, 30);
+    await tap();
+    await touch.detach();
     await s.until(() => document.querySelector('#velmora-presentation .play').textContent === '\u25B6',
                   null, 'the play sign after a pause');
   }, { viewport: PHONE });
