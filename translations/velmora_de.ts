@@ -199,6 +199,14 @@
         <source>Zavřít</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Přehrát</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -257,6 +265,10 @@
     <message>
         <source>&amp;Prezentace</source>
         <translation>&amp;Präsentation</translation>
+    </message>
+    <message>
+        <source>Přeh&amp;rát</source>
+        <translation>&amp;Abspielen</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,14 @@
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Přehrát</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -257,6 +265,10 @@
     <message>
         <source>&amp;Prezentace</source>
         <translation>Prese&amp;ntation</translation>
+    </message>
+    <message>
+        <source>Přeh&amp;rát</source>
+        <translation>Pla&amp;y</translation>
     </message>
 </context>
 <context>

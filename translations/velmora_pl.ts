@@ -200,6 +200,14 @@
         <source>Zavřít</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Přehrát</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Wstrzymaj</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -258,6 +266,10 @@
     <message>
         <source>&amp;Prezentace</source>
         <translation>&amp;Prezentacja</translation>
+    </message>
+    <message>
+        <source>Přeh&amp;rát</source>
+        <translation>&amp;Odtwórz</translation>
     </message>
 </context>
 <context>

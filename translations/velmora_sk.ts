@@ -200,6 +200,14 @@
         <source>Zavřít</source>
         <translation>Zavrieť</translation>
     </message>
+    <message>
+        <source>Přehrát</source>
+        <translation>Prehrať</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Pozastaviť</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -258,6 +266,10 @@
     <message>
         <source>&amp;Prezentace</source>
         <translation>&amp;Prezentácia</translation>
+    </message>
+    <message>
+        <source>Přeh&amp;rát</source>
+        <translation>P&amp;rehrať</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,10 @@ TApplication::~TApplication() {
     }
 }
 
+bool TApplication::PrefersReducedMotion() const {
+    return peer_->PrefersReducedMotion();
+}
+
 std::optional<std::string> TApplication::UnexpectedArgument() const {
     return peer_->UnexpectedArgument(argc_, argv_);
 }

@@ -102,6 +102,10 @@ public:
     // The form shown modally last, if one is.
     TForm* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
 
+    // Whether the user asks for as little motion on the screen as can be
+    // (the desktop's animations turned off, the browser's reduced motion).
+    bool PrefersReducedMotion() const;
+
     // The program's file name, for one-line messages.
     const std::string& ProgramName() const { return programName_; }
 

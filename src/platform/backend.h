@@ -30,6 +30,7 @@ class TImage;
 class TLabel;
 class TPopupMenu;
 class TScrollBar;
+class TTimer;
 struct Pictogram;
 
 namespace backend {
@@ -64,6 +65,8 @@ public:
     // Ends the event loop once the current event is done.
     virtual void PostQuit() = 0;
     virtual void ShowMessageBox(const std::string& title, const std::string& message) = 0;
+    // Whether the user asks for as little motion on the screen as can be.
+    virtual bool PrefersReducedMotion() const = 0;
 };
 
 class FormPeer {
@@ -164,6 +167,15 @@ public:
     virtual void Show() = 0;
 };
 
+// A timer's clock: Start (anew, also when running) calls TTimer::Tick
+// every `interval` milliseconds until Stop.
+class TimerPeer {
+public:
+    virtual ~TimerPeer() = default;
+    virtual void Start(int interval) = 0;
+    virtual void Stop() = 0;
+};
+
 // The peers, made by the API objects' constructors. A control's peer is made
 // once its owner is set, before the rest of its constructor runs: the peer
 // may keep the reference, but calls back only once the user acts.
@@ -175,6 +187,7 @@ std::unique_ptr<ScrollBarPeer> MakeScrollBarPeer(TScrollBar& bar);
 std::unique_ptr<EditPeer> MakeEditPeer(TEdit& edit);
 std::unique_ptr<ImagePeer> MakeImagePeer(TImage& image);
 std::unique_ptr<MenuPeer> MakeMenuPeer(TPopupMenu& menu);
+std::unique_ptr<TimerPeer> MakeTimerPeer(TTimer& timer);
 
 // A form's peer, for a backend that asks another form something (the
 // presentation view raises the image's window).
@@ -192,6 +205,9 @@ std::string TranslationOf(const char* context, const char* source, int n);
 // TPresentation::KeyPressed and TPresentation::Closed.
 void ShowPresentation(const TImage& image, const std::string& caption);
 void UpdatePresentation(const std::string& caption);
+// Whether the steps are being played: the play button for a finger shows
+// a pause sign then, else a play sign.
+void PresentationPlaying(bool playing);
 void ClosePresentation();
 
 } // namespace backend

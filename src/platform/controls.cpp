@@ -55,7 +55,19 @@ void TControl::SetAccessibleName(const std::string& name) {
 }
 
 void TControl::SetAccessibleDescription(const std::string& description) {
-    peer_->SetAccessibleDescription(description);
+    if (descriptionHeld_) {
+        heldDescription_ = description;
+    } else {
+        peer_->SetAccessibleDescription(description);
+    }
+}
+
+void TControl::HoldDescription(bool hold) {
+    descriptionHeld_ = hold;
+    if (!hold && heldDescription_) {
+        peer_->SetAccessibleDescription(*heldDescription_);
+        heldDescription_.reset();
+    }
 }
 
 void TControl::ApplyFont() {

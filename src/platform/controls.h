@@ -10,6 +10,7 @@
 #include <formatted_text.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <recording.h>
 #include <string>
 #include <utility>
@@ -64,6 +65,9 @@ public:
     // description; nothing a sighted user sees changes.
     void SetAccessibleName(const std::string& name);
     void SetAccessibleDescription(const std::string& description);
+    // While held, descriptions wait and only the last reaches the screen
+    // reader, once released: a run of changes is said once, as it ends.
+    void HoldDescription(bool hold);
 
 protected:
     // A control of `owner`, whose constructor makes its kind's peer, a child
@@ -84,6 +88,8 @@ protected:
 
 private:
     backend::ControlPeer* peer_ = nullptr; // owned by the derived control
+    bool descriptionHeld_ = false;
+    std::optional<std::string> heldDescription_;
 };
 
 // A text that sizes itself to its caption, keeping its left and top edges.

@@ -54,6 +54,9 @@ void TPopupMenu::Click(int index) {
     if (item.Separator || !item.Enabled) {
         return;
     }
+    if (OnChoose) {
+        Application->Guard([&] { OnChoose(index); });
+    }
     if (item.RadioGroup != 0) {
         SetChecked(index, true);
     } else if (item.Checkable) {

@@ -5,6 +5,7 @@
 
 #include "component.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // Runs as the menu is about to open, so that checks can be brought up to
     // date.
     TNotifyEvent OnPopup;
+    // Runs as the user chooses an item that can be chosen, before it acts.
+    std::function<void(int index)> OnChoose;
 
     // Appends an item; returns its index.
     int Add(TMenuItem item);

@@ -29,6 +29,11 @@ ShownView& View() {
     return view;
 }
 
+bool& PlayingNow() {
+    static bool playing = false;
+    return playing;
+}
+
 int DevicePixels(double length, double ratio) {
     return static_cast<int>(std::lround(length * ratio));
 }
@@ -42,6 +47,8 @@ TPresentationLayout ArrangePresentation(int width, int height, double ratio, int
     layout.caption = {0, height - caption, width, caption};
     layout.captionFontPixels = std::max(caption * 2 / 3, kCaptionFontMinimum);
     layout.leave = {width - kLeaveSize - kLeaveMargin, kLeaveMargin, kLeaveSize, kLeaveSize};
+    // In the other top corner: far from the leave button, for a hurried finger.
+    layout.play = {kLeaveMargin, kLeaveMargin, kLeaveSize, kLeaveSize};
     if (pictureWidth <= 0 || pictureHeight <= 0) {
         return layout;
     }
@@ -106,6 +113,20 @@ void TPresentation::Close() {
         View() = {};
         backend::ClosePresentation();
     }
+}
+
+void TPresentation::SetPlaying(bool playing) {
+    if (PlayingNow() == playing) {
+        return;
+    }
+    PlayingNow() = playing;
+    if (Shown()) {
+        backend::PresentationPlaying(playing);
+    }
+}
+
+bool TPresentation::Playing() {
+    return PlayingNow();
 }
 
 bool TPresentation::Shown() {

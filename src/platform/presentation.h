@@ -20,7 +20,19 @@ namespace velmora {
 class TImage;
 
 // The keys the view takes, whatever the system calls them.
-enum class TPresentationKey { Right, Left, PageDown, PageUp, Plus, Minus, Enter, F, Escape, F11 };
+enum class TPresentationKey {
+    Right,
+    Left,
+    PageDown,
+    PageUp,
+    Plus,
+    Minus,
+    Enter,
+    F,
+    Escape,
+    F11,
+    Play // P or Space: the steps played, paused or played on
+};
 
 // Where the view's parts go on a screen.
 struct TPresentationLayout {
@@ -36,6 +48,7 @@ struct TPresentationLayout {
     Box caption;                // the caption's band, in the screen's own pixels
     int captionFontPixels = 12; // the caption's text height, likewise
     Box leave;                  // the round leave button for a finger, likewise
+    Box play;                   // the round play and pause button for a finger, likewise
 };
 
 // The layout on a screen `width` x `height` of its own pixels, with `ratio`
@@ -81,6 +94,10 @@ public:
     static void Update(const std::string& caption);
     // Leaves the view; the windows are as they were.
     static void Close();
+    // Whether the steps are being played, for the play button; it lasts
+    // from one showing to the next.
+    static void SetPlaying(bool playing);
+    static bool Playing();
     static bool Shown();
     // The image shown; null when none is.
     static TImage* Image();

@@ -19,6 +19,7 @@ struct LayoutCase {
     Box caption;
     int font;
     Box leave;
+    Box play;
 };
 
 // Worked by hand: the band is a fourteenth of the height (18 at least), its
@@ -31,19 +32,19 @@ struct LayoutCase {
 // clang-format off
 const LayoutCase kLayouts[] = {
     {"FullHdProjector", 1920, 1080, 1, 969, 465,
-     {0, 41, 1920, 921}, 1920.0 / 969, {0, 1003, 1920, 77}, 51, {1868, 8, 44, 44}},
+     {0, 41, 1920, 921}, 1920.0 / 969, {0, 1003, 1920, 77}, 51, {1868, 8, 44, 44}, {8, 8, 44, 44}},
     {"PhoneAtThreeDevicePixels", 390, 844, 3, 969, 465,
-     {0, 897, 1170, 561}, 1170.0 / 969, {0, 486, 390, 60}, 40, {338, 8, 44, 44}},
+     {0, 897, 1170, 561}, 1170.0 / 969, {0, 486, 390, 60}, 40, {338, 8, 44, 44}, {8, 8, 44, 44}},
     {"UprightTabletAtTwoDevicePixels", 768, 1024, 2, 969, 465,
-     {0, 583, 1536, 737}, 1536.0 / 969, {0, 660, 768, 73}, 48, {716, 8, 44, 44}},
+     {0, 583, 1536, 737}, 1536.0 / 969, {0, 660, 768, 73}, 48, {716, 8, 44, 44}, {8, 8, 44, 44}},
     {"PhoneOnItsSideKeepsTheBandAtTheFoot", 844, 390, 3, 969, 465,
-     {131, 0, 2269, 1089}, 1089.0 / 465, {0, 363, 844, 27}, 18, {792, 8, 44, 44}},
+     {131, 0, 2269, 1089}, 1089.0 / 465, {0, 363, 844, 27}, 18, {792, 8, 44, 44}, {8, 8, 44, 44}},
     {"UprightPictureFillingAPhoneKeepsTheBandAtTheFoot", 390, 844, 1, 300, 800,
-     {48, 0, 294, 784}, 784.0 / 800, {0, 784, 390, 60}, 40, {338, 8, 44, 44}},
+     {48, 0, 294, 784}, 784.0 / 800, {0, 784, 390, 60}, 40, {338, 8, 44, 44}, {8, 8, 44, 44}},
     {"SmallPictureStopsAtEightfold", 1400, 700, 1, 100, 50,
-     {300, 125, 800, 400}, 8, {0, 650, 1400, 50}, 33, {1348, 8, 44, 44}},
+     {300, 125, 800, 400}, 8, {0, 650, 1400, 50}, 33, {1348, 8, 44, 44}, {8, 8, 44, 44}},
     {"TinyScreenKeepsTheBandAndAQuarter", 200, 100, 1, 969, 465,
-     {-21, 0, 242, 116}, 0.25, {0, 82, 200, 18}, 12, {148, 8, 44, 44}},
+     {-21, 0, 242, 116}, 0.25, {0, 82, 200, 18}, 12, {148, 8, 44, 44}, {8, 8, 44, 44}},
 };
 // clang-format on
 
@@ -54,7 +55,7 @@ void PrintTo(const LayoutCase& row, std::ostream* out) {
 
 class PresentationLayout : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(PresentationLayout, PlacesThePictureTheBandAndTheLeaveButton) {
+TEST_P(PresentationLayout, PlacesThePictureTheBandAndTheButtons) {
     const LayoutCase& c = GetParam();
     const TPresentationLayout layout =
         ArrangePresentation(c.width, c.height, c.ratio, c.pictureWidth, c.pictureHeight);
@@ -63,6 +64,7 @@ TEST_P(PresentationLayout, PlacesThePictureTheBandAndTheLeaveButton) {
     EXPECT_EQ(layout.caption, c.caption);
     EXPECT_EQ(layout.captionFontPixels, c.font);
     EXPECT_EQ(layout.leave, c.leave);
+    EXPECT_EQ(layout.play, c.play);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PresentationLayout, testing::ValuesIn(kLayouts),

@@ -34,14 +34,30 @@ template <typename Form> void Apply(Form& form, TSumKind& sum, const PictureStat
     }
 }
 
+template <typename Form> StepPlayer::Window Played(Form& form) {
+    return {*form.Image1, *form.ScrollBar1};
+}
+
 } // namespace
 
 LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
-    : form2_(form2), form3_(form3), presentation_(Presented(form2), Presented(form3)),
-      menu2_(form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2),
-             [this] { presentation_.Toggle(gkFromRest); }),
-      menu3_(form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3),
-             [this] { presentation_.Toggle(gkInitialVelocity); }) {
+    : form2_(form2), form3_(form3), player_(Played(form2), Played(form3)),
+      presentation_(Presented(form2), Presented(form3), player_),
+      menu2_(
+          form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2),
+          [this] { presentation_.Toggle(gkFromRest); }, [this] { player_.Toggle(gkFromRest); }),
+      menu3_(
+          form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3),
+          [this] { presentation_.Toggle(gkInitialVelocity); },
+          [this] { player_.Toggle(gkInitialVelocity); }) {
+    // Choosing any other item of a picture's menu ends a run.
+    for (PictureMenu* menu : {&menu2_, &menu3_}) {
+        menu->Menu().OnChoose = [this, menu](int index) {
+            if (index != menu->PlayItem()) {
+                player_.Stop();
+            }
+        };
+    }
     // The companion shows the lesson's texts, in the language of the windows.
     lesson::SetTranslator(&Translate);
     SetOnPictureShown([this](const TShownPicture& picture) { Follow(picture); });
@@ -60,6 +76,7 @@ LessonExtras::~LessonExtras() {
 }
 
 void LessonExtras::Follow(const TShownPicture& picture) {
+    player_.Follow(picture);
     CompanionFollow(picture.graph, picture.n, picture.sum);
     presentation_.Follow(picture);
     PictureMenuOf(picture.graph).Shown(picture.formula);

@@ -11,6 +11,7 @@
 #include "picture_hook.h"
 #include "picture_menu.h"
 #include "presentation_view.h"
+#include "step_player.h"
 
 #include <optional>
 #include <picture_state.h>
@@ -29,6 +30,7 @@ public:
 
     // The menu of the window that shows `graph`.
     PictureMenu& PictureMenuOf(TGraphKind graph);
+    StepPlayer& Player() { return player_; }
 
     // Shows the picture `state` asks for, as a user would: the second window
     // opened by its button, then the kind of sum, the steps, the formula
@@ -47,6 +49,7 @@ private:
 
     TForm2& form2_;
     TForm3& form3_;
+    StepPlayer player_;
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;

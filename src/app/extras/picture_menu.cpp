@@ -39,7 +39,8 @@ std::string SumWords(TSumKind kind) {
 }
 
 PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n,
-                         TSumKind& sum, std::function<void()> redraw, std::function<void()> present)
+                         TSumKind& sum, std::function<void()> redraw, std::function<void()> present,
+                         std::function<void()> play)
     : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
       menu_(image) {
     const std::pair<std::string, TSumKind> sums[kSumItems] = {
@@ -59,6 +60,7 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     companion.Checkable = true;
     companionItem_ = menu_.Add(std::move(companion));
     menu_.Add(Entry(Translate("PictureMenu", "&Prezentace"), "F11", std::move(present)));
+    playItem_ = menu_.Add(Entry(Translate("PictureMenu", "Přeh&rát"), "", std::move(play)));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =

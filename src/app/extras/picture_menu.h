@@ -20,9 +20,10 @@ public:
     // The menu of `image` in `form`, whose graph is `graph`, whose step
     // count and kind of sum are `n` and `sum`; `redraw` draws the picture
     // anew after the kind changed; `present` shows or leaves the picture's
-    // presentation view.
+    // presentation view; `play` plays the steps, or pauses or resumes them.
     PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
-                std::function<void()> redraw, std::function<void()> present);
+                std::function<void()> redraw, std::function<void()> present,
+                std::function<void()> play);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
@@ -31,6 +32,8 @@ public:
     void Shown(TShownFormula formula) { formula_ = formula; }
     // What the window shows, for a link to it.
     PictureState Shown() const;
+    // The index of the item that plays the steps.
+    int PlayItem() const { return playItem_; }
     // The picture as it stands, as an SVG document.
     std::string Svg() const;
     // The line printed over the picture: window, steps and kind.
@@ -56,6 +59,7 @@ private:
     int companionItem_ = -1;
     TShownFormula formula_ = sfNone;
     static constexpr int kSumItems = 4; // the menu's first items, in TSumKind's order
+    int playItem_ = -1;
 };
 
 // The kind of sum in words, for the menu and the printed caption.

@@ -10,8 +10,8 @@ std::string PresentationCaption(std::int32_t n) {
     return "n = " + std::to_string(n);
 }
 
-PresentationView::PresentationView(Window main, Window second)
-    : main_(std::move(main)), second_(std::move(second)) {}
+PresentationView::PresentationView(Window main, Window second, StepPlayer& player)
+    : main_(std::move(main)), second_(std::move(second)), player_(player) {}
 
 // The view shows one of these pictures: it must not outlive them.
 PresentationView::~PresentationView() {
@@ -37,6 +37,11 @@ void PresentationView::Follow(const TShownPicture& picture) {
 }
 
 void PresentationView::Key(TPresentationKey key) {
+    if (key == TPresentationKey::Play) {
+        player_.Toggle(graph_);
+        return;
+    }
+    player_.Stop();
     Window& window = Of(graph_);
     TScrollBar& steps = window.steps;
     switch (key) {
@@ -61,6 +66,8 @@ void PresentationView::Key(TPresentationKey key) {
     case TPresentationKey::Escape:
     case TPresentationKey::F11:
         TPresentation::Close();
+        break;
+    case TPresentationKey::Play:
         break;
     }
 }

@@ -2,11 +2,13 @@
 // picture menu's "Prezentace" shows the picture alone on the whole screen
 // with its step count under it. The keys a presenter's remote sends change
 // the steps (Right, +, PageDown up; Left, -, PageUp down), F or Enter shows or
-// hides the formula, Esc or F11 leaves.
+// hides the formula, P or Space plays the steps or pauses them (any other
+// key ends a run), Esc or F11 leaves.
 #pragma once
 
 #include "graph.h"
 #include "picture_hook.h"
+#include "step_player.h"
 
 #include <controls.h>
 #include <form.h>
@@ -26,7 +28,7 @@ public:
         std::function<void()> redraw; // the picture anew, without the formula
     };
 
-    PresentationView(Window main, Window second);
+    PresentationView(Window main, Window second, StepPlayer& player);
     ~PresentationView();
     PresentationView(const PresentationView&) = delete;
     PresentationView& operator=(const PresentationView&) = delete;
@@ -45,6 +47,7 @@ private:
 
     Window main_;
     Window second_;
+    StepPlayer& player_;
     TGraphKind graph_ = gkFromRest; // the window whose picture is shown
     TShownFormula mainFormula_ = sfNone;
     TShownFormula secondFormula_ = sfNone;

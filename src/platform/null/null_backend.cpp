@@ -3,10 +3,13 @@
 // so it needs neither a toolkit nor a display.
 #include "application.h"
 #include "backend.h"
+#include "null_clock.h"
 #include "presentation.h"
+#include "timer.h"
 #include "translate.h"
 #include "worksheet.h"
 
+#include <set>
 #include <text.h>
 #include <text_extent.h>
 
@@ -34,6 +37,7 @@ public:
     // The caller sees failures through TApplication::OnException; without
     // one there is nobody to tell.
     void ShowMessageBox(const std::string&, const std::string&) override {}
+    bool PrefersReducedMotion() const override { return false; }
 };
 
 class NullFormPeer final : public FormPeer {
@@ -129,7 +133,51 @@ public:
     void Show() override {}
 };
 
+long long& Now() {
+    static long long now = 0;
+    return now;
+}
+
+class NullTimerPeer;
+std::set<NullTimerPeer*>& Running() {
+    static std::set<NullTimerPeer*> running;
+    return running;
+}
+
+// A timer on the clock that AdvanceClock moves.
+class NullTimerPeer final : public TimerPeer {
+public:
+    explicit NullTimerPeer(TTimer& timer) : timer_(timer) {}
+    ~NullTimerPeer() override { Stop(); }
+    NullTimerPeer(const NullTimerPeer&) = delete;
+    NullTimerPeer& operator=(const NullTimerPeer&) = delete;
+
+    void Start(int interval) override {
+        interval_ = interval;
+        due_ = Now() + interval;
+        Running().insert(this);
+    }
+    void Stop() override { Running().erase(this); }
+
+    long long Due() const { return due_; }
+    // Comes due: the next time is counted before the timer runs, which may
+    // start it anew or stop it.
+    void Fire() {
+        due_ += interval_;
+        timer_.Tick();
+    }
+
+private:
+    TTimer& timer_;
+    int interval_ = 0;
+    long long due_ = 0;
+};
+
 } // namespace
+
+std::unique_ptr<TimerPeer> MakeTimerPeer(TTimer& timer) {
+    return std::make_unique<NullTimerPeer>(timer);
+}
 
 std::unique_ptr<ApplicationPeer> MakeApplicationPeer(TApplication&) {
     return std::make_unique<NullApplicationPeer>();
@@ -175,9 +223,34 @@ void ShowPresentation(const TImage&, const std::string&) {
 
 void UpdatePresentation(const std::string&) {}
 
+void PresentationPlaying(bool) {}
+
 void ClosePresentation() {}
 
 } // namespace velmora::backend
+
+namespace velmora::null_backend {
+
+void AdvanceClock(int milliseconds) {
+    using backend::Running;
+    const long long end = backend::Now() + milliseconds;
+    for (;;) {
+        backend::NullTimerPeer* next = nullptr;
+        for (backend::NullTimerPeer* timer : Running()) {
+            if (timer->Due() <= end && (next == nullptr || timer->Due() < next->Due())) {
+                next = timer;
+            }
+        }
+        if (next == nullptr) {
+            break;
+        }
+        backend::Now() = next->Due();
+        next->Fire();
+    }
+    backend::Now() = end;
+}
+
+} // namespace velmora::null_backend
 
 namespace velmora {
 

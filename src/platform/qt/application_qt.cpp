@@ -2,6 +2,7 @@
 // message instead of Qt's abort when no display can be opened.
 #include "application.h"
 #include "backend.h"
+#include "desktop_motion.h"
 #include "qt_support.h"
 #include "runtime_folder.h"
 #include "translations.h"
@@ -206,6 +207,8 @@ public:
                         QString::fromStdString(message), QMessageBox::Ok);
         box.exec();
     }
+
+    bool PrefersReducedMotion() const override { return backend::DesktopAnimationsOff(); }
 
 private:
     std::unique_ptr<QApplication> qt_;

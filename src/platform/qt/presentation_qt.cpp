@@ -54,6 +54,9 @@ std::optional<TPresentationKey> KeyOf(const QKeyEvent& event) {
         return TPresentationKey::Escape;
     case Qt::Key_F11:
         return TPresentationKey::F11;
+    case Qt::Key_P:
+    case Qt::Key_Space:
+        return TPresentationKey::Play;
     default:
         return std::nullopt;
     }
@@ -84,8 +87,21 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::BlankCursor);
         if (HasTouchScreen()) {
-            AddLeaveButton();
+            leave_ = AddRoundButton("leave", QString::fromUtf8("\u00D7"),
+                                    Translate("Page", "Zavřít"), TPresentationKey::Escape);
+            play_ = AddRoundButton("play", {}, {}, TPresentationKey::Play);
+            ShowPlaying(TPresentation::Playing());
         }
+    }
+
+    // The play button's sign: pause while the steps are played.
+    void ShowPlaying(bool playing) {
+        if (play_ == nullptr) {
+            return;
+        }
+        play_->setText(QString::fromUtf8(playing ? "\u275A\u275A" : "\u25B6"));
+        play_->setAccessibleName(QString::fromStdString(playing ? Translate("Page", "Pozastavit")
+                                                                : Translate("Page", "Přehrát")));
     }
 
     void SetCaption(QString caption) {
@@ -131,6 +147,7 @@ protected:
         picture_.reset();
         if (leave_ != nullptr) {
             leave_->setGeometry(ToQRect(Arrange().leave));
+            play_->setGeometry(ToQRect(Arrange().play));
         }
     }
 
@@ -144,7 +161,8 @@ protected:
         case QEvent::TouchEnd: {
             const auto* touch = static_cast<QTouchEvent*>(event);
             if (event->type() == QEvent::TouchBegin && leave_ != nullptr &&
-                leave_->geometry().contains(touch->points().front().position().toPoint())) {
+                (leave_->geometry().contains(touch->points().front().position().toPoint()) ||
+                 play_->geometry().contains(touch->points().front().position().toPoint()))) {
                 event->ignore(); // the button takes it as a click
                 return false;
             }
@@ -216,23 +234,26 @@ protected:
     }
 
 private:
-    // Where a finger may be the only input, a round button in the top right
-    // corner leaves the view, as Esc does.
-    void AddLeaveButton() {
-        leave_ = new QToolButton(this);
-        leave_->setObjectName("leave");
-        leave_->setText(QString::fromUtf8("\u00D7"));
-        leave_->setAccessibleName(QString::fromStdString(Translate("Page", "Zavřít")));
-        leave_->setFocusPolicy(Qt::NoFocus);
-        leave_->setCursor(Qt::ArrowCursor);
-        const TPresentationLayout::Box box = Arrange().leave;
-        leave_->setGeometry(ToQRect(box));
-        leave_->setStyleSheet(
+    // Where a finger may be the only input, round buttons in the top
+    // corners leave the view, as Esc does, and play the steps, as P does.
+    QToolButton* AddRoundButton(const char* name, const QString& text, const std::string& spoken,
+                                TPresentationKey key) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(text);
+        button->setAccessibleName(QString::fromStdString(spoken));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::ArrowCursor);
+        const TPresentationLayout layout = Arrange();
+        const TPresentationLayout::Box box =
+            key == TPresentationKey::Play ? layout.play : layout.leave;
+        button->setGeometry(ToQRect(box));
+        button->setStyleSheet(
             QString("QToolButton { border: 1px solid #808080; border-radius: %1px; "
                     "background: black; color: white; font-size: 28px; }")
                 .arg(box.width / 2));
-        QObject::connect(leave_, &QToolButton::clicked,
-                         [] { TPresentation::KeyPressed(TPresentationKey::Escape); });
+        QObject::connect(button, &QToolButton::clicked, [key] { TPresentation::KeyPressed(key); });
+        return button;
     }
 
     const TImage& image_;
@@ -241,6 +262,7 @@ private:
     double pictureScale_ = 0;
     bool quiet_ = false;
     QToolButton* leave_ = nullptr;
+    QToolButton* play_ = nullptr;
 };
 
 QPointer<PresentationWindow>& Shown() {
@@ -272,6 +294,12 @@ void ShowPresentation(const TImage& image, const std::string& caption) {
 void UpdatePresentation(const std::string& caption) {
     if (Shown()) {
         Shown()->SetCaption(QString::fromStdString(caption));
+    }
+}
+
+void PresentationPlaying(bool playing) {
+    if (Shown()) {
+        Shown()->ShowPlaying(playing);
     }
 }
 

@@ -42,6 +42,12 @@ public:
     void ShowMessageBox(const std::string& title, const std::string& message) override {
         page::ShowError(title.c_str(), message.c_str());
     }
+    // The browser's prefers-reduced-motion, as it stands now.
+    bool PrefersReducedMotion() const override {
+        int reduced[1] = {};
+        page::ReducedMotion(reduced);
+        return reduced[0] != 0;
+    }
 };
 
 } // namespace

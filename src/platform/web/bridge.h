@@ -126,17 +126,28 @@
     /* The presentation view: shown with its caption, then laid out and painted when the page   \
        asks (velmora_presentation_paint); a new caption also asks for the picture anew. The      \
        layout: the picture's top left corner in device pixels; the caption's band's top and      \
-       height and its text's height, and the leave button's left, top and size, in CSS pixels. */\
+       height and its text's height, the leave button's left, top and size and the play button's \
+       left and top, in CSS pixels. */                                                             \
     CALL(ShowPresentation, showPresentation, (const char* caption), (UTF8ToString(caption)))       \
     CALL(PresentationCaption, presentationCaption, (const char* caption),                          \
          (UTF8ToString(caption)))                                                                  \
     CALL(PresentationLayout, presentationLayout,                                                   \
          (int left, int top, int captionTop, int captionHeight, int captionFont, int leaveLeft,    \
-          int leaveTop, int leaveSize),                                                            \
-         (left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop, leaveSize))      \
+          int leaveTop, int leaveSize, int playLeft, int playTop),                                 \
+         (left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop, leaveSize,       \
+          playLeft, playTop))                                                                      \
+    /* Whether the steps are being played: the play button (the leave button's size) shows a    \
+       pause sign then. */                                                                         \
+    CALL(PresentationPlaying, presentationPlaying, (int playing), (playing))                       \
     CALL(PresentationPicture, presentationPicture, (const std::uint8_t* rgba, int width, int height),\
          (new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width)))   \
-    CALL(ClosePresentation, closePresentation, (), ())
+    CALL(ClosePresentation, closePresentation, (), ())                                             \
+                                                                                                   \
+    /* A timer: velmora_timer(timer) every `interval` milliseconds from now until stopped or       \
+       started anew. Whether the user asks for reduced motion ([1] or [0]). */                    \
+    CALL(StartTimer, startTimer, (int timer, int interval), (timer, interval))                     \
+    CALL(StopTimer, stopTimer, (int timer), (timer))                                               \
+    QUERY(ReducedMotion, reducedMotion, (int* reduced), (), reduced)
 // clang-format on
 
 // The declarations name the page's functions as the definitions do.

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "bridge.h"
 #include "presentation.h"
+#include "timer.h"
 #include "web_peers.h"
 
 #include <algorithm>
@@ -111,7 +112,8 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, doub
     const TPresentationLayout layout = TPresentation::Arrange(width, height, ratio);
     page::PresentationLayout(layout.picture.left, layout.picture.top, layout.caption.top,
                              layout.caption.height, layout.captionFontPixels, layout.leave.left,
-                             layout.leave.top, layout.leave.width);
+                             layout.leave.top, layout.leave.width, layout.play.left,
+                             layout.play.top);
     const std::unique_ptr<Raster> scaled = image->ScaledPicture(layout.scale);
     std::vector<std::uint8_t> rgba;
     web::ToRgba(*scaled, rgba);
@@ -130,7 +132,9 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
         {"Enter", TPresentationKey::Enter},
         {"f", TPresentationKey::F},
         {"Escape", TPresentationKey::Escape},
-        {"F11", TPresentationKey::F11}};
+        {"F11", TPresentationKey::F11},
+        {"p", TPresentationKey::Play},
+        {" ", TPresentationKey::Play}};
     for (const auto& [dom, key] : keys) {
         if (dom == name) {
             TPresentation::KeyPressed(key);
@@ -177,6 +181,12 @@ EMSCRIPTEN_KEEPALIVE void velmora_link(const char* query, const char* fragment) 
     }
     if (!notice.empty()) {
         page::LinkNotice(notice.c_str());
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_timer(int timer) {
+    if (TTimer* found = web::Find<TTimer>(timer)) {
+        found->Tick();
     }
 }
 

@@ -3,11 +3,17 @@
 // the page asks (events_web.cpp).
 #include "backend.h"
 #include "bridge.h"
+#include "presentation.h"
 
 namespace velmora {
 
 void backend::ShowPresentation(const TImage&, const std::string& caption) {
     page::ShowPresentation(caption.c_str());
+    page::PresentationPlaying(TPresentation::Playing() ? 1 : 0);
+}
+
+void backend::PresentationPlaying(bool playing) {
+    page::PresentationPlaying(playing ? 1 : 0);
 }
 
 void backend::UpdatePresentation(const std::string& caption) {

@@ -12,11 +12,12 @@ export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus
 export { paint, picture, pictureChanged } from "./pictures.js";
 export {
   closePresentation, presentationCaption, presentationLayout, presentationPicture,
-  showPresentation,
+  presentationPlaying, showPresentation,
 } from "./presentation.js";
 export { viewArea as workArea } from "./screen.js";
 export { range } from "./scroll_bar.js";
 export { editInvalid, editText } from "./text_fields.js";
+export { reducedMotion, startTimer, stopTimer } from "./timers.js";
 export {
   bringToFront, createForm, formCaption, formColor, formFont, formFrame, formName,
   formPlacement, hideForm, keepAbove, modality, moveForm, showForm, tabOrder,

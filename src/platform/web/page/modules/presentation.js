@@ -19,7 +19,7 @@ export function showPresentation(caption) {
   element.setAttribute("role", "dialog");
   element.setAttribute("aria-modal", "true");
   element.innerHTML = '<canvas role="img"></canvas><p class="caption" id="velmora-presentation-caption"></p>' +
-    '<button type="button" class="leave">×</button>';
+    '<button type="button" class="leave">×</button><button type="button" class="play"></button>';
   element.setAttribute("aria-labelledby", "velmora-presentation-caption");
   presentation = {
     element, canvas: element.querySelector("canvas"), caption: element.querySelector("p"),
@@ -46,16 +46,20 @@ export function showPresentation(caption) {
 // A finger has no keys, nor has a board that acts as a mouse: their taps and
 // clicks, and a mouse's wheel, go to the program, which makes steps of
 // them; the leave button (shown where the screen has a coarse pointer, see
-// shell.html) is Esc.
+// shell.html) is Esc, and the play button is P.
 const POINTER = { down: 0, move: 1, up: 2, cancel: 3 };
 function followPointers(element, key) {
   const leave = element.querySelector(".leave");
+  const play = element.querySelector(".play");
   leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
   leave.addEventListener("click", () => key("Escape"));
+  play.addEventListener("click", () => key("p"));
   const pointer = (what, event) => velmoraPresentationPointer(what, event.pointerId, event.clientX,
                                                               event.clientY, innerWidth);
   element.addEventListener("pointerdown", (event) => {
-    if (event.button === 0 && event.target !== leave) pointer(POINTER.down, event);
+    if (event.button === 0 && event.target !== leave && event.target !== play) {
+      pointer(POINTER.down, event);
+    }
   });
   element.addEventListener("pointermove", (event) => pointer(POINTER.move, event));
   element.addEventListener("pointerup", (event) => pointer(POINTER.up, event));
@@ -85,7 +89,7 @@ function paintPresentation() {
 }
 
 export function presentationLayout(pictureLeft, pictureTop, captionTop, captionHeight, captionFont,
-                                   leaveLeft, leaveTop, leaveSize) {
+                                   leaveLeft, leaveTop, leaveSize, playLeft, playTop) {
   const ratio = window.devicePixelRatio || 1;
   Object.assign(presentation.canvas.style,
                 { left: pictureLeft / ratio + "px", top: pictureTop / ratio + "px" });
@@ -94,6 +98,18 @@ export function presentationLayout(pictureLeft, pictureTop, captionTop, captionH
   Object.assign(presentation.element.querySelector(".leave").style, { left: leaveLeft + "px",
     top: leaveTop + "px", width: leaveSize + "px", height: leaveSize + "px",
     borderRadius: leaveSize / 2 + "px" });
+  Object.assign(presentation.element.querySelector(".play").style, { left: playLeft + "px",
+    top: playTop + "px", width: leaveSize + "px", height: leaveSize + "px",
+    borderRadius: leaveSize / 2 + "px" });
+}
+
+// The play button's sign and name: pause while the steps are played.
+export function presentationPlaying(playing) {
+  if (!presentation) return;
+  const play = presentation.element.querySelector(".play");
+  play.textContent = playing ? "\u275A\u275A" : "\u25B6";
+  play.setAttribute("aria-label", playing ? VelmoraLanguage.pageText("Pozastavit")
+                                         : VelmoraLanguage.pageText("Přehrát"));
 }
 
 export function presentationPicture(image) {

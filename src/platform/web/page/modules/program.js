@@ -87,6 +87,11 @@ export function velmoraLink(query, fragment) {
     withText(fragment, (fragmentAddress) => Module._velmora_link(queryAddress, fragmentAddress)));
 }
 
+export function velmoraTimer(timer) {
+  finishStart();
+  Module._velmora_timer(timer);
+}
+
 export function velmoraMenuOpen(menu) {
   finishStart();
   Module._velmora_menu_open(menu);
