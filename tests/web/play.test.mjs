@@ -144,18 +144,21 @@ test('on a phone the presentation view plays by its round button', { timeout: 60
     });
     assert.deepEqual(await button(),
                      { text: '\u25B6', label: 'Přehrát', left: 8, top: 8, width: 44, height: 44 });
-    const clock = await stoppedClock(s);
     const touch = await s.page.createCDPSession();
     const tap = async () => {
       await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 30, y: 30 }] });
       await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     };
+    // A touch is not delivered while the page's clock stands still: the
+    // clock stops right after the tap, before the first step is due.
     await tap();
-    await clock.pass(2000);
+    const clock = await stoppedClock(s);
+    const caption = () => s.page.$eval('#velmora-presentation .caption', (c) => c.textContent);
     assert.equal((await button()).text, '\u275A\u275A');
     assert.equal((await button()).label, 'Pozastavit');
-    const caption = await s.page.$eval('#velmora-presentation .caption', (c) => c.textContent);
-    assert.equal(caption, 'n = 5', 'the button\'s tap was a step as well');
+    assert.equal(await caption(), 'n = 1', 'the button\'s tap was a step as well');
+    await clock.pass(2000);
+    assert.match(await caption(), /^n = [4-6]$/);
     await clock.release();
     if (process.env.VELMORA_PLAY_SCREENSHOT) {
       await s.page.screenshot({ path: process.env.VELMORA_PLAY_SCREENSHOT });
