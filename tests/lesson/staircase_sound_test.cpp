@@ -85,6 +85,10 @@ std::vector<std::pair<std::size_t, std::size_t>> Stretches(const TToneSpan& span
     return stretches;
 }
 
+void PrintTo(const SoundCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class StaircaseSoundTest : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(StaircaseSoundTest, EachToneSoundsItsSlicesVelocity) {
@@ -160,6 +164,37 @@ TEST_P(StaircaseSoundTest, PauseIsSilentAndNothingClicks) {
     EXPECT_LE(peak, 0.3f);
     EXPECT_GE(peak, 0.2f);
     EXPECT_LE(std::abs(sound.samples.back()), kLargestStep);
+}
+
+float PeakBetween(const TSound& sound, double from, double to) {
+    float peak = 0;
+    for (std::size_t s = SampleOf(from); s < SampleOf(to); ++s) {
+        peak = std::max(peak, std::abs(sound.samples[s]));
+    }
+    return peak;
+}
+
+// Tones of 60 ms or more fade on their own, so that each is heard apart:
+// near where one ends and the next starts the sound is all but silent.
+// Shorter tones run on into each other at full strength, a fine staircase.
+TEST_P(StaircaseSoundTest, LongTonesAreHeardApartAndShortOnesRunTogether) {
+    const SoundCase& row = GetParam();
+    const TSound sound = StaircaseSound(row.graph, row.n, row.sum);
+    const std::vector<TToneSpan> spans = StaircaseSchedule(row.n);
+    const double stairsEnd = spans[row.n - 1].start + spans[row.n - 1].seconds;
+    for (std::int32_t i = 1; i < row.n; ++i) {
+        const double boundary = spans[i].start;
+        if (spans[i].seconds >= 0.06) {
+            EXPECT_LT(PeakBetween(sound, boundary - 0.0005, boundary + 0.0005), 0.02)
+                << "between slices " << i << " and " << i + 1;
+            EXPECT_GT(PeakBetween(sound, boundary - 0.03, boundary - 0.02), 0.2)
+                << "before the end of slice " << i;
+        } else if (boundary > 0.02 && boundary < stairsEnd - 0.02) {
+            // A window of more than half the longest period, 1/220 s.
+            EXPECT_GT(PeakBetween(sound, boundary - 0.0025, boundary + 0.0025), 0.24)
+                << "between slices " << i << " and " << i + 1;
+        }
+    }
 }
 
 std::vector<SoundCase> Cases() {
