@@ -102,6 +102,11 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     };
     std::optional<std::string> sound;
     std::string pictureOnly; // the first option that only a picture takes
+    auto forPictureOnly = [&](const std::string& option) {
+        if (pictureOnly.empty()) {
+            pictureOnly = option;
+        }
+    };
     for (std::size_t k = 0; k < args.size(); ++k) {
         // "--name=value" is "--name value", as GNU programs take it.
         std::string arg = args[k];
@@ -128,7 +133,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (arg == "--formula") {
             o.formula = true;
-            pictureOnly = pictureOnly.empty() ? arg : pictureOnly;
+            forPictureOnly(arg);
         } else if (arg == "--window" || arg == "--steps" || arg == "--sum") {
             PictureState picture{o.window == RenderOptions::Window::Second ? gkInitialVelocity
                                                                            : gkFromRest,
@@ -148,17 +153,17 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             } else {
                 return fail("--graph takes velocity or distance, not '" + value + "'");
             }
-            if (o.graph == RenderOptions::Graph::Distance && pictureOnly.empty()) {
-                pictureOnly = "--graph distance";
+            if (o.graph == RenderOptions::Graph::Distance) {
+                forPictureOnly("--graph distance");
             }
         } else if (arg == "--scale") {
             if (!ParseScale(value, o.scale)) {
                 return fail("--scale takes a number from 0.25 to 8, not '" + value + "'");
             }
-            pictureOnly = pictureOnly.empty() ? arg : pictureOnly;
+            forPictureOnly(arg);
         } else if (arg == "-o" || arg == "--output") {
             o.output = value;
-            pictureOnly = pictureOnly.empty() ? arg : pictureOnly;
+            forPictureOnly(arg);
         } else if (arg == "--sound") {
             sound = value;
         } else {

@@ -911,6 +911,23 @@ private slots:
         QVERIFY(piped.out == file.readAll());
     }
 
+    void soundToAFolderIsSaidToBeAFolder() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sounds"));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Result result = Render({"--sound", "sounds"});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, QString("velmora-render: 'sounds' is a directory: --sound takes a "
+                                     "file such as sound.wav; see velmora-render --help\n"));
+        QCOMPARE(Entries(dir), QStringList{"sounds"});
+    }
+
+    void pictureOptionIsNamedWithSound() {
+        const Result result = Render({"--steps", "3", "--scale", "2", "--sound", "x.wav"});
+        QCOMPARE(result.err, QString("velmora-render: --scale is for a picture: --sound writes a "
+                                     "sound instead; see velmora-render --help\n"));
+    }
+
     void unwritableSoundIsNamedAndLeavesNothing() {
         QTemporaryDir dir;
         const QString path = dir.filePath("missing/four.wav");
