@@ -15,6 +15,8 @@ const char* const kRenderUsage =
     "Usage: velmora-render [--window main|second] [--graph velocity|distance] "
     "[--steps N]\n"
     "                      [--sum KIND] [--formula] [--scale K] -o FILE\n"
+    "       velmora-render [--window main|second] [--steps N] [--sum KIND] "
+    "--sound FILE\n"
     "Draws a picture of Velmora's window as the program shows it, or the "
     "distance-time\n"
     "graph of the same motion, without a display.\n"
@@ -45,13 +47,21 @@ const char* const kRenderUsage =
     "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or "
     "device\n"
     "                        without an ending (/dev/stdout) gets PNG\n"
+    "  --sound FILE          instead of a picture, the picture's sound as a WAV "
+    "file\n"
+    "                        (- for standard output): each slice a tone at the "
+    "pitch\n"
+    "                        of its height, 220 Hz at rest to 880 Hz at the top, "
+    "then\n"
+    "                        the velocity line as one glide\n"
     "  --help, --version\n"
     "An option's value may also follow it after =, as in --steps=12 or "
     "--output=FILE.\n"
     "\n"
     "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n"
     "         velmora-render --graph distance --steps 4 --sum left -o "
-    "distance4.png\n";
+    "distance4.png\n"
+    "         velmora-render --steps 4 --sound four.wav\n";
 
 namespace {
 
@@ -90,6 +100,13 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         parsed.error = std::move(message);
         return parsed;
     };
+    std::optional<std::string> sound;
+    std::string pictureOnly; // the first option that only a picture takes
+    auto forPictureOnly = [&](const std::string& option) {
+        if (pictureOnly.empty()) {
+            pictureOnly = option;
+        }
+    };
     for (std::size_t k = 0; k < args.size(); ++k) {
         // "--name=value" is "--name value", as GNU programs take it.
         std::string arg = args[k];
@@ -100,7 +117,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         }
         const bool takesValue = arg == "--window" || arg == "--graph" || arg == "--steps" ||
                                 arg == "--sum" || arg == "--scale" || arg == "-o" ||
-                                arg == "--output";
+                                arg == "--output" || arg == "--sound";
         const bool isFlag =
             arg == "--help" || arg == "-h" || arg == "--version" || arg == "--formula";
         if (joined && isFlag) {
@@ -116,6 +133,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (arg == "--formula") {
             o.formula = true;
+            forPictureOnly(arg);
         } else if (arg == "--window" || arg == "--steps" || arg == "--sum") {
             PictureState picture{o.window == RenderOptions::Window::Second ? gkInitialVelocity
                                                                            : gkFromRest,
@@ -135,17 +153,38 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             } else {
                 return fail("--graph takes velocity or distance, not '" + value + "'");
             }
+            if (o.graph == RenderOptions::Graph::Distance) {
+                forPictureOnly("--graph distance");
+            }
         } else if (arg == "--scale") {
             if (!ParseScale(value, o.scale)) {
                 return fail("--scale takes a number from 0.25 to 8, not '" + value + "'");
             }
+            forPictureOnly(arg);
         } else if (arg == "-o" || arg == "--output") {
             o.output = value;
+            forPictureOnly(arg);
+        } else if (arg == "--sound") {
+            sound = value;
         } else {
             return fail("unknown argument '" + args[k] + "'");
         }
     }
     if (o.help || o.version) {
+        return parsed;
+    }
+    if (sound) {
+        if (!pictureOnly.empty()) {
+            return fail(pictureOnly + " is for a picture: --sound writes a sound instead");
+        }
+        if (sound->empty()) {
+            return fail("--sound needs a file name");
+        }
+        if (*sound != "-" && IsDirectory(*sound)) {
+            return fail("'" + *sound + "' is a directory: --sound takes a file such as sound.wav");
+        }
+        o.output = *sound;
+        o.type = FileType::Wav;
         return parsed;
     }
     if (o.output.empty()) {

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-enum class FileType { Png, Ppm, Svg };
+enum class FileType { Png, Ppm, Svg, Wav };
 
 struct RenderOptions {
     enum class Window { Main, Second };
@@ -18,8 +18,8 @@ struct RenderOptions {
     TSumKind sum = skRight;
     bool formula = false;
     double scale = 1;
-    std::string output; // "-" is standard output, as PNG
-    FileType type = FileType::Png;
+    std::string output;            // "-" is standard output, as PNG, or as WAV with --sound
+    FileType type = FileType::Png; // Wav: the sound, written instead of a picture
     bool help = false;
     bool version = false;
 };

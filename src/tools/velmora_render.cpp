@@ -1,4 +1,5 @@
-// velmora-render: a picture of Velmora's window as a PNG, PPM or SVG file.
+// velmora-render: a picture of Velmora's window as a PNG, PPM or SVG file, or
+// its sound as a WAV file.
 #include "render.h"
 #include "render_options.h"
 
@@ -6,15 +7,18 @@
 #include <Unit3.h>
 #include <application.h>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <image_file.h>
 #include <scaled.h>
+#include <staircase_sound.h>
 #include <string>
 #include <svg.h>
 #include <text.h>
 #include <vector>
+#include <wav_file.h>
 
 namespace {
 
@@ -55,7 +59,12 @@ int main(int argc, char** argv) {
     }
     try {
         std::string bytes;
-        if (options.graph == RenderOptions::Graph::Distance) { // drawn alone, no window
+        if (options.type == FileType::Wav) { // from the step arithmetic alone, no window
+            const std::vector<std::uint8_t> wav = WavFile(StaircaseSound(
+                options.window == RenderOptions::Window::Second ? gkInitialVelocity : gkFromRest,
+                options.steps, options.sum));
+            bytes.assign(wav.begin(), wav.end());
+        } else if (options.graph == RenderOptions::Graph::Distance) { // drawn alone, no window
             bytes = Encoded(RenderDistanceGraph(options), options);
         } else {
             int programArgc = 1; // the tool's own options are not the windows'

@@ -1,9 +1,11 @@
 // velmora-render: its files hold the pixels the real windows show, whatever
 // the kind of sum; the distance-time graph is what DrawDistanceGraph draws;
-// links and pipes are written through rather than replaced, and bad input or
-// an unwritable file leaves nothing behind.
+// its sound plays the steps' pitches and the glide; links and pipes are
+// written through rather than replaced, and bad input or an unwritable file
+// leaves nothing behind.
 #include "../app/app_fixture.h"
 #include "../app/chosen_sum.h"
+#include "../shared/crossing_pitch.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtEndian>
+#include <cmath>
 #include <distance_graph.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -175,6 +179,47 @@ SvgCounts CountSvg(const QString& path) {
     return counts;
 }
 
+// A WAV file's samples, read as a player reads them: the chunks after
+// "RIFF....WAVE" one by one, "fmt " for the format and "data" for the
+// samples. Empty, with `error` set, unless it is 16-bit PCM, mono, 44100 Hz.
+std::vector<float> ReadWav(const QByteArray& bytes, QString& error) {
+    auto number = [&](qsizetype at, int size) -> quint32 {
+        return size == 2 ? qFromLittleEndian<quint16>(bytes.constData() + at)
+                         : qFromLittleEndian<quint32>(bytes.constData() + at);
+    };
+    if (bytes.size() < 12 || bytes.left(4) != "RIFF" || bytes.mid(8, 4) != "WAVE" ||
+        number(4, 4) != static_cast<quint32>(bytes.size() - 8)) {
+        error = "not a RIFF WAVE file of its stated size";
+        return {};
+    }
+    bool format = false;
+    std::vector<float> samples;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = number(at + 4, 4);
+        if (at + 8 + size > bytes.size()) {
+            error = "chunk " + QString::fromLatin1(id) + " runs past the end";
+            return {};
+        }
+        if (id == "fmt ") {
+            format = size >= 16 && number(at + 8, 2) == 1 && number(at + 10, 2) == 1 &&
+                     number(at + 12, 4) == 44100 && number(at + 16, 4) == 88200 &&
+                     number(at + 20, 2) == 2 && number(at + 22, 2) == 16;
+        } else if (id == "data") {
+            for (qsizetype k = 0; k + 1 < size; k += 2) {
+                samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at + 8 + k) /
+                                  32767.0f);
+            }
+        }
+        at += 8 + size + size % 2;
+    }
+    if (!format || samples.empty()) {
+        error = "no 16-bit PCM mono 44100 Hz format, or no samples";
+        return {};
+    }
+    return samples;
+}
+
 QStringList Files(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -281,6 +326,13 @@ private slots:
         QTest::newRow("steps 0 after =") << QStringList{"--steps=0", "-o", "x.png"};
         QTest::newRow("unknown option with =") << QStringList{"--colour=red", "-o", "x.png"};
         QTest::newRow("short option with =") << QStringList{"-o=x.png"};
+        QTest::newRow("sound and a picture") << QStringList{"--sound", "x.wav", "-o", "x.png"};
+        QTest::newRow("sound with the formula") << QStringList{"--formula", "--sound", "x.wav"};
+        QTest::newRow("sound at a scale") << QStringList{"--sound", "x.wav", "--scale", "2"};
+        QTest::newRow("sound of the distance graph")
+            << QStringList{"--graph", "distance", "--sound", "x.wav"};
+        QTest::newRow("sound without value") << QStringList{"--steps", "4", "--sound"};
+        QTest::newRow("sound with an empty name") << QStringList{"--sound="};
     }
     // One line, the reason and where to read more; no usage after it.
     void badInputIsAUsageErrorAndWritesNothing() {
@@ -801,6 +853,91 @@ private slots:
         QCOMPARE(svg.lines, 3 + 2 + ticks + steps + 40);
     }
 
+    // Four rising tones at the pitches of the right ends' velocities, a
+    // pause, then the glide from rest to the top: 0.3 s each, 0.15 s and
+    // 0.6 s. Each tone measured away from its fades, to half a percent: the
+    // picture's pixel of 400 and the crossings' interpolation.
+    void soundPlaysTheStepsThenTheGlide() {
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Result result = Render({"--steps", "4", "--sound", "four.wav"});
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.status, 0);
+        QFile file(dir.filePath("four.wav"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString error;
+        const std::vector<float> samples = ReadWav(file.readAll(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(samples.size(), std::size_t{85995}); // 1.95 s
+        auto measure = [&](double from, double to) {
+            return CrossingPitch(samples, static_cast<std::size_t>(std::lround(from * 44100)),
+                                 static_cast<std::size_t>(std::lround(to * 44100)), 44100);
+        };
+        for (int i = 1; i <= 4; ++i) {
+            const MeasuredPitch tone = measure(0.3 * (i - 1) + 0.02, 0.3 * i - 0.02);
+            const double expected = 220 * std::pow(4.0, i / 4.0);
+            QVERIFY2(
+                std::abs(tone.hz / expected - 1) < 0.005,
+                qPrintable(
+                    QStringLiteral("tone %1: %2 Hz, not %3").arg(i).arg(tone.hz).arg(expected)));
+        }
+        for (std::size_t k = 52920; k < 59535; ++k) { // the pause, 1.2 s to 1.35 s
+            QCOMPARE(samples[k], 0.0f);
+        }
+        double previous = 0;
+        for (int k = 0; k < 8; ++k) {
+            const double begin = 1.37 + 0.07 * k;
+            const MeasuredPitch glide = measure(begin, begin + 0.07);
+            const double expected = MeanGlidePitch(0, 1, 1.35, 0.6, glide.first, glide.last);
+            QVERIFY2(std::abs(glide.hz / expected - 1) < 0.005,
+                     qPrintable(QStringLiteral("glide at %1 s: %2 Hz, not %3")
+                                    .arg(glide.first)
+                                    .arg(glide.hz)
+                                    .arg(expected)));
+            QVERIFY(glide.hz > previous);
+            previous = glide.hz;
+        }
+    }
+
+    void soundOnStandardOutputIsTheFile() {
+        QTemporaryDir dir;
+        const QStringList sound{"--window", "second", "--steps", "7", "--sum", "midpoint"};
+        QCOMPARE(Render(sound + QStringList{"--sound", dir.filePath("seven.wav")}).status, 0);
+        const Result piped = Render(sound + QStringList{"--sound=-"});
+        QCOMPARE(piped.status, 0);
+        QFile file(dir.filePath("seven.wav"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(piped.out.startsWith("RIFF"));
+        QVERIFY(piped.out == file.readAll());
+    }
+
+    void soundToAFolderIsSaidToBeAFolder() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sounds"));
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const Result result = Render({"--sound", "sounds"});
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, QString("velmora-render: 'sounds' is a directory: --sound takes a "
+                                     "file such as sound.wav; see velmora-render --help\n"));
+        QCOMPARE(Entries(dir), QStringList{"sounds"});
+    }
+
+    void pictureOptionIsNamedWithSound() {
+        const Result result = Render({"--steps", "3", "--scale", "2", "--sound", "x.wav"});
+        QCOMPARE(result.err, QString("velmora-render: --scale is for a picture: --sound writes a "
+                                     "sound instead; see velmora-render --help\n"));
+    }
+
+    void unwritableSoundIsNamedAndLeavesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing/four.wav");
+        const Result result = Render({"--steps", "4", "--sound", path});
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err,
+                 "velmora-render: cannot write " + path + ": No such file or directory\n");
+        QCOMPARE(Entries(dir), QStringList());
+    }
+
     void dashWritesPngToStandardOutput() {
         const Result result = Render({"--steps", "5", "-o", "-"});
         QCOMPARE(result.status, 0);
@@ -814,6 +951,7 @@ private slots:
         QVERIFY(help.out.contains("Example: velmora-render"));
         QVERIFY(help.out.contains("--sum right|left|midpoint|trapezoid"));
         QVERIFY(help.out.contains("--graph velocity|distance"));
+        QVERIFY(help.out.contains("--sound FILE"));
         const Result version = Render({"--version"});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("velmora-render "));
