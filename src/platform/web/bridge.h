@@ -147,7 +147,16 @@
        started anew. Whether the user asks for reduced motion ([1] or [0]). */                    \
     CALL(StartTimer, startTimer, (int timer, int interval), (timer, interval))                     \
     CALL(StopTimer, stopTimer, (int timer), (timer))                                               \
-    QUERY(ReducedMotion, reducedMotion, (int* reduced), (), reduced)
+    QUERY(ReducedMotion, reducedMotion, (int* reduced), (), reduced)                           \
+                                                                                                   \
+    /* The picture's sound: mono samples at `rate` per second, played through Web Audio from     \
+       their start, ending the one before; whether the browser has Web Audio ([1] or [0]); and a  \
+       line for a screen reader's live region. */                                                 \
+    CALL(PlaySound, playSound, (const float* samples, int count, int rate),                        \
+         (HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate))                              \
+    CALL(StopSound, stopSound, (), ())                                                             \
+    QUERY(SoundOutput, soundOutput, (int* available), (), available)                               \
+    CALL(Announce, announce, (const char* text), (UTF8ToString(text)))
 // clang-format on
 
 // The declarations name the page's functions as the definitions do.

@@ -16,6 +16,7 @@ export {
 } from "./presentation.js";
 export { viewArea as workArea } from "./screen.js";
 export { range } from "./scroll_bar.js";
+export { announce, playSound, soundOutput, stopSound } from "./sound.js";
 export { editInvalid, editText } from "./text_fields.js";
 export { reducedMotion, startTimer, stopTimer } from "./timers.js";
 export {
