@@ -270,6 +270,10 @@
         <source>Přeh&amp;rát</source>
         <translation>&amp;Abspielen</translation>
     </message>
+    <message>
+        <source>&amp;Zvuk</source>
+        <translation>To&amp;n</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -315,6 +319,28 @@
     <message>
         <source>Z odkazu neplatí:</source>
         <translation>Im Link ignoriert:</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSound</name>
+    <message>
+        <source>Zvuk zapnut</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Zvuk vypnut</source>
+        <translation>Ton aus</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Počítač nemá žádný zvukový výstup.</source>
+        <translation>Dieser Computer hat keine Tonausgabe.</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí stránce přehrát zvuk.</source>
+        <translation>Dieser Browser kann für die Seite keinen Ton abspielen.</translation>
     </message>
 </context>
 </TS>

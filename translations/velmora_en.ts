@@ -270,6 +270,10 @@
         <source>Přeh&amp;rát</source>
         <translation>Pla&amp;y</translation>
     </message>
+    <message>
+        <source>&amp;Zvuk</source>
+        <translation>S&amp;ound</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -315,6 +319,28 @@
     <message>
         <source>Z odkazu neplatí:</source>
         <translation>Ignored in the link:</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSound</name>
+    <message>
+        <source>Zvuk zapnut</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Zvuk vypnut</source>
+        <translation>Sound off</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Počítač nemá žádný zvukový výstup.</source>
+        <translation>This computer has no sound output.</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí stránce přehrát zvuk.</source>
+        <translation>This browser cannot play sound for the page.</translation>
     </message>
 </context>
 </TS>

@@ -269,7 +269,11 @@
     </message>
     <message>
         <source>Přeh&amp;rát</source>
-        <translation>&amp;Odtwórz</translation>
+        <translation>Odtw&amp;órz</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuk</source>
+        <translation>D&amp;źwięk</translation>
     </message>
 </context>
 <context>
@@ -316,6 +320,28 @@
     <message>
         <source>Z odkazu neplatí:</source>
         <translation>Pominięto w odnośniku:</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSound</name>
+    <message>
+        <source>Zvuk zapnut</source>
+        <translation>Dźwięk włączony</translation>
+    </message>
+    <message>
+        <source>Zvuk vypnut</source>
+        <translation>Dźwięk wyłączony</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Počítač nemá žádný zvukový výstup.</source>
+        <translation>Ten komputer nie ma wyjścia dźwięku.</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí stránce přehrát zvuk.</source>
+        <translation>Ta przeglądarka nie umie odtworzyć dźwięku strony.</translation>
     </message>
 </context>
 </TS>

@@ -271,6 +271,10 @@
         <source>Přeh&amp;rát</source>
         <translation>P&amp;rehrať</translation>
     </message>
+    <message>
+        <source>&amp;Zvuk</source>
+        <translation>&amp;Zvuk</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -316,6 +320,28 @@
     <message>
         <source>Z odkazu neplatí:</source>
         <translation>Z odkazu neplatí:</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSound</name>
+    <message>
+        <source>Zvuk zapnut</source>
+        <translation>Zvuk zapnutý</translation>
+    </message>
+    <message>
+        <source>Zvuk vypnut</source>
+        <translation>Zvuk vypnutý</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Počítač nemá žádný zvukový výstup.</source>
+        <translation>Počítač nemá žiadny zvukový výstup.</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí stránce přehrát zvuk.</source>
+        <translation>Tento prehliadač nevie stránke prehrať zvuk.</translation>
     </message>
 </context>
 </TS>

@@ -45,11 +45,12 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
       presentation_(Presented(form2), Presented(form3), player_),
       menu2_(
           form2, *form2.Image1, gkFromRest, Unit2::n, Unit2::sum, Redraw(form2),
-          [this] { presentation_.Toggle(gkFromRest); }, [this] { player_.Toggle(gkFromRest); }),
+          [this] { presentation_.Toggle(gkFromRest); }, [this] { player_.Toggle(gkFromRest); },
+          sound_),
       menu3_(
           form3, *form3.Image1, gkInitialVelocity, Unit3::n, Unit3::sum, Redraw(form3),
           [this] { presentation_.Toggle(gkInitialVelocity); },
-          [this] { player_.Toggle(gkInitialVelocity); }) {
+          [this] { player_.Toggle(gkInitialVelocity); }, sound_) {
     // Choosing any other item of a picture's menu ends a run.
     for (PictureMenu* menu : {&menu2_, &menu3_}) {
         menu->Menu().OnChoose = [this, menu](int index) {
@@ -77,6 +78,7 @@ LessonExtras::~LessonExtras() {
 
 void LessonExtras::Follow(const TShownPicture& picture) {
     player_.Follow(picture);
+    sound_.Follow(picture);
     CompanionFollow(picture.graph, picture.n, picture.sum);
     presentation_.Follow(picture);
     PictureMenuOf(picture.graph).Shown(picture.formula);

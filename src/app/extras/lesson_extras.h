@@ -10,6 +10,7 @@
 #include "graph.h"
 #include "picture_hook.h"
 #include "picture_menu.h"
+#include "picture_sound.h"
 #include "presentation_view.h"
 #include "step_player.h"
 
@@ -31,6 +32,7 @@ public:
     // The menu of the window that shows `graph`.
     PictureMenu& PictureMenuOf(TGraphKind graph);
     StepPlayer& Player() { return player_; }
+    PictureSound& Sound() { return sound_; }
 
     // Shows the picture `state` asks for, as a user would: the second window
     // opened by its button, then the kind of sum, the steps, the formula
@@ -50,6 +52,7 @@ private:
     TForm2& form2_;
     TForm3& form3_;
     StepPlayer player_;
+    PictureSound sound_;
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;

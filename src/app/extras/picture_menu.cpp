@@ -40,7 +40,7 @@ std::string SumWords(TSumKind kind) {
 
 PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n,
                          TSumKind& sum, std::function<void()> redraw, std::function<void()> present,
-                         std::function<void()> play)
+                         std::function<void()> play, PictureSound& sound)
     : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
       menu_(image) {
     const std::pair<std::string, TSumKind> sums[kSumItems] = {
@@ -61,6 +61,12 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     companionItem_ = menu_.Add(std::move(companion));
     menu_.Add(Entry(Translate("PictureMenu", "&Prezentace"), "F11", std::move(present)));
     playItem_ = menu_.Add(Entry(Translate("PictureMenu", "Přeh&rát"), "", std::move(play)));
+    TMenuItem heard =
+        Entry(Translate("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
+    heard.Checkable = true;
+    heard.Description = sound.Unavailable();
+    heard.Enabled = heard.Description.empty();
+    soundItem_ = menu_.Add(std::move(heard));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =
@@ -76,10 +82,12 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
             Entry(Translate("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
         menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
-    // The companion may have been closed by its own close button, and a
-    // link may have chosen the kind of sum.
-    menu_.OnPopup = [this](TObject*) {
+    // The companion may have been closed by its own close button, the other
+    // window's menu may have turned the sound on or off, and a link may have
+    // chosen the kind of sum.
+    menu_.OnPopup = [this, &sound](TObject*) {
         menu_.SetChecked(companionItem_, CompanionShown());
+        menu_.SetChecked(soundItem_, sound.On());
         for (int k = 0; k < kSumItems; ++k) {
             menu_.SetChecked(k, k == static_cast<int>(sum_));
         }

@@ -1,9 +1,10 @@
 // The context menu of a window's picture: the kind of sum, the companion
-// window, and copying, saving and printing the picture (and, in a browser,
-// copying a link to it).
+// window, playing the steps, the sound, and copying, saving and printing the picture (and, in a
+// browser, copying a link to it).
 #pragma once
 
 #include "graph.h"
+#include "picture_sound.h"
 
 #include <canvas.h>
 #include <controls.h>
@@ -20,10 +21,11 @@ public:
     // The menu of `image` in `form`, whose graph is `graph`, whose step
     // count and kind of sum are `n` and `sum`; `redraw` draws the picture
     // anew after the kind changed; `present` shows or leaves the picture's
-    // presentation view; `play` plays the steps, or pauses or resumes them.
+    // presentation view; `play` plays the steps, or pauses or resumes them;
+    // `sound` is the pictures' sound, which the menu turns on and off.
     PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
                 std::function<void()> redraw, std::function<void()> present,
-                std::function<void()> play);
+                std::function<void()> play, PictureSound& sound);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
@@ -60,6 +62,7 @@ private:
     TShownFormula formula_ = sfNone;
     static constexpr int kSumItems = 4; // the menu's first items, in TSumKind's order
     int playItem_ = -1;
+    int soundItem_ = -1;
 };
 
 // The kind of sum in words, for the menu and the printed caption.
