@@ -74,7 +74,7 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     const items = await menuItems(s);
     assert.deepEqual(items.map((i) => i.checked).slice(0, 5), ['true', 'false', 'false', 'false', 'false']);
     assert.deepEqual(items.slice(5).map((i) => i.text),
-      ['PrezentaceF11', 'Přehrát', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S',
+      ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S',
         'Tisk…Ctrl+P']);
     await chooseItem(s, 'Dolní součet');
     assert.equal(await openMenu(s), null);
