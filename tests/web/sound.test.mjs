@@ -117,8 +117,12 @@ test('off at the start; a click turns it on, plays the picture as velmora-render
     assert.deepEqual(await soundItem(s), { role: 'menuitemcheckbox', checked: 'false', disabled: null });
     await s.press('Escape');
 
+    const described = () => s.page.$eval('[data-form="Form2"] [data-name="Image1"]',
+                                         (image) => image.getAttribute('aria-description'));
+    const silent = await described();
     await clickSound(s, 'Form2');
     await s.until(() => window.__sound.buffers.length === 1, null, 'the sound of the picture');
+    assert.equal(await described(), silent, 'the picture\'s description changed with the sound');
     assertSameSound(await buffer(s, 0), rendered('--steps', '4'), 'n = 4');
     assert.equal(await s.page.evaluate(() => window.__sound.contexts[0].state), 'running',
                  'the click did not start the browser\'s sound');
