@@ -1,6 +1,7 @@
 // The lesson's additions on the real windows: the picture's context menu, the
 // companion window, and copying, saving and printing the picture.
 #include "app_fixture.h"
+#include "menu_item.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,20 +32,6 @@ namespace {
 
 QMenu* OpenMenu() {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-// The menu's item whose caption (without its access key mark) starts with
-// `caption`.
-int ItemIndex(TPopupMenu& menu, const std::string& caption) {
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown.starts_with(caption)) {
-            return k;
-        }
-    }
-    qFatal("no menu item %s", caption.c_str());
-    return -1;
 }
 
 // Chooses an item of the menu of the window that shows `graph`.

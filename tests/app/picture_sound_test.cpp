@@ -3,6 +3,7 @@
 // screen reader. Off at the start; once on, each new picture replaces the
 // sound, the formula alone does not, and turning it off stops it.
 #include "../shared/crossing_pitch.h"
+#include "menu_item.h"
 
 #include <Unit2.h>
 #include <Unit3.h>
@@ -20,20 +21,9 @@ namespace {
 using null_backend::Announced;
 using null_backend::SoundPlaying;
 using null_backend::SoundsStarted;
+using testing::ItemIndex;
 using Unit2::Form2;
 using Unit3::Form3;
-
-int ItemIndex(TPopupMenu& menu, const std::string& caption) {
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown == caption) {
-            return k;
-        }
-    }
-    ADD_FAILURE() << "no menu item " << caption;
-    return 0;
-}
 
 class PictureSoundTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // run where it stands. The play timer's QTimer is run by a clock the test
 // moves on, never by waiting.
 #include "app_fixture.h"
+#include "menu_item.h"
 #include "open_companion.h"
 
 #include <QApplication>
@@ -54,18 +55,6 @@ private:
     long long now_ = 0;
     int waited_ = 0;
 };
-
-int ItemIndex(TPopupMenu& menu, const std::string& caption) {
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown.starts_with(caption)) {
-            return k;
-        }
-    }
-    qFatal("no menu item %s", caption.c_str());
-    return -1;
-}
 
 void Choose(TGraphKind graph, const std::string& caption) {
     TPopupMenu& menu = Extras->PictureMenuOf(graph).Menu();

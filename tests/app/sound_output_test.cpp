@@ -3,6 +3,7 @@
 // Multimedia plays. The sound of the picture shown goes to the output,
 // and a new picture ends it and plays its own.
 #include "app_fixture.h"
+#include "menu_item.h"
 
 #include <QAudioSink>
 #include <QBuffer>
@@ -15,18 +16,6 @@ using namespace velmora;
 using namespace velmora::testing;
 
 namespace {
-
-int ItemIndex(TPopupMenu& menu, const std::string& caption) {
-    for (int k = 0; k < menu.Count(); ++k) {
-        std::string shown = menu.Item(k).Caption;
-        std::erase(shown, '&');
-        if (shown == caption) {
-            return k;
-        }
-    }
-    qFatal("no menu item %s", caption.c_str());
-    return -1;
-}
 
 QAudioSink* Playing() {
     return qApp->findChild<QAudioSink*>("velmora-sound");
