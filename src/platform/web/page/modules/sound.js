@@ -12,7 +12,8 @@ export const soundOutput = () => [typeof AudioContext === "function" ? 1 : 0];
 export function playSound(samples, rate) {
   stopSound();
   context ??= new AudioContext();
-  if (context.state === "suspended") context.resume();
+  // A browser that refuses stays silent; the picture is shown all the same.
+  if (context.state === "suspended") context.resume().catch(() => {});
   const buffer = context.createBuffer(1, samples.length, rate);
   buffer.copyToChannel(samples, 0);
   const source = context.createBufferSource();
