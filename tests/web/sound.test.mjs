@@ -27,6 +27,12 @@ const RECORD = String.raw`(() => {
     if (!window.__sound.contexts.includes(this)) window.__sound.contexts.push(this);
     return make.apply(this, args);
   };
+  // Each text the live region takes: a picture's news may follow at once.
+  window.__said = [];
+  new MutationObserver(() => {
+    const said = document.getElementById('velmora-live')?.textContent;
+    if (said && said !== window.__said.at(-1)) window.__said.push(said);
+  }).observe(document, { subtree: true, childList: true, characterData: true });
   const stop = AudioBufferSourceNode.prototype.stop;
   AudioBufferSourceNode.prototype.stop = function (...args) {
     window.__sound.stopped++;
@@ -126,8 +132,7 @@ test('off at the start; a click turns it on, plays the picture as velmora-render
     assertSameSound(await buffer(s, 0), rendered('--steps', '4'), 'n = 4');
     assert.equal(await s.page.evaluate(() => window.__sound.contexts[0].state), 'running',
                  'the click did not start the browser\'s sound');
-    await s.until(() => document.getElementById('velmora-live')?.textContent === 'Zvuk zapnut',
-                  null, 'the live region to say the sound is on');
+    await s.until(() => window.__said.includes('Zvuk zapnut'), null, 'the live region to say the sound is on');
     await rightClick(s, 'Form2');
     assert.equal((await soundItem(s)).checked, 'true');
     await s.press('Escape');
@@ -140,8 +145,7 @@ test('off at the start; a click turns it on, plays the picture as velmora-render
     assert.ok(await s.page.evaluate(() => window.__sound.stopped >= 1), 'the old sound went on');
 
     await clickSound(s, 'Form2');
-    await s.until(() => document.getElementById('velmora-live')?.textContent === 'Zvuk vypnut',
-                  null, 'the live region to say the sound is off');
+    await s.until(() => window.__said.includes('Zvuk vypnut'), null, 'the live region to say the sound is off');
     await s.focusOn('Form2', 'ScrollBar1');
     await s.keyPicture('Form2', 'ArrowRight', 6);
     assert.equal(await played(s), 2, 'a sound played after it was turned off');
