@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
-#include <QtEndian>
 #include <cmath>
 #include <distance_graph.h>
 #include <fcntl.h>
@@ -183,9 +182,13 @@ SvgCounts CountSvg(const QString& path) {
 // "RIFF....WAVE" one by one, "fmt " for the format and "data" for the
 // samples. Empty, with `error` set, unless it is 16-bit PCM, mono, 44100 Hz.
 std::vector<float> ReadWav(const QByteArray& bytes, QString& error) {
+    // Byte by byte, least significant first.
     auto number = [&](qsizetype at, int size) -> quint32 {
-        return size == 2 ? qFromLittleEndian<quint16>(bytes.constData() + at)
-                         : qFromLittleEndian<quint32>(bytes.constData() + at);
+        quint32 value = 0;
+        for (int k = size - 1; k >= 0; --k) {
+            value = value << 8 | static_cast<unsigned char>(bytes.at(at + k));
+        }
+        return value;
     };
     if (bytes.size() < 12 || bytes.left(4) != "RIFF" || bytes.mid(8, 4) != "WAVE" ||
         number(4, 4) != static_cast<quint32>(bytes.size() - 8)) {
@@ -207,8 +210,7 @@ std::vector<float> ReadWav(const QByteArray& bytes, QString& error) {
                      number(at + 20, 2) == 2 && number(at + 22, 2) == 16;
         } else if (id == "data") {
             for (qsizetype k = 0; k + 1 < size; k += 2) {
-                samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at + 8 + k) /
-                                  32767.0f);
+                samples.push_back(static_cast<qint16>(number(at + 8 + k, 2)) / 32767.0f);
             }
         }
         at += 8 + size + size % 2;
