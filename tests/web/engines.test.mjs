@@ -1,13 +1,14 @@
 // The core flows on Chromium, Firefox ESR and WebKit, with real mouse, keys
 // and fingers through each engine's automation (engines.mjs): start, steps
 // by keys, arrows, track and thumb, the formula, the second window, Konec
-// and start again; every picture against velmora-render's, and no page
-// error, console error or foreign request. One fresh page a flow group.
+// and start again, the picture's sound; every picture and sound against
+// velmora-render's, and no page error, console error or foreign request.
+// One fresh page a flow group.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { MAX_STEPS, References, pageMissing } from './harness.mjs';
+import { MAX_STEPS, References, pageMissing, renderedSound } from './harness.mjs';
 import { ENGINES, poll } from './engines.mjs';
 
 const centre = (r) => ({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
@@ -152,6 +153,26 @@ for (const [engine, launch] of ENGINES) {
       await d.click(restart.x, restart.y);
       await poll(d, () => d.probe('snapshot'), (s) => s.state === 'running', 'data-state "running" again');
       await expectPicture(d, 'Form2', 1, null);
+      assertClean(d);
+    });
+
+    test('a click on Zvuk plays each picture through Web Audio as velmora-render writes it', { timeout: 90_000 }, async () => {
+      await openRunning(d);
+      assert.ok(await d.probe('openMenu', 'Form2'), `${engine}: the picture's menu did not open`);
+      const item = await d.probe('menuItem', 'Zvuk');
+      assert.equal(item && item.checked, 'false', `${engine}: no unchecked Zvuk in the menu`);
+      await d.click(item.left + item.width / 2, item.top + item.height / 2);
+      await poll(d, () => d.probe('said'), (said) => said === 'Zvuk zapnut', 'the live region to say "Zvuk zapnut"');
+      const arrow = await box(d, 'Form2', 'ScrollBar1', 'right');
+      await step(d, 'Form2', 2, () => d.click(arrow.x, arrow.y));
+      const sounds = await poll(d, () => d.probe('sounds'), (all) => all.length === 2, 'the sounds of 1 and 2 steps');
+      sounds.forEach((sound, k) => {
+        const wav = renderedSound('--steps', String(k + 1));
+        assert.deepEqual({ rate: sound.rate, length: sound.length }, { rate: wav.rate, length: wav.samples.length },
+                         `${engine}: the sound of ${k + 1} step(s)`);
+        const worst = Math.max(...sound.every50.map((x, i) => Math.abs(x - wav.samples[50 * i])));
+        assert.ok(worst <= 1 / 32767, `${engine}: the sound of ${k + 1} step(s) differs by ${worst}`);
+      });
       assertClean(d);
     });
 

@@ -1,6 +1,6 @@
 // Shared by the browser tests and bench/web/bench.mjs: Chromium, a page with
 // its errors and requests recorded, real input, and reference pictures.
-import { execFile } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -148,6 +148,28 @@ export const PROBE = String.raw`(() => {
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     return btoa(s); };
   probe.frames = (k) => new Promise((res) => { const step = () => (k-- <= 0 ? res() : requestAnimationFrame(step)); step(); });
+  // The sounds the page hands to Web Audio: rate, length and every 50th
+  // sample, enough to tell one picture's sound from another's.
+  const sounds = [];
+  if (typeof AudioBuffer === 'function') {
+    const fill = AudioBuffer.prototype.copyToChannel;
+    AudioBuffer.prototype.copyToChannel = function (samples, ...rest) {
+      sounds.push({ rate: this.sampleRate, length: samples.length,
+                    every50: Array.from(samples.filter((_, k) => k % 50 === 0)) });
+      return fill.call(this, samples, ...rest);
+    };
+  }
+  probe.sounds = () => sounds;
+  probe.said = () => { const r = document.getElementById('velmora-live'); return r ? r.textContent : null; };
+  // Opens a picture's menu as a right click does; the item is then chosen
+  // by a real click, the input a browser lets start sound.
+  probe.openMenu = (f) => { const c = control(f, 'Image1'), r = c.getBoundingClientRect();
+    c.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2,
+      clientX: r.left + r.width / 2, clientY: r.top + r.height / 2 }));
+    return !!document.querySelector('.menu:not([hidden])'); };
+  probe.menuItem = (text) => { const item = [...document.querySelectorAll('.menu:not([hidden]) [role^=menuitem]')]
+    .find((i) => i.textContent === text);
+    return item ? { ...box(item), checked: item.getAttribute('aria-checked') } : null; };
   Object.defineProperty(window, '__velmoraProbe', { value: probe });
 })();`;
 
@@ -564,6 +586,42 @@ export async function trackPoint(session, form, side) {
   const x = (a + b) / 2;
   await session.expectHit(x, g.y, form, 'ScrollBar1', 'track');
   return { x, y: g.y };
+}
+
+// A 16-bit mono PCM WAV file's rate and samples (in [-1, 1]), read here
+// from its chunks.
+export function readWav(bytes) {
+  const fail = (why) => { throw new Error(`not a 16-bit mono PCM WAV file: ${why}`); };
+  if (bytes.toString('latin1', 0, 4) !== 'RIFF' || bytes.toString('latin1', 8, 12) !== 'WAVE') fail('no RIFF WAVE');
+  let rate = 0;
+  for (let at = 12; at + 8 <= bytes.length;) {
+    const id = bytes.toString('latin1', at, at + 4);
+    const size = bytes.readUInt32LE(at + 4);
+    if (id === 'fmt ') {
+      if (bytes.readUInt16LE(at + 8) !== 1 || bytes.readUInt16LE(at + 10) !== 1 ||
+          bytes.readUInt16LE(at + 22) !== 16) fail('its format');
+      rate = bytes.readUInt32LE(at + 12);
+    } else if (id === 'data') {
+      if (!rate) fail('data before its format');
+      const samples = [];
+      for (let k = 0; k + 1 < size; k += 2) samples.push(bytes.readInt16LE(at + 8 + k) / 32767);
+      return { rate, samples };
+    }
+    at += 8 + size + (size & 1);
+  }
+  return fail('no data');
+}
+
+// The sound velmora-render writes for a picture's options.
+export function renderedSound(...args) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-sound-'));
+  try {
+    const file = path.join(folder, 'sound.wav');
+    execFileSync(renderPath, [...args, '--sound', file]);
+    return readWav(fs.readFileSync(file));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // One Chromium and one set of references for a test file: started before its

@@ -4,12 +4,8 @@
 // velmora-render writes for the same picture. The live region says when the
 // sound goes on and off.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import { test } from 'node:test';
-import { renderPath, useChromium, withPage } from './harness.mjs';
+import { renderedSound as rendered, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -39,39 +35,6 @@ const RECORD = String.raw`(() => {
     return stop.apply(this, args);
   };
 })();`;
-
-// A 16-bit mono WAV file's rate and samples, read here from its chunks.
-function readWav(file) {
-  const bytes = fs.readFileSync(file);
-  assert.equal(bytes.toString('latin1', 0, 4), 'RIFF');
-  assert.equal(bytes.toString('latin1', 8, 12), 'WAVE');
-  let at = 12;
-  let rate = 0;
-  while (at + 8 <= bytes.length) {
-    const id = bytes.toString('latin1', at, at + 4);
-    const size = bytes.readUInt32LE(at + 4);
-    if (id === 'fmt ') {
-      assert.equal(bytes.readUInt16LE(at + 8), 1, 'PCM');
-      assert.equal(bytes.readUInt16LE(at + 10), 1, 'mono');
-      rate = bytes.readUInt32LE(at + 12);
-      assert.equal(bytes.readUInt16LE(at + 22), 16, '16 bits');
-    } else if (id === 'data') {
-      const samples = [];
-      for (let k = 0; k < size; k += 2) samples.push(bytes.readInt16LE(at + 8 + k) / 32767);
-      return { rate, samples };
-    }
-    at += 8 + size + (size & 1);
-  }
-  throw new Error(`${file}: no data chunk`);
-}
-
-const soundDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-sound-'));
-process.on('exit', () => fs.rmSync(soundDir, { recursive: true, force: true }));
-function rendered(...args) {
-  const file = path.join(soundDir, `${args.join('_')}.wav`);
-  execFileSync(renderPath, [...args, '--sound', file]);
-  return readWav(file);
-}
 
 // The page's samples against the file's, which hold them to 16 bits.
 function assertSameSound(buffer, wav, what) {
