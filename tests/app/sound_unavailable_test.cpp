@@ -1,10 +1,13 @@
 // Where no audio output can be found (here: a sound server that is not
 // there), the picture's "Zvuk" is shown disabled and says why, in both
-// windows' menus and on the desktop's own menu.
+// windows' menus and as the tip of the desktop's menu item.
 #include "app_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -31,17 +34,23 @@ private slots:
             }
             QCOMPARE(found, 1);
         }
-        int shown = 0;
-        for (QMenu* menu : QtWindow(*Unit2::Form2)->findChildren<QMenu*>()) {
-            for (QAction* action : menu->actions()) {
-                if (action->text() == "&Zvuk") {
-                    ++shown;
-                    QVERIFY(!action->isEnabled());
-                    QCOMPARE(action->toolTip(), QString("Počítač nemá žádný zvukový výstup."));
-                }
-            }
+        // The desktop's menu, opened: the item is dimmed, and the pointer
+        // resting on it shows the reason as its tip.
+        Extras->PictureMenuOf(gkFromRest).Menu().Popup();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* sound = nullptr;
+        for (QAction* action : menu->actions()) {
+            sound = action->text() == "&Zvuk" ? action : sound;
         }
-        QCOMPARE(shown, 1);
+        QVERIFY(sound);
+        QVERIFY(!sound->isEnabled());
+        const QPoint at = menu->actionGeometry(sound).center();
+        QHelpEvent rest(QEvent::ToolTip, at, menu->mapToGlobal(at));
+        QApplication::sendEvent(menu, &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("Počítač nemá žádný zvukový výstup."));
+        menu->close();
     }
 };
 

@@ -18,6 +18,9 @@ public:
         QWidget* window = QtWindow(popup.Control().Owner());
         QWidget* widget = QtWidget(popup.Control());
         menu_ = new QMenu(window);
+        // A disabled item's description, why it cannot be chosen, shows as
+        // its tip; only items given one have a tip.
+        menu_->setToolTipsVisible(true);
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(widget, &QWidget::customContextMenuRequested, menu_,
                          [this, widget](const QPoint& at) {
