@@ -1,11 +1,12 @@
 // What a backend provides: everything the form framework asks of a toolkit,
 // in one place. Each backend (qt/, web/, null/) defines every function
-// declared here and worksheet.h's, and nothing else of the API. A peer stands behind one API
-// object; it only applies what it is told (names, rectangles, fonts, texts,
-// pixels) and reports the user's input back through the API's public calls
-// (TButton::Click, TScrollBar::SetPosition, TEdit::SetText, TForm::Close,
-// TPopupMenu::Click). All shared behaviour (lifetime, placement, the scroll
-// bar's keys, colours, modal showing) lives in the API's own sources.
+// declared here, worksheet.h's and sound_output.h's, and nothing else of the
+// API. A peer stands behind one API object; it only applies what it is told
+// (names, rectangles, fonts, texts, pixels) and reports the user's input back
+// through the API's public calls (TButton::Click, TScrollBar::SetPosition,
+// TEdit::SetText, TForm::Close, TPopupMenu::Click). All shared behaviour
+// (lifetime, placement, the scroll bar's keys, colours, modal showing) lives
+// in the API's own sources.
 #pragma once
 
 #include "component.h"
@@ -197,7 +198,8 @@ FormPeer& PeerOf(const TForm& form);
 // none; for n >= 0 the form for the count n, with %n replaced by n.
 std::string TranslationOf(const char* context, const char* source, int n);
 
-// The worksheet actions are worksheet.h's functions, defined by each backend.
+// The worksheet actions are worksheet.h's functions, and the sound
+// sound_output.h's, defined by each backend.
 
 // The presentation view (presentation.h says what it does): shows the
 // image's picture full screen, drawn with TImage::ScaledPicture at the
