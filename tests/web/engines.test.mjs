@@ -165,12 +165,13 @@ for (const [engine, launch] of ENGINES) {
       await poll(d, () => d.probe('said'), (said) => said === 'Zvuk zapnut', 'the live region to say "Zvuk zapnut"');
       const arrow = await box(d, 'Form2', 'ScrollBar1', 'right');
       await step(d, 'Form2', 2, () => d.click(arrow.x, arrow.y));
-      const sounds = await poll(d, () => d.probe('sounds'), (all) => all.length === 2, 'the sounds of 1 and 2 steps');
+      await poll(d, () => d.probe('soundCount'), (count) => count === 2, 'the sounds of 1 and 2 steps');
+      const sounds = [await d.probe('sound', 0, 50), await d.probe('sound', 1, 50)];
       sounds.forEach((sound, k) => {
         const wav = renderedSound('--steps', String(k + 1));
         assert.deepEqual({ rate: sound.rate, length: sound.length }, { rate: wav.rate, length: wav.samples.length },
                          `${engine}: the sound of ${k + 1} step(s)`);
-        const worst = Math.max(...sound.every50.map((x, i) => Math.abs(x - wav.samples[50 * i])));
+        const worst = Math.max(...sound.samples.map((x, i) => Math.abs(x - wav.samples[50 * i])));
         assert.ok(worst <= 1 / 32767, `${engine}: the sound of ${k + 1} step(s) differs by ${worst}`);
       });
       assertClean(d);

@@ -148,18 +148,31 @@ export const PROBE = String.raw`(() => {
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     return btoa(s); };
   probe.frames = (k) => new Promise((res) => { const step = () => (k-- <= 0 ? res() : requestAnimationFrame(step)); step(); });
-  // The sounds the page hands to Web Audio: rate, length and every 50th
-  // sample, enough to tell one picture's sound from another's.
-  const sounds = [];
+  // The sounds the page hands to Web Audio, the sources it stops and the
+  // contexts it plays them in.
+  const sounds = [], contexts = [];
+  let stopped = 0;
   if (typeof AudioBuffer === 'function') {
     const fill = AudioBuffer.prototype.copyToChannel;
     AudioBuffer.prototype.copyToChannel = function (samples, ...rest) {
-      sounds.push({ rate: this.sampleRate, length: samples.length,
-                    every50: Array.from(samples.filter((_, k) => k % 50 === 0)) });
+      sounds.push({ rate: this.sampleRate, channels: this.numberOfChannels, samples: Float32Array.from(samples) });
       return fill.call(this, samples, ...rest);
     };
+    const make = AudioContext.prototype.createBuffer;
+    AudioContext.prototype.createBuffer = function (...args) {
+      if (!contexts.includes(this)) contexts.push(this);
+      return make.apply(this, args);
+    };
+    const stop = AudioBufferSourceNode.prototype.stop;
+    AudioBufferSourceNode.prototype.stop = function (...args) { stopped++; return stop.apply(this, args); };
   }
-  probe.sounds = () => sounds;
+  // Sound k (from the end where negative), one sample in every so many.
+  probe.sound = (k, every = 1) => { const s = sounds.at(k);
+    return s && { rate: s.rate, channels: s.channels, length: s.samples.length,
+                  samples: Array.from(s.samples.filter((_, i) => i % every === 0)) }; };
+  probe.soundCount = () => sounds.length;
+  probe.soundsStopped = () => stopped;
+  probe.soundContexts = () => contexts.map((c) => c.state);
   probe.said = () => { const r = document.getElementById('velmora-live'); return r ? r.textContent : null; };
   // Opens a picture's menu as a right click does; the item is then chosen
   // by a real click, the input a browser lets start sound.

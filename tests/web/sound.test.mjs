@@ -9,38 +9,20 @@ import { renderedSound as rendered, useChromium, withPage } from './harness.mjs'
 
 const session = useChromium();
 
-// Every buffer the page fills, every source it stops, and its contexts.
-const RECORD = String.raw`(() => {
-  window.__sound = { buffers: [], stopped: 0, contexts: [] };
-  const fill = AudioBuffer.prototype.copyToChannel;
-  AudioBuffer.prototype.copyToChannel = function (samples, channel, offset) {
-    window.__sound.buffers.push({ rate: this.sampleRate, channels: this.numberOfChannels,
-                                  samples: Array.from(samples) });
-    return fill.call(this, samples, channel, offset);
-  };
-  const make = AudioContext.prototype.createBuffer;
-  AudioContext.prototype.createBuffer = function (...args) {
-    if (!window.__sound.contexts.includes(this)) window.__sound.contexts.push(this);
-    return make.apply(this, args);
-  };
-  // Each text the live region takes: a picture's news may follow at once.
+// Each text the live region takes: a picture's news may follow at once.
+const LISTEN = String.raw`(() => {
   window.__said = [];
   new MutationObserver(() => {
     const said = document.getElementById('velmora-live')?.textContent;
     if (said && said !== window.__said.at(-1)) window.__said.push(said);
   }).observe(document, { subtree: true, childList: true, characterData: true });
-  const stop = AudioBufferSourceNode.prototype.stop;
-  AudioBufferSourceNode.prototype.stop = function (...args) {
-    window.__sound.stopped++;
-    return stop.apply(this, args);
-  };
 })();`;
 
 // The page's samples against the file's, which hold them to 16 bits.
 function assertSameSound(buffer, wav, what) {
   assert.equal(buffer.channels, 1, what);
   assert.equal(buffer.rate, wav.rate, what);
-  assert.equal(buffer.samples.length, wav.samples.length, what);
+  assert.equal(buffer.length, wav.samples.length, what);
   let worst = 0;
   for (let k = 0; k < wav.samples.length; k++) {
     worst = Math.max(worst, Math.abs(buffer.samples[k] - wav.samples[k]));
@@ -48,8 +30,8 @@ function assertSameSound(buffer, wav, what) {
   assert.ok(worst <= 1 / 32767, `${what}: a sample differs by ${worst}`);
 }
 
-const played = (s) => s.page.evaluate(() => window.__sound.buffers.length);
-const buffer = (s, k) => s.page.evaluate((i) => window.__sound.buffers.at(i), k);
+const played = (s) => s.page.evaluate(() => window.__velmoraProbe.soundCount());
+const buffer = (s, k) => s.page.evaluate((i) => window.__velmoraProbe.sound(i), k);
 
 async function rightClick(s, form) {
   const r = await s.rect(form, 'Image1');
@@ -90,10 +72,10 @@ test('off at the start; a click turns it on, plays the picture as velmora-render
                                          (image) => image.getAttribute('aria-description'));
     const silent = await described();
     await clickSound(s, 'Form2');
-    await s.until(() => window.__sound.buffers.length === 1, null, 'the sound of the picture');
+    await s.until(() => window.__velmoraProbe.soundCount() === 1, null, 'the sound of the picture');
     assert.equal(await described(), silent, 'the picture\'s description changed with the sound');
     assertSameSound(await buffer(s, 0), rendered('--steps', '4'), 'n = 4');
-    assert.equal(await s.page.evaluate(() => window.__sound.contexts[0].state), 'running',
+    assert.equal(await s.page.evaluate(() => window.__velmoraProbe.soundContexts()[0]), 'running',
                  'the click did not start the browser\'s sound');
     await s.until(() => window.__said.includes('Zvuk zapnut'), null, 'the live region to say the sound is on');
     await rightClick(s, 'Form2');
@@ -103,22 +85,22 @@ test('off at the start; a click turns it on, plays the picture as velmora-render
     // A new picture ends the old sound and plays its own.
     await s.focusOn('Form2', 'ScrollBar1');
     await s.keyPicture('Form2', 'ArrowRight', 5);
-    await s.until(() => window.__sound.buffers.length === 2, null, 'the sound of the next picture');
+    await s.until(() => window.__velmoraProbe.soundCount() === 2, null, 'the sound of the next picture');
     assertSameSound(await buffer(s, 1), rendered('--steps', '5'), 'n = 5');
-    assert.ok(await s.page.evaluate(() => window.__sound.stopped >= 1), 'the old sound went on');
+    assert.ok(await s.page.evaluate(() => window.__velmoraProbe.soundsStopped() >= 1), 'the old sound went on');
 
     await clickSound(s, 'Form2');
     await s.until(() => window.__said.includes('Zvuk vypnut'), null, 'the live region to say the sound is off');
     await s.focusOn('Form2', 'ScrollBar1');
     await s.keyPicture('Form2', 'ArrowRight', 6);
     assert.equal(await played(s), 2, 'a sound played after it was turned off');
-  }, { init: RECORD });
+  }, { init: LISTEN });
 });
 
 test('each kind of sum and the second window sound as velmora-render writes them', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await clickSound(s, 'Form2');
-    await s.until(() => window.__sound.buffers.length === 1, null, 'the first sound');
+    await s.until(() => window.__velmoraProbe.soundCount() === 1, null, 'the first sound');
     let count = 1;
     const sums = [['Dolní součet', 'left'], ['Středy intervalů', 'midpoint'], ['Lichoběžníky', 'trapezoid']];
     for (const [item, name] of sums) {
@@ -128,12 +110,12 @@ test('each kind of sum and the second window sound as velmora-render writes them
         if ((await found.evaluate((i) => i.textContent)).startsWith(item)) await found.click();
       }
       count++;
-      await s.until((n) => window.__sound.buffers.length === n, count, `the sound of ${name}`);
+      await s.until((n) => window.__velmoraProbe.soundCount() === n, count, `the sound of ${name}`);
       assertSameSound(await buffer(s, -1), rendered('--steps', '1', '--sum', name), name);
     }
     await s.openSecond();
-    await s.until((n) => window.__sound.buffers.length > n, count, 'the second window\'s sound');
+    await s.until((n) => window.__velmoraProbe.soundCount() > n, count, 'the second window\'s sound');
     assertSameSound(await buffer(s, -1), rendered('--window', 'second', '--steps', '1'),
                     'the second window');
-  }, { init: RECORD });
+  }, { init: LISTEN });
 });
