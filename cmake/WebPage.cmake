@@ -52,9 +52,11 @@ function(velmora_web_page target)
                 --languages-output "${languages}" ${translations}
         DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
         VERBATIM)
-    # The page's script: its modules as one script from the bridge module,
-    # which becomes VelmoraPage. Run in the modules' folder, so that the
-    # bundle names them alike wherever the tree is.
+    # The page's script: its modules, with their calls into the program
+    # written from the bridge's table, as one script from the bridge module,
+    # which becomes VelmoraPage. Gathered and bundled in a folder of their
+    # own, so that the bundle names them alike wherever the tree is.
+    set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
     file(GLOB modules CONFIGURE_DEPENDS "${page_dir}/modules/*.js")
     set(module_options)
     foreach(module ${modules})
@@ -63,23 +65,21 @@ function(velmora_web_page target)
     set(page_script "${CMAKE_CURRENT_BINARY_DIR}/page.js")
     add_custom_command(
         OUTPUT "${page_script}"
-        COMMAND "${VELMORA_ESBUILD}" bridge.js --bundle --format=iife --global-name=VelmoraPage
-                "--banner:js=\"use strict\";" --log-level=warning "--outfile=${page_script}"
-        WORKING_DIRECTORY "${page_dir}/modules"
-        DEPENDS ${modules}
+        COMMAND "${VELMORA_PYTHON}" -B "${page_dir}/make_script.py" --esbuild "${VELMORA_ESBUILD}"
+                --bridge "${bridge}" ${module_options}
+                --folder "${CMAKE_CURRENT_BINARY_DIR}/page_modules" -o "${page_script}"
+        DEPENDS "${page_dir}/make_script.py" "${page_dir}/bridge_table.py" "${bridge}" ${modules}
         VERBATIM)
-    set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
     set(page_options
         --shell "${page_dir}/shell.html" --bridge "${bridge}" --script "${page_script}"
-        ${module_options}
         --language-script "${language_script}" --languages "${languages}"
         --program "$<TARGET_FILE:${target}>"
         --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
-    set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
-        "${page_script}" ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})
+    set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/bridge_table.py"
+        "${page_dir}/shell.html" "${page_script}" "${bridge}" "${language_script}" "${languages}" ${faces})
     add_custom_command(
         OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
-        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options}
+        COMMAND "${VELMORA_PYTHON}" -B "${page_dir}/make_page.py" ${page_options}
                 -o "${PROJECT_BINARY_DIR}/velmora.html"
         DEPENDS ${page_inputs}
         VERBATIM)

@@ -1,5 +1,7 @@
 // The calls into the page, defined from the table in bridge.h: each hands its
-// arguments to the page's function of the same row.
+// arguments to the page's function of the same row. And the page's calls into
+// the program, held here so that a row without its definition fails the
+// link.
 #include "bridge.h"
 
 #include <emscripten/emscripten.h>
@@ -11,3 +13,7 @@
           { HEAP32.set(VelmoraPage.name arguments, out >> 2); })
 
 VELMORA_PAGE_CALLS(VELMORA_DEFINE_PAGE_CALL, VELMORA_DEFINE_PAGE_QUERY)
+
+#define VELMORA_ENTRY_ADDRESS(result, name, parameters) reinterpret_cast<void (*)()>(&name),
+[[maybe_unused]] __attribute__((used)) static void (*const kProgramEntries[])() = {
+    VELMORA_PROGRAM_ENTRIES(VELMORA_ENTRY_ADDRESS, VELMORA_ENTRY_ADDRESS)};

@@ -1,3 +1,5 @@
+// The calls between the program and the page, in two tables.
+//
 // Every call from C++ into the page, in one table. Each row is written once:
 // the C++ name (page::Name), the page's function (VelmoraPage.name), the C++
 // parameters and the JavaScript arguments the page's function takes, which
@@ -158,6 +160,57 @@
     QUERY(SoundOutput, soundOutput, (int* available), (), available)                               \
     CALL(Announce, announce, (const char* text), (UTF8ToString(text)))
 // clang-format on
+
+// Every call from the page into the program, in one table: the result, the
+// exported name and the C++ parameters. The definitions are the backend's
+// (events_web.cpp, application_web.cpp), declared and exported here;
+// make_script.py writes the page's function for each row (velmora_scroll_key
+// is velmoraScrollKey in program_entries.js), which hands a text parameter
+// (const char*) over in memory it allocates for the call. A row without its
+// definition fails the link (bridge.cpp), an exported definition without its
+// row fails to compile (events_web.cpp), and a page's call of no row fails
+// its bundling.
+//
+//   ENTRY(result, name, parameters)  finishes the program's start first
+//                                    (program.js), so that whatever the page
+//                                    asks, the program has started
+//   EARLY(result, name, parameters)  does not: the start itself and a
+//                                    picture's paint
+// clang-format off
+#define VELMORA_PROGRAM_ENTRIES(ENTRY, EARLY)                                                      \
+    /* The rest of the program's start, once the main window's first picture is on the screen. */ \
+    EARLY(void, velmora_started, ())                                                               \
+    /* Paints an image's picture, after a change, at `scale` device pixels per picture pixel. */  \
+    EARLY(void, velmora_paint, (int control, double scale))                                        \
+    ENTRY(void, velmora_click, (int control))                                                      \
+    ENTRY(void, velmora_scroll, (int control, int position))                                       \
+    /* A key pressed on a scroll bar, by its DOM name; whether the bar took it. */                \
+    ENTRY(int, velmora_scroll_key, (int control, const char* key))                                 \
+    /* The wheel over a scroll bar: a WheelEvent's delta, the larger of its two, and deltaMode. */\
+    ENTRY(void, velmora_scroll_wheel, (int control, double delta, int mode))                       \
+    /* The text the user made in a field. */                                                      \
+    ENTRY(void, velmora_edit, (int control, const char* text))                                     \
+    ENTRY(void, velmora_close, (int form))                                                         \
+    /* The presentation view on a screen `width` x `height` CSS pixels of `ratio` device pixels */\
+    /* each: laid out and painted. A key in it by its DOM name; a pointer's `what`: 0 down, */    \
+    /* 1 moved, 2 up, 3 cancelled, in a view `width` wide; a WheelEvent's deltaY and deltaMode. */\
+    ENTRY(void, velmora_presentation_paint, (int width, int height, double ratio))                 \
+    ENTRY(void, velmora_presentation_key, (const char* key))                                       \
+    ENTRY(void, velmora_presentation_pointer, (int what, int pointer, double x, double y,          \
+                                               int width))                                         \
+    ENTRY(void, velmora_presentation_wheel, (double delta, int mode))                              \
+    ENTRY(void, velmora_presentation_closed, ())                                                   \
+    /* The page's address: its query and fragment, each with its "?" or "#". */                   \
+    ENTRY(void, velmora_link, (const char* query, const char* fragment))                           \
+    ENTRY(void, velmora_timer, (int timer))                                                        \
+    ENTRY(void, velmora_menu_open, (int menu))                                                     \
+    ENTRY(void, velmora_menu_choose, (int menu, int index))
+// clang-format on
+
+#define VELMORA_DECLARE_PROGRAM_ENTRY(result, name, parameters)                                    \
+    extern "C" EMSCRIPTEN_KEEPALIVE result name parameters;
+VELMORA_PROGRAM_ENTRIES(VELMORA_DECLARE_PROGRAM_ENTRY, VELMORA_DECLARE_PROGRAM_ENTRY)
+#undef VELMORA_DECLARE_PROGRAM_ENTRY
 
 // The declarations name the page's functions as the definitions do.
 #define VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)                                      \

@@ -1,8 +1,8 @@
 // Every call from the page into the program: what the user does (clicks,
 // scroll bar positions and keys, typing, closing a window, a context menu),
 // requests to paint a picture, and the page's address. Each arrives as a
-// call of an exported function and runs like any event, under the
-// application's guard.
+// call of a function that bridge.h's table declares and exports, and runs
+// like any event, under the application's guard.
 #include "application.h"
 #include "bridge.h"
 #include "presentation.h"
@@ -30,22 +30,26 @@ TWheelUnit WheelUnit(int domMode) {
 
 using namespace velmora;
 
+// A function defined here without its row in the table would be neither
+// exported nor called.
+#pragma clang diagnostic error "-Wmissing-prototypes"
+
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void velmora_click(int control) {
+void velmora_click(int control) {
     if (auto* button = web::Find<TButton>(control)) {
         button->Click();
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_scroll(int control, int position) {
+void velmora_scroll(int control, int position) {
     if (auto* bar = web::Find<TScrollBar>(control)) {
         Application->Guard([&] { bar->SetPosition(position); });
     }
 }
 
 // A key pressed on a scroll bar, by its DOM name; whether the bar took it.
-EMSCRIPTEN_KEEPALIVE int velmora_scroll_key(int control, const char* domKey) {
+int velmora_scroll_key(int control, const char* domKey) {
     static const std::map<std::string_view, TScrollKey> keys{
         {"ArrowLeft", TScrollKey::Left},   {"ArrowUp", TScrollKey::Up},
         {"ArrowRight", TScrollKey::Right}, {"ArrowDown", TScrollKey::Down},
@@ -62,20 +66,20 @@ EMSCRIPTEN_KEEPALIVE int velmora_scroll_key(int control, const char* domKey) {
 
 // The wheel turned over a scroll bar: a WheelEvent's delta, the larger of
 // its two, and its deltaMode.
-EMSCRIPTEN_KEEPALIVE void velmora_scroll_wheel(int control, double delta, int domMode) {
+void velmora_scroll_wheel(int control, double delta, int domMode) {
     if (auto* bar = web::Find<TScrollBar>(control)) {
         Application->Guard([&] { bar->WheelTurned(delta, web::WheelUnit(domMode)); });
     }
 }
 
 // The text the user made in a field.
-EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
+void velmora_edit(int control, const char* utf8) {
     if (auto* edit = web::Find<TEdit>(control)) {
         Application->Guard([&] { edit->SetText(utf8); });
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
+void velmora_close(int form) {
     if (TForm* found = web::Find<TForm>(form)) {
         Application->Guard([&] { found->Close(); });
     }
@@ -83,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
 
 // Paints an image's picture, when the page asks for it after a change, at
 // `scale` device pixels per picture pixel.
-EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
+void velmora_paint(int control, double scale) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
         return;
@@ -104,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
 
 // Lays the presentation view out on a screen `width` x `height` CSS pixels
 // of `ratio` device pixels each, and paints its picture.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, double ratio) {
+void velmora_presentation_paint(int width, int height, double ratio) {
     const TImage* image = TPresentation::Image();
     if (image == nullptr || image->Picture() == nullptr) {
         return;
@@ -121,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, doub
 }
 
 // A key in the view, by its DOM name; the others are not the view's.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
+void velmora_presentation_key(const char* name) {
     static const std::pair<std::string_view, TPresentationKey> keys[] = {
         {"ArrowRight", TPresentationKey::Right},
         {"ArrowLeft", TPresentationKey::Left},
@@ -145,8 +149,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
 
 // A pointer in the view: 0 down, 1 moved, 2 up, 3 cancelled, at (x, y) CSS
 // pixels in a view `width` wide.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_pointer(int what, int pointer, double x, double y,
-                                                       int width) {
+void velmora_presentation_pointer(int what, int pointer, double x, double y, int width) {
     switch (what) {
     case 0:
         TPresentation::PointerDown(pointer, x, y);
@@ -164,17 +167,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_pointer(int what, int pointer, do
 }
 
 // The wheel turned in the view: a WheelEvent's deltaY and its deltaMode.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_wheel(double delta, int domMode) {
+void velmora_presentation_wheel(double delta, int domMode) {
     TPresentation::WheelTurned(delta, web::WheelUnit(domMode));
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {
+void velmora_presentation_closed() {
     TPresentation::Closed();
 }
 
 // The page's address, once the program has started: the program shows the
 // picture it links to, and the page a line about what it left out.
-EMSCRIPTEN_KEEPALIVE void velmora_link(const char* query, const char* fragment) {
+void velmora_link(const char* query, const char* fragment) {
     std::string notice;
     if (Application->OnLink) {
         Application->Guard([&] { notice = Application->OnLink(query, fragment); });
@@ -184,19 +187,19 @@ EMSCRIPTEN_KEEPALIVE void velmora_link(const char* query, const char* fragment) 
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_timer(int timer) {
+void velmora_timer(int timer) {
     if (TTimer* found = web::Find<TTimer>(timer)) {
         found->Tick();
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {
+void velmora_menu_open(int menu) {
     if (TPopupMenu* found = web::Find<TPopupMenu>(menu)) {
         Application->Guard([&] { found->Popup(); });
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_menu_choose(int menu, int index) {
+void velmora_menu_choose(int menu, int index) {
     TPopupMenu* found = web::Find<TPopupMenu>(menu);
     if (found != nullptr && index >= 0 && index < found->Count()) {
         found->Click(index);

@@ -2,7 +2,7 @@
 // Shift+F10 in its window; the program is asked first.
 
 import { controls, forms, nextLayer } from "./common.js";
-import { velmoraMenuChoose, velmoraMenuOpen } from "./program.js";
+import { velmoraMenuChoose, velmoraMenuOpen } from "./program_entries.js";
 import { focusedForm, focusTarget } from "./windows.js";
 
 const menus = new Map(); // id -> {element, control, items, returnFocus}

@@ -6,7 +6,7 @@
 import {
   velmoraPresentationClosed, velmoraPresentationKey, velmoraPresentationPaint,
   velmoraPresentationPointer, velmoraPresentationWheel,
-} from "./program.js";
+} from "./program_entries.js";
 import { focusedForm, takeFocus } from "./windows.js";
 
 let presentation = null; // {element, canvas, caption, form, full}

@@ -16,7 +16,7 @@ import { pictureChanged, repaintPictures } from "./pictures.js";
 import { layoutScrollBar } from "./scroll_bar.js";
 
 export let pageScale = 1; // CSS pixels per window pixel
-export let pictureScale = 1; // device pixels per picture pixel
+let pictureScale = 1; // device pixels per picture pixel
 let offset = [0, 0]; // where the desktop's origin lies in the view
 const coarse = matchMedia("(pointer: coarse)");
 
@@ -62,7 +62,7 @@ export function fitToScreen() {
   const scale = pageScale * ratio;
   if (scale !== pictureScale) {
     pictureScale = scale;
-    repaintPictures();
+    repaintPictures(pictureScale);
   }
 }
 
@@ -81,7 +81,7 @@ function switchLayout(finger) {
   if (!finger) {
     for (const control of controls.values()) control.fingerScale = 0;
     afterLayout();
-    repaintPictures();
+    repaintPictures(pictureScale);
   }
 }
 

@@ -2,7 +2,7 @@
 // showing; the keyboard's way between controls.
 
 import { controls, css, desktop, forms, nextLayer } from "./common.js";
-import { velmoraClose } from "./program.js";
+import { velmoraClose } from "./program_entries.js";
 import { fingerLayout, programFont, programPlacement } from "./finger.js";
 import { fitToScreen, mainWindow, pageScale, relay, viewArea } from "./screen.js";
 
