@@ -12,7 +12,18 @@
     EM_JS(void, velmora_page_##name, parameters,                                                   \
           { HEAP32.set(VelmoraPage.name arguments, out >> 2); })
 
-VELMORA_PAGE_CALLS(VELMORA_DEFINE_PAGE_CALL, VELMORA_DEFINE_PAGE_QUERY)
+#define VELMORA_DEFINE_PAGE_TEXT(Name, name, parameters, arguments)                                \
+    EM_JS(char*, velmora_page_##name, parameters, {                                                \
+        const text = VelmoraPage.name arguments;                                                   \
+        if (text == null)                                                                          \
+            return 0;                                                                              \
+        const size = lengthBytesUTF8(text) + 1;                                                    \
+        const address = _malloc(size);                                                             \
+        stringToUTF8(text, address, size);                                                         \
+        return address;                                                                            \
+    })
+
+VELMORA_PAGE_CALLS(VELMORA_DEFINE_PAGE_CALL, VELMORA_DEFINE_PAGE_QUERY, VELMORA_DEFINE_PAGE_TEXT)
 
 #define VELMORA_ENTRY_ADDRESS(result, name, parameters) reinterpret_cast<void (*)()>(&name),
 [[maybe_unused]] __attribute__((used)) static void (*const kProgramEntries[])() = {

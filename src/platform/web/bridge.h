@@ -12,13 +12,16 @@
 //   QUERY(Name, name, parameters, arguments, out)  the page's answer, an
 //                                                  array of numbers, is
 //                                                  written to int* out
+//   TEXT(Name, name, parameters, arguments)        the page's answer, a text
+//                                                  or null, is returned in
+//                                                  memory the caller frees
 #pragma once
 
 #include <cstdint>
 #include <emscripten/em_macros.h>
 
 // clang-format off
-#define VELMORA_PAGE_CALLS(CALL, QUERY)                                                            \
+#define VELMORA_PAGE_CALLS(CALL, QUERY, TEXT)                                                      \
     CALL(SetTitle, title, (const char* title), (UTF8ToString(title)))                              \
     CALL(ShowError, error, (const char* title, const char* message),                               \
          (UTF8ToString(title), UTF8ToString(message)))                                             \
@@ -138,9 +141,9 @@
           int leaveTop, int leaveSize, int playLeft, int playTop),                                 \
          (left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop, leaveSize,       \
           playLeft, playTop))                                                                      \
-    /* Whether the steps are being played: the play button (the leave button's size) shows a    \
-       pause sign then. */                                                                         \
-    CALL(PresentationPlaying, presentationPlaying, (int playing), (playing))                       \
+    /* The play button's sign and its name (the button is the leave button's size). */          \
+    CALL(PresentationPlaying, presentationPlaying, (const char* sign, const char* name),           \
+         (UTF8ToString(sign), UTF8ToString(name)))                                                 \
     CALL(PresentationPicture, presentationPicture, (const std::uint8_t* rgba, int width, int height),\
          (new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width)))   \
     CALL(ClosePresentation, closePresentation, (), ())                                             \
@@ -158,7 +161,12 @@
          (HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate))                              \
     CALL(StopSound, stopSound, (), ())                                                             \
     QUERY(SoundOutput, soundOutput, (int* available), (), available)                               \
-    CALL(Announce, announce, (const char* text), (UTF8ToString(text)))
+    CALL(Announce, announce, (const char* text), (UTF8ToString(text)))                             \
+                                                                                                   \
+    /* A text of the program in the language the page speaks, a count's form chosen; null where */\
+    /* the text stays as it is. */                                                                 \
+    TEXT(Translation, translation, (const char* context, const char* source, int n),               \
+         (UTF8ToString(context), UTF8ToString(source), n))
 // clang-format on
 
 // Every call from the page into the program, in one table: the result, the
@@ -204,7 +212,11 @@
     ENTRY(void, velmora_link, (const char* query, const char* fragment))                           \
     ENTRY(void, velmora_timer, (int timer))                                                        \
     ENTRY(void, velmora_menu_open, (int menu))                                                     \
-    ENTRY(void, velmora_menu_choose, (int menu, int index))
+    ENTRY(void, velmora_menu_choose, (int menu, int index))                                        \
+    /* A key pressed in a window, by its DOM name, with the modifiers held and whether a text */  \
+    /* field has the focus; whether it opened a menu of the window or was an item's shortcut. */  \
+    ENTRY(int, velmora_menu_key, (int form, const char* key, int ctrl, int shift, int alt,         \
+                                  int meta, int inTextField))
 // clang-format on
 
 #define VELMORA_DECLARE_PROGRAM_ENTRY(result, name, parameters)                                    \
@@ -213,16 +225,19 @@ VELMORA_PROGRAM_ENTRIES(VELMORA_DECLARE_PROGRAM_ENTRY, VELMORA_DECLARE_PROGRAM_E
 #undef VELMORA_DECLARE_PROGRAM_ENTRY
 
 // The declarations name the page's functions as the definitions do.
-#define VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)                                      \
-    extern "C" void velmora_page_##name parameters EM_IMPORT(velmora_page_##name);                 \
+#define VELMORA_DECLARE_PAGE_FUNCTION(result, Name, name, parameters)                              \
+    extern "C" result velmora_page_##name parameters EM_IMPORT(velmora_page_##name);               \
     namespace velmora::page {                                                                      \
     inline constexpr auto& Name = ::velmora_page_##name;                                           \
     }
 #define VELMORA_DECLARE_PAGE_CALL(Name, name, parameters, arguments)                               \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)
+    VELMORA_DECLARE_PAGE_FUNCTION(void, Name, name, parameters)
 #define VELMORA_DECLARE_PAGE_QUERY(Name, name, parameters, arguments, out)                         \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)
-VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_QUERY)
+    VELMORA_DECLARE_PAGE_FUNCTION(void, Name, name, parameters)
+#define VELMORA_DECLARE_PAGE_TEXT(Name, name, parameters, arguments)                               \
+    VELMORA_DECLARE_PAGE_FUNCTION(char*, Name, name, parameters)
+VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_QUERY, VELMORA_DECLARE_PAGE_TEXT)
 #undef VELMORA_DECLARE_PAGE_FUNCTION
 #undef VELMORA_DECLARE_PAGE_CALL
 #undef VELMORA_DECLARE_PAGE_QUERY
+#undef VELMORA_DECLARE_PAGE_TEXT

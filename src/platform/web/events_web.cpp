@@ -20,6 +20,17 @@
 namespace velmora::web {
 namespace {
 
+// A DOM key name as a shortcut's portable text names the key.
+std::string PortableKey(std::string_view domKey) {
+    static const std::map<std::string_view, std::string_view> names{
+        {"ContextMenu", "Menu"}, {"Escape", "Esc"},     {"Insert", "Ins"},
+        {"Delete", "Del"},       {"ArrowLeft", "Left"}, {"ArrowUp", "Up"},
+        {"ArrowRight", "Right"}, {"ArrowDown", "Down"}, {"PageUp", "PgUp"},
+        {"PageDown", "PgDown"},  {" ", "Space"}};
+    const auto found = names.find(domKey);
+    return std::string(found == names.end() ? domKey : found->second);
+}
+
 // A WheelEvent's deltaMode.
 TWheelUnit WheelUnit(int domMode) {
     return domMode == 1 ? TWheelUnit::Line : domMode == 2 ? TWheelUnit::Page : TWheelUnit::Pixel;
@@ -204,6 +215,31 @@ void velmora_menu_choose(int menu, int index) {
     if (found != nullptr && index >= 0 && index < found->Count()) {
         found->Click(index);
     }
+}
+
+int velmora_menu_key(int form, const char* key, int ctrl, int shift, int alt, int meta,
+                     int inTextField) {
+    const TForm* window = web::Find<TForm>(form);
+    if (window == nullptr) {
+        return 0;
+    }
+    const TKeyPress press{web::PortableKey(key), ctrl != 0, shift != 0, alt != 0, meta != 0};
+    for (const auto& known : web::ById<TPopupMenu>()) {
+        TPopupMenu* menu = known.second;
+        if (&menu->Control().Owner() != window) {
+            continue;
+        }
+        if (OpensMenu(press)) {
+            Application->Guard([&] { menu->Popup(); });
+            return 1;
+        }
+        const int item = menu->ShortcutItem(press, inTextField != 0);
+        if (item >= 0) {
+            menu->Click(item);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // extern "C"

@@ -86,13 +86,10 @@ def main():
     parser.add_argument("--shell", required=True)
     parser.add_argument("--bridge", required=True, help="the bridge's tables, bridge.h")
     parser.add_argument("--script", required=True, help="the page's script (make_script.py)")
-    parser.add_argument("--language-script", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--wasm", required=True)
     parser.add_argument("--regular", required=True)
     parser.add_argument("--bold", required=True)
-    parser.add_argument("--languages", required=True,
-                        help="the languages the page speaks, a JSON list (make_language.py)")
     parser.add_argument("-o", "--output", required=True)
     options = parser.parse_args()
 
@@ -100,16 +97,13 @@ def main():
     # A script element ends at the first "</script"; no script may hold one.
     check_entries(options.bridge, program)
     script = read_text(options.script)
-    language = read_text(options.language_script)
-    for name, text in (("page script", script), ("language script", language), ("program", program)):
+    for name, text in (("page script", script), ("program", program)):
         if "</script" in text.lower():
             sys.exit(f"make_page: the {name} contains </script")
     parts = {
-        "@LANGUAGES@": read_text(options.languages).strip(),
         "@FONT_REGULAR@": read_base64(options.regular),
         "@FONT_BOLD@": read_base64(options.bold),
         "@WASM@": read_base64(options.wasm),
-        "@LANGUAGE_JS@": language,
         "@PAGE_JS@": script,
         "@PROGRAM_JS@": program,
     }
