@@ -35,7 +35,8 @@ export default [
     ignores: ["src/platform/web/page/modules/bridge.js"],
     rules: {
       "no-restricted-syntax": ["error", {
-        selector: "Program > :matches(ExpressionStatement, IfStatement, BlockStatement, ForStatement, ForOfStatement, WhileStatement)",
+        selector: "Program > :matches(ExpressionStatement, IfStatement, BlockStatement, " +
+          "ForStatement, ForOfStatement, ForInStatement, WhileStatement, DoWhileStatement)",
         message: "a module acts in its start function, which the entry (bridge.js) calls",
       }],
     },

@@ -4,9 +4,9 @@
 // the C++ name (page::Name), the page's function (VelmoraPage.name), the C++
 // parameters and the JavaScript arguments the page's function takes, which
 // read strings and arrays out of the program's memory here, on the C++
-// side. bridge.cpp defines the calls from the table and make_page.py builds
-// the page's list of functions from it, so a row missing on either side
-// fails the build.
+// side. bridge.cpp defines the calls from the table and make_script.py
+// checks that the page's bridge module exports its functions and no others,
+// so a row missing on either side fails the build.
 //
 //   CALL(Name, name, parameters, arguments)        the page does something
 //   QUERY(Name, name, parameters, arguments, out)  the page's answer, an

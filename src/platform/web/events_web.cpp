@@ -59,7 +59,6 @@ void velmora_scroll(int control, int position) {
     }
 }
 
-// A key pressed on a scroll bar, by its DOM name; whether the bar took it.
 int velmora_scroll_key(int control, const char* domKey) {
     static const std::map<std::string_view, TScrollKey> keys{
         {"ArrowLeft", TScrollKey::Left},   {"ArrowUp", TScrollKey::Up},
@@ -75,15 +74,12 @@ int velmora_scroll_key(int control, const char* domKey) {
     return 1;
 }
 
-// The wheel turned over a scroll bar: a WheelEvent's delta, the larger of
-// its two, and its deltaMode.
 void velmora_scroll_wheel(int control, double delta, int domMode) {
     if (auto* bar = web::Find<TScrollBar>(control)) {
         Application->Guard([&] { bar->WheelTurned(delta, web::WheelUnit(domMode)); });
     }
 }
 
-// The text the user made in a field.
 void velmora_edit(int control, const char* utf8) {
     if (auto* edit = web::Find<TEdit>(control)) {
         Application->Guard([&] { edit->SetText(utf8); });
@@ -96,8 +92,6 @@ void velmora_close(int form) {
     }
 }
 
-// Paints an image's picture, when the page asks for it after a change, at
-// `scale` device pixels per picture pixel.
 void velmora_paint(int control, double scale) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
@@ -117,8 +111,6 @@ void velmora_paint(int control, double scale) {
     }
 }
 
-// Lays the presentation view out on a screen `width` x `height` CSS pixels
-// of `ratio` device pixels each, and paints its picture.
 void velmora_presentation_paint(int width, int height, double ratio) {
     const TImage* image = TPresentation::Image();
     if (image == nullptr || image->Picture() == nullptr) {
@@ -158,8 +150,6 @@ void velmora_presentation_key(const char* name) {
     }
 }
 
-// A pointer in the view: 0 down, 1 moved, 2 up, 3 cancelled, at (x, y) CSS
-// pixels in a view `width` wide.
 void velmora_presentation_pointer(int what, int pointer, double x, double y, int width) {
     switch (what) {
     case 0:
@@ -177,7 +167,6 @@ void velmora_presentation_pointer(int what, int pointer, double x, double y, int
     }
 }
 
-// The wheel turned in the view: a WheelEvent's deltaY and its deltaMode.
 void velmora_presentation_wheel(double delta, int domMode) {
     TPresentation::WheelTurned(delta, web::WheelUnit(domMode));
 }
@@ -217,6 +206,8 @@ void velmora_menu_choose(int menu, int index) {
     }
 }
 
+// The menus of the window in the order they were made: the first whose key
+// it is takes it.
 int velmora_menu_key(int form, const char* key, int ctrl, int shift, int alt, int meta,
                      int inTextField) {
     const TForm* window = web::Find<TForm>(form);

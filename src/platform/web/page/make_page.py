@@ -19,6 +19,7 @@ import tempfile
 
 import bridge_table
 
+
 def read_text(path):
     with open(path, encoding="utf-8") as handle:
         return handle.read()
@@ -39,8 +40,8 @@ def check_entries(bridge, program):
     names = {entry.name for entry in bridge_table.program_entries(bridge)}
     entries = set(PROGRAM_EXPORT.findall(program))
     if names - entries:
-        sys.exit(f"make_page: the program's script does not export {', '.join(sorted(names - entries))}, "
-                 f"which {bridge} names")
+        sys.exit("make_page: the program's script does not export "
+                 f"{', '.join(sorted(names - entries))}, which {bridge} names")
     if entries - names:
         sys.exit(f"make_page: the program exports {', '.join(sorted(entries - names))}, "
                  f"which no row of {bridge} names")

@@ -89,7 +89,8 @@ def check_circles(meta):
     def visit(path, trail):
         if path in trail:
             circle = trail[trail.index(path):] + [path]
-            sys.exit(f"make_script: the page's modules import round a circle: {' -> '.join(circle)}")
+            sys.exit("make_script: the page's modules import round a circle: "
+                     + " -> ".join(circle))
         if path in done:
             return
         for imported in imports[path]:
