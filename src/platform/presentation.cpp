@@ -3,6 +3,7 @@
 #include "application.h"
 #include "backend.h"
 #include "controls.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,13 @@ void TPresentation::Close() {
         View() = {};
         backend::ClosePresentation();
     }
+}
+
+TPlayButton PlayButtonFor(bool playing) {
+    if (playing) {
+        return {"\u275A\u275A", Translate("Page", "Pozastavit")};
+    }
+    return {"\u25B6", Translate("Page", "Přehrát")};
 }
 
 void TPresentation::SetPlaying(bool playing) {

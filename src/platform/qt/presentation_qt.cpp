@@ -99,9 +99,9 @@ public:
         if (play_ == nullptr) {
             return;
         }
-        play_->setText(QString::fromUtf8(playing ? "\u275A\u275A" : "\u25B6"));
-        play_->setAccessibleName(QString::fromStdString(playing ? Translate("Page", "Pozastavit")
-                                                                : Translate("Page", "Přehrát")));
+        const TPlayButton button = PlayButtonFor(playing);
+        play_->setText(QString::fromStdString(button.sign));
+        play_->setAccessibleName(QString::fromStdString(button.name));
     }
 
     void SetCaption(QString caption) {

@@ -9,11 +9,12 @@ namespace velmora {
 
 void backend::ShowPresentation(const TImage&, const std::string& caption) {
     page::ShowPresentation(caption.c_str());
-    page::PresentationPlaying(TPresentation::Playing() ? 1 : 0);
+    backend::PresentationPlaying(TPresentation::Playing());
 }
 
 void backend::PresentationPlaying(bool playing) {
-    page::PresentationPlaying(playing ? 1 : 0);
+    const TPlayButton button = PlayButtonFor(playing);
+    page::PresentationPlaying(button.sign.c_str(), button.name.c_str());
 }
 
 void backend::UpdatePresentation(const std::string& caption) {
