@@ -81,8 +81,8 @@ private:
         std::vector<Entry> entries;
         int next = 0;
         bool Holds(int id) const {
-            return std::ranges::any_of(entries,
-                                       [id](const Entry& entry) { return entry.id == id; });
+            return std::any_of(entries.begin(), entries.end(),
+                               [id](const Entry& entry) { return entry.id == id; });
         }
     };
 

@@ -5,23 +5,26 @@
 #include "bridge.h"
 #include "presentation.h"
 
+#include <memory>
+
 namespace velmora {
+namespace {
 
-void backend::ShowPresentation(const TImage&, const std::string& caption) {
-    page::ShowPresentation(caption.c_str());
-    page::PresentationPlaying(TPresentation::Playing() ? 1 : 0);
-}
+class WebPresentationPeer final : public backend::PresentationPeer {
+public:
+    void Show(const TImage&, const std::string& caption) override {
+        page::ShowPresentation(caption.c_str());
+        page::PresentationPlaying(TPresentation::Playing() ? 1 : 0);
+    }
+    void Update(const std::string& caption) override { page::PresentationCaption(caption.c_str()); }
+    void SetPlaying(bool playing) override { page::PresentationPlaying(playing ? 1 : 0); }
+    void Close() override { page::ClosePresentation(); }
+};
 
-void backend::PresentationPlaying(bool playing) {
-    page::PresentationPlaying(playing ? 1 : 0);
-}
+} // namespace
 
-void backend::UpdatePresentation(const std::string& caption) {
-    page::PresentationCaption(caption.c_str());
-}
-
-void backend::ClosePresentation() {
-    page::ClosePresentation();
+std::unique_ptr<backend::PresentationPeer> backend::MakePresentationPeer() {
+    return std::make_unique<WebPresentationPeer>();
 }
 
 } // namespace velmora
