@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <scaled.h>
 
 namespace velmora {
@@ -28,6 +29,11 @@ struct ShownView {
 ShownView& View() {
     static ShownView view;
     return view;
+}
+
+backend::PresentationPeer& Peer() {
+    static const std::unique_ptr<backend::PresentationPeer> peer = backend::MakePresentationPeer();
+    return *peer;
 }
 
 bool& PlayingNow() {
@@ -100,19 +106,19 @@ std::optional<double> TTapTracker::Up(int pointer, double x, double y) {
 
 void TPresentation::Show(TImage& image, const std::string& caption, TKeyEvent onKey) {
     View() = {&image, std::move(onKey), {}, {}};
-    backend::ShowPresentation(image, caption);
+    Peer().Show(image, caption);
 }
 
 void TPresentation::Update(const std::string& caption) {
     if (Shown()) {
-        backend::UpdatePresentation(caption);
+        Peer().Update(caption);
     }
 }
 
 void TPresentation::Close() {
     if (Shown()) {
         View() = {};
-        backend::ClosePresentation();
+        Peer().Close();
     }
 }
 
@@ -129,7 +135,7 @@ void TPresentation::SetPlaying(bool playing) {
     }
     PlayingNow() = playing;
     if (Shown()) {
-        backend::PresentationPlaying(playing);
+        Peer().SetPlaying(playing);
     }
 }
 
