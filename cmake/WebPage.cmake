@@ -42,15 +42,14 @@ function(velmora_web_page target)
         list(APPEND face_options ${option} "${subset}")
     endforeach()
     # The desktop's translations, as a table in the page's language script.
-    file(GLOB translations CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/velmora_*.ts")
     set(language_script "${CMAKE_CURRENT_BINARY_DIR}/language.js")
     set(languages "${CMAKE_CURRENT_BINARY_DIR}/languages.json")
     add_custom_command(
         OUTPUT "${language_script}" "${languages}"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_language.py"
                 --script "${page_dir}/language.js" -o "${language_script}"
-                --languages-output "${languages}" ${translations}
-        DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
+                --languages-output "${languages}" ${VELMORA_TRANSLATIONS}
+        DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${VELMORA_TRANSLATIONS}
         VERBATIM)
     # The page's script: its modules as one script from the bridge module,
     # which becomes VelmoraPage. Run in the modules' folder, so that the

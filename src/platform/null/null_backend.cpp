@@ -216,6 +216,10 @@ std::string TranslationOf(const char*, const char* source, int n) {
     return WithCount(source, n);
 }
 
+std::vector<std::string> TranslatedLanguages() {
+    return {};
+}
+
 // No screen to fill: the view closes as it opens.
 void ShowPresentation(const TImage&, const std::string&) {
     TPresentation::Closed();

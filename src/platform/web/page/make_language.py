@@ -3,15 +3,16 @@
 translations of the Qt Linguist sources (translations/velmora_<language>.ts,
 the desktop's own) in place of its @TRANSLATIONS@, as a table
 {language: {context: {source: translation}}}. A count's translation is the
-list of the language's plural forms. Unfinished translations are left out,
-as lrelease -nounfinished does, so their texts stay Czech. Also writes the
+list of the language's plural forms, in the order Qt gives them; the
+script chooses one by the browser's plural rule for the language.
+Unfinished translations are left out, as lrelease -nounfinished does, so
+their texts stay Czech. Also writes the
 languages the page speaks, the source language first, for the shell's
 choice of one and for the poster of each."""
 
 import argparse
 import json
 import os
-import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -63,9 +64,6 @@ def main():
         script = handle.read()
     if script.count("@TRANSLATIONS@") != 1:
         sys.exit("make_language: the script must hold @TRANSLATIONS@ once")
-    for language in table:
-        if not re.search(rf"^\s*{language}: \(n\) =>", script, re.MULTILINE):
-            sys.exit(f"make_language: no plural rule for {language} in PLURAL_FORM of the script")
     write(options.output, script.replace("@TRANSLATIONS@", data))
     write(options.languages_output, json.dumps([SOURCE_LANGUAGE, *sorted(table)]) + "\n")
 
