@@ -6,9 +6,9 @@ the desktop's own) in place of its @TRANSLATIONS@, as a table
 list of the language's plural forms, in the order Qt gives them; the
 script chooses one by the browser's plural rule for the language.
 Unfinished translations are left out, as lrelease -nounfinished does, so
-their texts stay Czech. Also writes the
-languages the page speaks, the source language first, for the shell's
-choice of one and for the poster of each."""
+their texts stay Czech. Also writes the languages the page speaks, the
+source language first, for the shell's choice of one and for the poster of
+each."""
 
 import argparse
 import json
