@@ -179,7 +179,7 @@ for (const lang of ['cs', ...Object.keys(TRANSLATED)]) {
 const CHOICES = [
   ['fr-FR,sk,en', '', 'sk'], // the first one Velmora has
   ['fr-FR,ja', '', 'cs'],    // none: Czech
-  ['de-DE', '?lang=xx', 'de'], // an unknown ?lang= is ignored
+  ['de-DE', '?lang=x-none', 'de'], // an unknown ?lang= is ignored (a private-use tag, never a language's)
   ['pl-PL', '?lang=cs', 'cs'],
 ];
 
