@@ -43,13 +43,12 @@ function(velmora_web_page target)
         list(APPEND face_options ${option} "${subset}")
     endforeach()
     # The desktop's translations, as a table in the page's language module.
-    file(GLOB translations CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/velmora_*.ts")
     set(language_module "${CMAKE_CURRENT_BINARY_DIR}/language.js")
     add_custom_command(
         OUTPUT "${language_module}"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_language.py"
-                --script "${page_dir}/language.js" -o "${language_module}" ${translations}
-        DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
+                --script "${page_dir}/language.js" -o "${language_module}" ${VELMORA_TRANSLATIONS}
+        DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${VELMORA_TRANSLATIONS}
         VERBATIM)
     # The page's script: its modules, with their calls into the program
     # written from the bridge's table, as one script from the bridge module,

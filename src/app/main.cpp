@@ -10,6 +10,7 @@
 #include <optional>
 #include <picture_state.h>
 #include <string>
+#include <translate.h>
 #include <vector>
 
 namespace {
@@ -32,11 +33,9 @@ constexpr const char* kUsage =
     "  --presentation        show the picture alone on the whole screen (F11)\n"
     "  --help, --version\n"
     "An option's value may also follow it after =, as in --steps=12.\n"
-    "\n"
-    "The captions follow the desktop's language: LANGUAGE (a list such as de:en)\n"
-    "if it is set, else the first of LC_ALL, LC_MESSAGES and LANG that is. The\n"
-    "first of Czech, English, German, Polish and Slovak asked for is shown; Czech\n"
-    "for any other language and for the C or POSIX locale.\n"
+    "\n";
+
+constexpr const char* kKeys =
     "\n"
     "Keys, in both windows:\n"
     "  Tab, Shift+Tab          move between the four controls\n"
@@ -53,12 +52,27 @@ constexpr const char* kUsage =
     "  Ctrl+S                  save the picture as PNG, SVG or PPM\n"
     "  Ctrl+P                  print the picture\n";
 
+// The paragraph on the language, with the languages of the build.
+void PrintLanguages() {
+    std::string languages;
+    for (const std::string& language : velmora::AvailableLanguages()) {
+        languages += (languages.empty() ? "" : ", ") + language;
+    }
+    std::printf("The captions follow the desktop's language: LANGUAGE (a list such as de:en)\n"
+                "if it is set, else the first of LC_ALL, LC_MESSAGES and LANG that is. The\n"
+                "first of Velmora's languages asked for is shown; Czech for any other\n"
+                "language and for the C or POSIX locale. Its languages: %s.\n",
+                languages.c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace velmora;
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
+        PrintLanguages();
+        std::fputs(kKeys, stdout);
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {

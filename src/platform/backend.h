@@ -200,6 +200,9 @@ FormPeer& PeerOf(const TForm& form);
 // The translation of `source` in `context`, or `source` itself where there is
 // none; for n >= 0 the form for the count n, with %n replaced by n.
 std::string TranslationOf(const char* context, const char* source, int n);
+// The languages TranslationOf has translations for, as their ISO 639 codes,
+// sorted; Czech, the source language, is none of them.
+std::vector<std::string> TranslatedLanguages();
 
 // The capabilities: what the platform does for the whole program rather
 // than behind one object. The API's headers are the program's view of them

@@ -2,6 +2,8 @@
 
 #include "backend.h"
 
+#include <utility>
+
 namespace velmora {
 
 std::string Translate(const char* context, const char* source) {
@@ -22,6 +24,14 @@ std::string Translate(const char* context, const char* source, int n) {
         begin = bar + 1;
     }
     return text.substr(begin, text.find('|', begin) - begin);
+}
+
+std::vector<std::string> AvailableLanguages() {
+    std::vector<std::string> languages{"cs"};
+    for (std::string& language : backend::TranslatedLanguages()) {
+        languages.push_back(std::move(language));
+    }
+    return languages;
 }
 
 std::string WithCount(std::string text, int n) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -19,5 +20,10 @@ std::string Translate(const char* context, const char* source, int n);
 
 // `text` with each %n replaced by n; as it is for n < 0.
 std::string WithCount(std::string text, int n);
+
+// The languages the texts can be shown in, as their ISO 639 codes: Czech
+// first, then those of the translations the program has (translations/),
+// sorted.
+std::vector<std::string> AvailableLanguages();
 
 } // namespace velmora

@@ -230,6 +230,21 @@ private slots:
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.contains(QRegularExpression("^velmora \\d+\\.\\d+\\.\\d+\n$")));
     }
+
+    // --help names the languages as translations/ has them: Czech, then one
+    // for each velmora_<language>.ts.
+    void helpNamesTheLanguagesOfTheBuild() {
+        QStringList languages{"cs"};
+        for (const QString& file : QDir(QStringLiteral(VELMORA_SOURCE_DIR "/translations"))
+                                       .entryList({"velmora_*.ts"}, QDir::Files, QDir::Name)) {
+            languages << file.section('_', 1).section('.', 0, 0);
+        }
+        QVERIFY(languages.contains("en"));
+        const Result help = Start({"--help"}, WithoutDisplay());
+        QCOMPARE(help.status, 0);
+        const QString line = "Its languages: " + languages.join(", ") + ".";
+        QVERIFY2(help.out.simplified().contains(line), qPrintable(line + " not in\n" + help.out));
+    }
 };
 
 QTEST_GUILESS_MAIN(StartupTest)

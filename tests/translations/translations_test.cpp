@@ -2,10 +2,16 @@
 // form definition, every text passed to Translate in the sources and every
 // text the browser page marks as its own has a finished translation in each
 // translations/velmora_<language>.ts, in that language's plural forms where
-// it has a count, and the metadata lists each language.
+// it has a count (as many as Qt's rule for the language has); the desktop
+// entry and the metadata speak whole each language they speak, and the
+// documents name every language.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -22,11 +28,6 @@ const QString kSource = QStringLiteral(VELMORA_SOURCE_DIR);
 // the author's mark and a counter's text until the program sets it.
 const QSet<QString> kUntranslated{"Velmora", "Orvendal 2008", "Label1",
                                   "t [s]",   "v1 [m/s]",      "v2 [m/s]"};
-
-// How many plural forms each language has (Qt's numerus forms): one and
-// other in English and German; one, two to four, other in Slovak, as in
-// Czech; and in Polish one, 2–4 except 12–14 (22, 23, 24, 32, …), other.
-const QHash<QString, int> kPluralForms{{"de", 2}, {"en", 2}, {"pl", 3}, {"sk", 3}};
 
 struct Text {
     QString context;
@@ -58,6 +59,34 @@ QStringList Languages() {
         languages << file.section('_', 1).section('.', 0, 0);
     }
     return languages;
+}
+
+// The plural form Qt gives each count from 0 to 200, by language, as
+// qt_plural_forms wrote them at build time.
+QJsonObject QtPluralForms() {
+    return QJsonDocument::fromJson(Read(VELMORA_PLURAL_FORMS).toUtf8()).object();
+}
+
+// How many plural forms Qt's rule for `language` has; 0 where it is unknown.
+int PluralFormsOf(const QString& language) {
+    int forms = 0;
+    for (const QJsonValue form : QtPluralForms()[language].toArray()) {
+        forms = std::max(forms, form.toInt() + 1);
+    }
+    return forms;
+}
+
+// A language's name in English ("German"), or its code where Qt knows
+// none.
+QString EnglishName(const QString& language) {
+    const QLocale::Language known = QLocale(language).language();
+    return known == QLocale::C || known == QLocale::AnyLanguage ? language
+                                                                : QLocale::languageToString(known);
+}
+
+// The text with every run of white space one space, as a reader sees it.
+QString Simplified(const QString& text) {
+    return QString(text).replace(QRegularExpression(R"(\s+)"), " ");
 }
 
 void AddCaptions(const velmora::ObjectDefinition& object, const QString& context,
@@ -326,8 +355,8 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(declared, language);
         QCOMPARE(sourceLanguage, QString("cs"));
-        QVERIFY2(kPluralForms.contains(language),
-                 qPrintable("no plural forms known for " + language + ": add them above"));
+        const int pluralForms = PluralFormsOf(language);
+        QVERIFY2(pluralForms > 0, qPrintable("no plural forms from Qt for " + language));
         QStringList errors;
         const QList<Text> texts = UsedTexts(errors);
         for (const Text& text : texts) {
@@ -344,7 +373,7 @@ private slots:
                 continue;
             }
             const Message& message = *found.front();
-            const int forms = text.count ? kPluralForms[language] : 1;
+            const int forms = text.count ? pluralForms : 1;
             if (!message.type.isEmpty() || message.numerus != text.count ||
                 message.forms.size() != forms) {
                 errors << what + ": not a finished translation" +
@@ -369,34 +398,117 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 
-    // The desktop entry and the AppStream metadata speak each language, and
-    // the metadata lists them all as complete, which the test above ensures.
-    void theMetadataNamesEveryLanguage() {
+    // Rows: the plural form Qt gives a count, worked out by hand from each
+    // language's grammar, the forms numbered as a .ts file gives them.
+    void qtsPluralFormsAreRead_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("form");
+        struct Row {
+            const char* name;
+            const char* language;
+            int n;
+            int form;
+        };
+        for (const Row& row : std::initializer_list<Row>{{"en 0", "en", 0, 1},
+                                                         {"en 1", "en", 1, 0},
+                                                         {"en 21", "en", 21, 1},
+                                                         {"de 1", "de", 1, 0},
+                                                         {"de 200", "de", 200, 1},
+                                                         {"sk 1", "sk", 1, 0},
+                                                         {"sk 4", "sk", 4, 1},
+                                                         {"sk 5", "sk", 5, 2},
+                                                         {"sk 22", "sk", 22, 2},
+                                                         {"pl 0", "pl", 0, 2},
+                                                         {"pl 1", "pl", 1, 0},
+                                                         {"pl 12", "pl", 12, 2},
+                                                         {"pl 21", "pl", 21, 2},
+                                                         {"pl 22", "pl", 22, 1},
+                                                         {"pl 104", "pl", 104, 1},
+                                                         {"pl 114", "pl", 114, 2}}) {
+            QTest::newRow(row.name) << QString(row.language) << row.n << row.form;
+        }
+    }
+    void qtsPluralFormsAreRead() {
+        QFETCH(QString, language);
+        QFETCH(int, n);
+        QFETCH(int, form);
+        const QJsonObject table = QtPluralForms();
+        QCOMPARE(QStringList(table.keys()), Languages());
+        if (!table.contains(language)) {
+            QSKIP("no such translation");
+        }
+        const QJsonArray forms = table[language].toArray();
+        QCOMPARE(forms.size(), 201);
+        QCOMPARE(forms[n].toInt(), form);
+    }
+
+    // The desktop entry and the AppStream metadata need not speak every
+    // language, but each one they speak is the program's, and whole: the
+    // desktop entry's three keys; the metadata's summary, each paragraph of
+    // its description, and its line among the languages, as complete, which
+    // the test above ensures. English is the untagged text of both.
+    void theMetadataSpeaksItsLanguagesWhole() {
         const QStringList languages = QStringList{"cs"} + Languages();
         const QString desktop = Read(kSource + "/data/org.velmora.Velmora.desktop");
+        QVERIFY(!desktop.isEmpty());
+        static const QRegularExpression localized(R"re(\n(\w+)\[([^\]]+)\]=)re");
+        const QStringList keys{"GenericName", "Comment", "Keywords"};
+        QSet<QString> inDesktop;
+        for (auto found = localized.globalMatch(desktop); found.hasNext();) {
+            const QRegularExpressionMatch match = found.next();
+            QVERIFY2(keys.contains(match.captured(1)), qPrintable(match.captured(0)));
+            inDesktop << match.captured(2);
+        }
+        for (const QString& language : inDesktop) {
+            QVERIFY2(languages.contains(language), qPrintable(language + " in the desktop entry"));
+            for (const QString& key : keys) {
+                QVERIFY2(desktop.contains("\n" + key + "[" + language + "]="),
+                         qPrintable(key + "[" + language + "]"));
+            }
+        }
+
         const QString metainfo = Read(kSource + "/data/org.velmora.Velmora.metainfo.xml.in");
+        static const QRegularExpression tagged("xml:lang=\"([\\w-]+)\"");
+        QSet<QString> inMetainfo{"en"};
+        for (auto found = tagged.globalMatch(metainfo); found.hasNext();) {
+            inMetainfo << found.next().captured(1);
+        }
+        const qsizetype paragraphs = metainfo.count("<p>");
+        QVERIFY(paragraphs > 0);
+        for (const QString& language : inMetainfo) {
+            QVERIFY2(languages.contains(language), qPrintable(language + " in the metadata"));
+            if (language == "en") {
+                continue;
+            }
+            const QString attribute = " xml:lang=\"" + language + "\">";
+            QCOMPARE(metainfo.count("<summary" + attribute), 1);
+            QCOMPARE(metainfo.count("<p" + attribute), paragraphs);
+        }
         static const QRegularExpression listed(R"re(<lang percentage="(\d+)">([a-z]+)</lang>)re");
-        QStringList complete;
+        QSet<QString> complete;
         for (auto found = listed.globalMatch(metainfo); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
             QCOMPARE(match.captured(1), QString("100"));
             complete << match.captured(2);
         }
-        complete.sort();
-        QStringList expected = languages;
-        expected.sort();
-        QCOMPARE(complete, expected);
-        for (const QString& language : languages) {
-            if (language == "en") {
-                continue; // the untagged default
-            }
-            for (const QString key : {"GenericName", "Comment", "Keywords"}) {
-                QVERIFY2(desktop.contains("\n" + key + "[" + language + "]="),
-                         qPrintable(key + "[" + language + "]"));
-            }
-            QVERIFY2(metainfo.contains("<summary xml:lang=\"" + language + "\">"),
-                     qPrintable(language));
-            QVERIFY2(metainfo.contains("<p xml:lang=\"" + language + "\">"), qPrintable(language));
+        QCOMPARE(complete, inMetainfo);
+    }
+
+    // The README and velmora(1) name every language the program speaks, and
+    // no other, as one list: Czech, then the others by their English names.
+    void theDocumentsNameEveryLanguage() {
+        QStringList names;
+        for (const QString& language : Languages()) {
+            names << EnglishName(language);
+        }
+        names.sort();
+        names.prepend(EnglishName("cs"));
+        const QString last = names.takeLast();
+        const QString list = names.join(", ") + " and " + last;
+        for (const QString document : {"README.md", "data/velmora.1"}) {
+            QVERIFY2(Simplified(Read(kSource + "/" + document)).contains(list),
+                     qPrintable(document + " does not name \"" + list + "\""));
         }
     }
 };

@@ -1,10 +1,13 @@
-// The page in each language, chosen from the browser's languages as the
-// desktop chooses from its own, or by ?lang= in the address: the captions,
-// the picture's menu, the companion's numbers, the ended page and
-// <html lang>; and every button's caption fits inside its button.
+// The page in each language of translations/, chosen from the browser's
+// languages as the desktop chooses from its own, or by ?lang= in the address:
+// the captions, the picture's menu, the companion's numbers, the ended page
+// and <html lang>; every button's caption fits inside its button; and a
+// count takes the plural form Qt gives it on the desktop.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
-import { companionLines, useChromium, withPage } from './harness.mjs';
+import { companionLines, repoRoot, useChromium, withPage } from './harness.mjs';
 
 const session = useChromium();
 
@@ -33,6 +36,40 @@ const LANGUAGES = [
     distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Zavrieť', ended: 'Velmora skončila.', restart: 'Spustiť znova' },
 ];
 const IN = Object.fromEntries(LANGUAGES.map((row) => [row.lang, row]));
+
+// The translations the page is built with, by language: each .ts file's
+// finished translations of texts without a count, {context: {source: text}}.
+const XML_ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+const fromXml = (text) => text.replace(/&(amp|lt|gt|quot|apos);/g, (_, name) => XML_ENTITIES[name]);
+function readTranslations(file) {
+  const ts = fs.readFileSync(file, 'utf8');
+  const texts = {};
+  for (const [, context] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    const name = fromXml(context.match(/<name>([^<]*)<\/name>/)[1]);
+    for (const [, source, translation] of context.matchAll(
+      /<message>\s*(?:<location[^>]*>\s*)*<source>([^<]*)<\/source>\s*<translation>([^<]+)<\/translation>/g)) {
+      (texts[name] ??= {})[fromXml(source)] = fromXml(translation);
+    }
+  }
+  return { lang: ts.match(/<TS\b[^>]*\blanguage="([^"]+)"/)[1], texts };
+}
+const folder = path.join(repoRoot, 'translations');
+const TRANSLATED = Object.fromEntries(fs.readdirSync(folder).filter((f) => /^velmora_.*\.ts$/.test(f)).sort()
+  .map((f) => readTranslations(path.join(folder, f))).map(({ lang, texts }) => [lang, texts]));
+
+// What the page shows in a language of the build that has no row above: its
+// captions as its .ts file has them (Czech where it has none).
+function rowFromTranslations(lang) {
+  const texts = TRANSLATED[lang];
+  const caption = (context, source) => texts[context]?.[source] ?? source;
+  return { lang, end: caption('TForm2', 'Konec'), nonZero: caption('TForm2', 'Nenulová počáteční rychlost'),
+    formula: caption('TForm2', 'Zobrazit vzorec'), zero: caption('TForm3', 'Nulová počáteční rychlost') };
+}
+
+test('the rows above are languages of the build', () => {
+  assert.ok('en' in TRANSLATED, `no English among ${Object.keys(TRANSLATED)}`);
+  for (const row of LANGUAGES) assert.ok(row.lang === 'cs' || row.lang in TRANSLATED, row.lang);
+});
 
 const menuItems = (s) => s.page.$$eval('.menu:not([hidden]) [role^=menuitem]', (items) =>
   items.map((i) => i.textContent));
@@ -104,21 +141,45 @@ async function checkLanguage(s, row, { numbers }) {
     document.querySelector('[data-velmora="restart"]').textContent]), [row.ended, row.restart]);
 }
 
-for (const row of LANGUAGES) {
-  test(`${row.lang}: from the browser's languages (${row.browser}) and by ?lang=${row.lang}`,
-    { timeout: 60_000 }, async (t) => {
-      await withPage(session.browser, t, (s) => checkLanguage(s, row, { numbers: false }),
-        { languages: row.browser });
-      await withPage(session.browser, t, (s) => checkLanguage(s, row, { numbers: true }),
-        { languages: row.other, search: `?lang=${row.lang}` });
-    });
+// The captions of a language known only from its .ts file, in both windows.
+async function checkCaptions(s, row) {
+  assert.equal(await s.page.evaluate(() => document.documentElement.lang), row.lang);
+  assert.deepEqual(
+    [await s.probe('text', 'Form2', 'BitBtn1'), await s.probe('text', 'Form2', 'BitBtn2'),
+      await s.probe('text', 'Form2', 'Button1')],
+    [row.end, row.nonZero, row.formula]);
+  assert.deepEqual(await overflowingButtons(s), [], 'main window');
+  await s.openSecond();
+  assert.equal(await s.probe('text', 'Form3', 'BitBtn2'), row.zero);
+  assert.deepEqual(await overflowingButtons(s), [], 'second window');
+}
+
+for (const lang of ['cs', ...Object.keys(TRANSLATED)]) {
+  const row = IN[lang];
+  if (row) {
+    test(`${lang}: from the browser's languages (${row.browser}) and by ?lang=${lang}`,
+      { timeout: 60_000 }, async (t) => {
+        await withPage(session.browser, t, (s) => checkLanguage(s, row, { numbers: false }),
+          { languages: row.browser });
+        await withPage(session.browser, t, (s) => checkLanguage(s, row, { numbers: true }),
+          { languages: row.other, search: `?lang=${lang}` });
+      });
+  } else {
+    test(`${lang}: its captions, from the browser's languages and by ?lang=${lang}`,
+      { timeout: 60_000 }, async (t) => {
+        const captions = rowFromTranslations(lang);
+        await withPage(session.browser, t, (s) => checkCaptions(s, captions), { languages: `${lang},en` });
+        await withPage(session.browser, t, (s) => checkCaptions(s, captions),
+          { languages: 'en-US', search: `?lang=${lang}` });
+      });
+  }
 }
 
 // [browser languages, address, the language shown]
 const CHOICES = [
   ['fr-FR,sk,en', '', 'sk'], // the first one Velmora has
   ['fr-FR,ja', '', 'cs'],    // none: Czech
-  ['de-DE', '?lang=xx', 'de'], // an unknown ?lang= is ignored
+  ['de-DE', '?lang=x-none', 'de'], // an unknown ?lang= is ignored (a private-use tag, never a language's)
   ['pl-PL', '?lang=cs', 'cs'],
 ];
 
@@ -152,6 +213,45 @@ test('a count takes the language\'s plural form', { timeout: 60_000 }, async (t)
           document.querySelector('[data-form="Form2"] [data-name="Image1"]').getAttribute('aria-description'));
         assert.ok(description.endsWith(': ' + count), `${lang} ${n}: "${description}"`);
       }
+    }, { search: `?lang=${lang}` });
+  }
+});
+
+// Which plural form Qt gives each count from 0 to 200 in each language of
+// the build, as the desktop tree's qt_plural_forms wrote it.
+const pluralFormsFile = path.resolve(
+  process.env.VELMORA_PLURAL_FORMS || path.join(repoRoot, 'build/tests/plural_forms.json'));
+
+// A counted text's forms in a language, as its .ts file gives them.
+function numerusForms(lang, context, source) {
+  const ts = fs.readFileSync(path.join(folder, `velmora_${lang}.ts`), 'utf8');
+  for (const [, body] of ts.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+    if (fromXml(body.match(/<name>([^<]*)<\/name>/)[1]) !== context) continue;
+    for (const [, found, forms] of body.matchAll(
+      /<message numerus="yes">\s*(?:<location[^>]*>\s*)*<source>([^<]*)<\/source>\s*<translation>([\s\S]*?)<\/translation>/g)) {
+      if (fromXml(found) === source) {
+        return [...forms.matchAll(/<numerusform>([^<]*)<\/numerusform>/g)].map(([, form]) => fromXml(form));
+      }
+    }
+  }
+  return null;
+}
+
+test('every count takes the plural form Qt gives it on the desktop', { timeout: 60_000 }, async (t) => {
+  assert.ok(fs.existsSync(pluralFormsFile), `no ${pluralFormsFile}: build the desktop tree's tests`);
+  const qt = JSON.parse(fs.readFileSync(pluralFormsFile, 'utf8'));
+  assert.deepEqual(Object.keys(qt).sort(), Object.keys(TRANSLATED));
+  const [context, source] = ['Graph', '%n schod|%n schody|%n schodů'];
+  for (const [lang, forms] of Object.entries(qt)) {
+    const written = numerusForms(lang, context, source);
+    assert.ok(written, `${lang}: no counted "${source}" in its .ts file`);
+    await withPage(session.browser, t, async (s) => {
+      const page = await s.page.evaluate((context, source, last) =>
+        Array.from({ length: last + 1 }, (_, n) => VelmoraPage.translation(context, source, n)),
+        context, source, forms.length - 1);
+      const wrong = forms.flatMap((form, n) =>
+        (page[n] === written[form] ? [] : [`${n}: "${page[n]}", Qt "${written[form]}"`]));
+      assert.deepEqual(wrong, [], `${lang}: the page's form for a count, and Qt's`);
     }, { search: `?lang=${lang}` });
   }
 });

@@ -239,6 +239,10 @@ std::string TranslationOf(const char*, const char* source, int n) {
     return WithCount(source, n);
 }
 
+std::vector<std::string> TranslatedLanguages() {
+    return {};
+}
+
 std::unique_ptr<WorksheetPeer> MakeWorksheetPeer() {
     return std::make_unique<NullWorksheetPeer>();
 }

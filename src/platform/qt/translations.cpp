@@ -82,4 +82,12 @@ std::string backend::TranslationOf(const char* context, const char* source, int 
     return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 
+std::vector<std::string> backend::TranslatedLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language : velmora::TranslatedLanguages()) {
+        languages.push_back(language.toStdString());
+    }
+    return languages;
+}
+
 } // namespace velmora

@@ -166,7 +166,9 @@
     /* A text of the program in the language the page speaks, a count's form chosen; null where */\
     /* the text stays as it is. */                                                                 \
     TEXT(Translation, translation, (const char* context, const char* source, int n),               \
-         (UTF8ToString(context), UTF8ToString(source), n))
+         (UTF8ToString(context), UTF8ToString(source), n))                                         \
+    /* The languages the page has translations for, each followed by a space. */                   \
+    TEXT(TranslatedLanguages, translatedLanguages, (), ())
 // clang-format on
 
 // Every call from the page into the program, in one table: the result, the

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace velmora {
 
@@ -13,6 +14,17 @@ std::string backend::TranslationOf(const char* context, const char* source, int 
     const std::unique_ptr<char, decltype(&std::free)> translation(
         page::Translation(context, source, n), &std::free);
     return WithCount(translation ? translation.get() : source, n);
+}
+
+std::vector<std::string> backend::TranslatedLanguages() {
+    const std::unique_ptr<char, decltype(&std::free)> text(page::TranslatedLanguages(), &std::free);
+    const std::string_view words(text.get());
+    std::vector<std::string> languages;
+    for (std::size_t begin = 0, space; (space = words.find(' ', begin)) != words.npos;
+         begin = space + 1) {
+        languages.emplace_back(words.substr(begin, space - begin));
+    }
+    return languages;
 }
 
 } // namespace velmora

@@ -8,13 +8,27 @@
 const TRANSLATIONS = @TRANSLATIONS@;
 const LANGUAGES = @LANGUAGES@; // the program's own first
 
-// Which of a language's plural forms a count takes: Qt's rules.
-const PLURAL_FORM = {
-  en: (n) => (n === 1 ? 0 : 1),
-  de: (n) => (n === 1 ? 0 : 1),
-  sk: (n) => (n === 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2),
-  pl: (n) => (n === 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2),
-};
+// CLDR's plural categories in the order in which Qt, and so a .ts file,
+// gives a language's forms: Czech and Slovak one, few, other; Polish one,
+// few, many; English and German one, other.
+const CATEGORIES = ["zero", "one", "two", "few", "many", "other"];
+
+// Which of the language's plural forms a count takes, as Qt's rule for it
+// chooses (the browser tests compare the two for every count from 0 to
+// 200): its category's place among those the counts up to 999 take. A
+// language the browser knows no rule for has one form, as in Qt.
+function pluralRule(language) {
+  if (Intl.PluralRules.supportedLocalesOf([language]).length === 0) return () => 0;
+  const rules = new Intl.PluralRules(language);
+  const taken = new Set(Array.from({ length: 1000 }, (_, n) => rules.select(n)));
+  const forms = CATEGORIES.filter((category) => taken.has(category));
+  return (n) => {
+    const form = forms.indexOf(rules.select(n));
+    // Categories of larger counts only (French "many": a million) are
+    // Qt's last form.
+    return form >= 0 ? form : forms.length - 1;
+  };
+}
 
 // ?lang=<language> in the address (or #lang=<language>, read where the
 // query cannot be), else the first of the browser's languages that Velmora
@@ -32,13 +46,17 @@ function chosenLanguage() {
 
 export const languageCode = chosenLanguage();
 const table = TRANSLATIONS[languageCode] || {};
+const pluralForm = pluralRule(languageCode);
+
+// The languages of the translations, sorted, each followed by a space.
+export const translatedLanguages = () => Object.keys(TRANSLATIONS).map((language) => `${language} `).join("");
 
 // The translation of a program's text, with a count's form chosen (its %n
 // is left to the program); null where there is none and Czech stays.
 export function translation(context, source, n) {
   const found = table[context]?.[source];
   if (found === undefined) return null;
-  return Array.isArray(found) ? found[PLURAL_FORM[languageCode](n)] : found;
+  return Array.isArray(found) ? found[pluralForm(n)] : found;
 }
 
 export const pageText = (source) => translation("Page", source, -1) ?? source;

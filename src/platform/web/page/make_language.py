@@ -4,14 +4,14 @@ translations of the Qt Linguist sources (translations/velmora_<language>.ts,
 the desktop's own) in place of its @TRANSLATIONS@, as a table
 {language: {context: {source: translation}}}, and the languages the page
 speaks, the source language first, in place of its @LANGUAGES@. A count's
-translation is the list of the language's plural forms. Unfinished
-translations are left out, as lrelease -nounfinished does, so their texts
-stay Czech."""
+translation is the list of the language's plural forms, in the order Qt
+gives them; the module chooses one by the browser's plural rule for the
+language. Unfinished translations are left out, as lrelease -nounfinished
+does, so their texts stay Czech."""
 
 import argparse
 import json
 import os
-import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -62,9 +62,6 @@ def main():
     for marker in ("@TRANSLATIONS@", "@LANGUAGES@"):
         if script.count(marker) != 1:
             sys.exit(f"make_language: the script must hold {marker} once")
-    for language in table:
-        if not re.search(rf"^\s*{language}: \(n\) =>", script, re.MULTILINE):
-            sys.exit(f"make_language: no plural rule for {language} in PLURAL_FORM of the script")
     languages = json.dumps([SOURCE_LANGUAGE, *sorted(table)])
     write(options.output, script.replace("@TRANSLATIONS@", data).replace("@LANGUAGES@", languages))
 

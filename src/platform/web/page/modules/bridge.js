@@ -14,7 +14,7 @@ export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
   geometry, glyph, text, visible,
 } from "./controls.js";
-export { translation } from "./language.js";
+export { translatedLanguages, translation } from "./language.js";
 export { copyLink, linkNotice } from "./links.js";
 export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
