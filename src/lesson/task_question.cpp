@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -108,22 +107,6 @@ bool ReadExercise(const std::vector<std::string_view>& parts, TQuestion& q) {
                q.t.Num > 0 && q.v1 < q.v2;
     }
     return false;
-}
-
-// The text with %1, %2, … replaced by `values`, each once: a value's own
-// "%" stays as it is.
-std::string Filled(const std::string& text, std::initializer_list<std::string> values) {
-    std::string filled;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const std::size_t index = k + 1 < text.size() ? text[k + 1] - '1' : values.size();
-        if (text[k] == '%' && index < values.size()) {
-            filled += values.begin()[index];
-            ++k;
-        } else {
-            filled += text[k];
-        }
-    }
-    return filled;
 }
 
 std::string Separator() {
@@ -411,38 +394,41 @@ std::string QuestionText(const TQuestion& q) {
     std::string text;
     switch (q.kind) {
     case qkArea:
-        text = Filled(
+        text = lesson::Filled(
             lesson::Translate("TaskQuestion", "Jaký je obsah %1 (%2, n = %3) jako násobek %4?"),
             {Sn(q.n), SumName(q.sum), n, Unit(q.window)});
         break;
     case qkError:
-        text = Filled(lesson::Translate("TaskQuestion",
-                                        "Jaká je relativní chyba (%1 − s)/s (%2, n = %3)? "
-                                        "Napiš ji se znaménkem."),
-                      {Sn(q.n), SumName(q.sum), n});
+        text = lesson::Filled(lesson::Translate("TaskQuestion",
+                                                "Jaká je relativní chyba (%1 − s)/s (%2, n = %3)? "
+                                                "Napiš ji se znaménkem."),
+                              {Sn(q.n), SumName(q.sum), n});
         break;
     case qkSteps:
-        text = Filled(lesson::Translate("TaskQuestion", "Kolik nejméně dílků (%1) je třeba, aby "
-                                                        "se obsah lišil od s o méně než %2?"),
-                      {SumName(q.sum), Percent(q.percent / Fraction(100))});
+        text = lesson::Filled(lesson::Translate("TaskQuestion",
+                                                "Kolik nejméně dílků (%1) je třeba, aby "
+                                                "se obsah lišil od s o méně než %2?"),
+                              {SumName(q.sum), Percent(q.percent / Fraction(100))});
         break;
     case qkExercise:
         return q.window == gkFromRest
-                   ? Filled(lesson::Translate("TaskQuestion",
-                                              "Těleso se rozjíždí z klidu rovnoměrně zrychleně a "
-                                              "za %1 dosáhne rychlosti %2. Jakou dráhu urazí?"),
-                            {Quantity(q.t, "s"), Quantity(q.v2, "m/s")})
-                   : Filled(lesson::Translate("TaskQuestion",
-                                              "Těleso zrychluje rovnoměrně z %1 na %2 za %3. "
-                                              "Jakou dráhu urazí?"),
-                            {Quantity(q.v1, "m/s"), Quantity(q.v2, "m/s"), Quantity(q.t, "s")});
+                   ? lesson::Filled(
+                         lesson::Translate("TaskQuestion",
+                                           "Těleso se rozjíždí z klidu rovnoměrně zrychleně a "
+                                           "za %1 dosáhne rychlosti %2. Jakou dráhu urazí?"),
+                         {Quantity(q.t, "s"), Quantity(q.v2, "m/s")})
+                   : lesson::Filled(
+                         lesson::Translate("TaskQuestion",
+                                           "Těleso zrychluje rovnoměrně z %1 na %2 za %3. "
+                                           "Jakou dráhu urazí?"),
+                         {Quantity(q.v1, "m/s"), Quantity(q.v2, "m/s"), Quantity(q.t, "s")});
     case qkPredict:
-        return Filled(lesson::Translate("TaskQuestion",
-                                        "Bude obsah %1 (%2, n = %3) větší než s, menší, nebo "
-                                        "stejný?"),
-                      {Sn(q.n), SumName(q.sum), n});
+        return lesson::Filled(
+            lesson::Translate("TaskQuestion", "Bude obsah %1 (%2, n = %3) větší než s, menší, nebo "
+                                              "stejný?"),
+            {Sn(q.n), SumName(q.sum), n});
     case qkSum:
-        return Filled(lesson::Translate("TaskQuestion", "Kolik je 1 + 2 + … + %1?"), {n});
+        return lesson::Filled(lesson::Translate("TaskQuestion", "Kolik je 1 + 2 + … + %1?"), {n});
     }
     if (q.window == gkInitialVelocity) {
         text += " " + lesson::Translate("TaskQuestion", "Počítej s v₁ = v₂/4, jako v obrázku.");
@@ -499,10 +485,10 @@ std::string ExplanationText(const TQuestion& q) {
             return Percent(e < TFraction{} ? -e : e);
         };
         if (least == 1) {
-            return Filled(lesson::Translate("TaskQuestion", "Pro n = 1 je chyba %1: %2."),
-                          {error(1), Reason(q.sum)});
+            return lesson::Filled(lesson::Translate("TaskQuestion", "Pro n = 1 je chyba %1: %2."),
+                                  {error(1), Reason(q.sum)});
         }
-        return Filled(
+        return lesson::Filled(
             lesson::Translate("TaskQuestion",
                               "Pro n = %1 je chyba %2, ale pro n = %3 jen %4: chyba "
                               "se s dvojnásobným n zmenší na polovinu."),
@@ -528,7 +514,7 @@ std::string ExplanationText(const TQuestion& q) {
         if (n > 3) {
             terms += (n > 4 ? " + … + " : " + ") + std::to_string(n);
         }
-        return Filled(
+        return lesson::Filled(
             lesson::Translate("TaskQuestion", "%1 = %2·%3/2 = %4: první a poslední číslo dávají "
                                               "dohromady %3, stejně jako druhé a předposlední."),
             {terms, std::to_string(n), std::to_string(n + 1), Decimal(SumOfCounts(q.n), 0)});
