@@ -10,7 +10,7 @@ SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FUZZ_EVENTS ?= 20000
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZERS = lesson_input render_options picture_link glyph_table form_definition
+FUZZERS = lesson_input render_options picture_link task_question glyph_table form_definition
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 

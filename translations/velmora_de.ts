@@ -343,4 +343,161 @@
         <translation>Dieser Browser kann für die Seite keinen Ton abspielen.</translation>
     </message>
 </context>
+<context>
+    <name>TaskQuestion</name>
+    <message>
+        <source>horní součet</source>
+        <translation>Obersumme</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>Untersumme</translation>
+    </message>
+    <message>
+        <source>středy</source>
+        <translation>Mittelpunkte</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>Trapeze</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
+        <translation>Jede Stufe reicht bis zur Geschwindigkeit am Ende ihres Teilintervalls, daher sind die Stufen zusammen größer als s</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na začátku svého dílku, takže schody jsou menší než s</source>
+        <translation>Jede Stufe reicht bis zur Geschwindigkeit am Anfang ihres Teilintervalls, daher sind die Stufen zusammen kleiner als s</translation>
+    </message>
+    <message>
+        <source>každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je přesně s</source>
+        <translation>Jede Stufe gewinnt über der Geschwindigkeitsgeraden so viel, wie sie unter ihr verliert, daher ist der Flächeninhalt genau s</translation>
+    </message>
+    <message>
+        <source>lichoběžníky sahají k přímce rychlosti na obou koncích, takže obsah je přesně s</source>
+        <translation>Die Trapeze reichen an beiden Enden bis zur Geschwindigkeitsgeraden, daher ist der Flächeninhalt genau s</translation>
+    </message>
+    <message>
+        <source>Větší</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Menší</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Stejný</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Jaký je obsah %1 (%2, n = %3) jako násobek %4?</source>
+        <translation>Wie groß ist der Flächeninhalt %1 (%2, n = %3) als Vielfaches von %4?</translation>
+    </message>
+    <message>
+        <source>Jaká je relativní chyba (%1 − s)/s (%2, n = %3)? Napiš ji se znaménkem.</source>
+        <translation>Wie groß ist der relative Fehler (%1 − s)/s (%2, n = %3)? Gib ihn mit Vorzeichen an.</translation>
+    </message>
+    <message>
+        <source>Kolik nejméně dílků (%1) je třeba, aby se obsah lišil od s o méně než %2?</source>
+        <translation>Wie viele Teilintervalle (%1) braucht man mindestens, damit der Flächeninhalt um weniger als %2 von s abweicht?</translation>
+    </message>
+    <message>
+        <source>Těleso se rozjíždí z klidu rovnoměrně zrychleně a za %1 dosáhne rychlosti %2. Jakou dráhu urazí?</source>
+        <translation>Ein Körper wird aus der Ruhe gleichmäßig beschleunigt und erreicht nach %1 die Geschwindigkeit %2. Welchen Weg legt er zurück?</translation>
+    </message>
+    <message>
+        <source>Těleso zrychluje rovnoměrně z %1 na %2 za %3. Jakou dráhu urazí?</source>
+        <translation>Ein Körper wird in %3 gleichmäßig von %1 auf %2 beschleunigt. Welchen Weg legt er zurück?</translation>
+    </message>
+    <message>
+        <source>Bude obsah %1 (%2, n = %3) větší než s, menší, nebo stejný?</source>
+        <translation>Wird der Flächeninhalt %1 (%2, n = %3) größer als s sein, kleiner oder gleich?</translation>
+    </message>
+    <message>
+        <source>Kolik je 1 + 2 + … + %1?</source>
+        <translation>Wie viel ist 1 + 2 + … + %1?</translation>
+    </message>
+    <message>
+        <source>Počítej s v₁ = v₂/4, jako v obrázku.</source>
+        <translation>Rechne mit v₁ = v₂/4, wie im Bild.</translation>
+    </message>
+    <message>
+        <source>Pro n = 1 je chyba %1: %2.</source>
+        <translation>Für n = 1 beträgt der Fehler %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pro n = %1 je chyba %2, ale pro n = %3 jen %4: chyba se s dvojnásobným n zmenší na polovinu.</source>
+        <translation>Für n = %1 beträgt der Fehler %2, für n = %3 aber nur %4: Bei doppeltem n halbiert sich der Fehler.</translation>
+    </message>
+    <message>
+        <source>%1 = %2·%3/2 = %4: první a poslední číslo dávají dohromady %3, stejně jako druhé a předposlední.</source>
+        <translation>%1 = %2·%3/2 = %4: Die erste und die letzte Zahl ergeben zusammen %3, ebenso die zweite und die vorletzte.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerReader</name>
+    <message>
+        <source>Správně.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je menší, než má být.</source>
+        <translation>Falsch: Deine Antwort ist zu klein.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je větší, než má být.</source>
+        <translation>Falsch: Deine Antwort ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Špatně.</source>
+        <translation>Falsch.</translation>
+    </message>
+    <message>
+        <source>Napiš více číslic.</source>
+        <translation>Gib mehr Ziffern an.</translation>
+    </message>
+    <message>
+        <source>Napiš jednu z odpovědí:</source>
+        <translation>Schreib eine der Antworten:</translation>
+    </message>
+    <message>
+        <source>Napiš číslo, zlomek nebo procenta.</source>
+        <translation>Schreib eine Zahl, einen Bruch oder Prozent.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo nebo zlomek.</source>
+        <translation>Schreib eine Zahl oder einen Bruch.</translation>
+    </message>
+    <message>
+        <source>Napiš dráhu v m, km nebo cm.</source>
+        <translation>Gib den Weg in m, km oder cm an.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky, nebo v procentech.</source>
+        <translation>Schreib eine Zahl ohne Einheit oder in Prozent.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky.</source>
+        <translation>Schreib eine Zahl ohne Einheit.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSession</name>
+    <message>
+        <source>Otázka %1 z %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Zkus to znovu.</source>
+        <translation>Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Správná odpověď: %1</source>
+        <translation>Richtige Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Správně %1 z %2</source>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+</context>
 </TS>

@@ -343,4 +343,161 @@
         <translation>This browser cannot play sound for the page.</translation>
     </message>
 </context>
+<context>
+    <name>TaskQuestion</name>
+    <message>
+        <source>horní součet</source>
+        <translation>upper sum</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>lower sum</translation>
+    </message>
+    <message>
+        <source>středy</source>
+        <translation>midpoints</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>trapezoids</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
+        <translation>each step reaches up to the velocity at the end of its subinterval, so the steps together are larger than s</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na začátku svého dílku, takže schody jsou menší než s</source>
+        <translation>each step reaches up to the velocity at the start of its subinterval, so the steps together are smaller than s</translation>
+    </message>
+    <message>
+        <source>každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je přesně s</source>
+        <translation>each step gains above the velocity line as much as it loses below it, so the area is exactly s</translation>
+    </message>
+    <message>
+        <source>lichoběžníky sahají k přímce rychlosti na obou koncích, takže obsah je přesně s</source>
+        <translation>the trapezoids reach the velocity line at both ends, so the area is exactly s</translation>
+    </message>
+    <message>
+        <source>Větší</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Menší</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Stejný</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Jaký je obsah %1 (%2, n = %3) jako násobek %4?</source>
+        <translation>What is the area %1 (%2, n = %3) as a multiple of %4?</translation>
+    </message>
+    <message>
+        <source>Jaká je relativní chyba (%1 − s)/s (%2, n = %3)? Napiš ji se znaménkem.</source>
+        <translation>What is the relative error (%1 − s)/s (%2, n = %3)? Give it with its sign.</translation>
+    </message>
+    <message>
+        <source>Kolik nejméně dílků (%1) je třeba, aby se obsah lišil od s o méně než %2?</source>
+        <translation>What is the smallest number of subintervals (%1) needed for the area to differ from s by less than %2?</translation>
+    </message>
+    <message>
+        <source>Těleso se rozjíždí z klidu rovnoměrně zrychleně a za %1 dosáhne rychlosti %2. Jakou dráhu urazí?</source>
+        <translation>A body starts from rest with uniform acceleration and reaches a velocity of %2 in %1. What distance does it travel?</translation>
+    </message>
+    <message>
+        <source>Těleso zrychluje rovnoměrně z %1 na %2 za %3. Jakou dráhu urazí?</source>
+        <translation>A body accelerates uniformly from %1 to %2 in %3. What distance does it travel?</translation>
+    </message>
+    <message>
+        <source>Bude obsah %1 (%2, n = %3) větší než s, menší, nebo stejný?</source>
+        <translation>Will the area %1 (%2, n = %3) be larger than s, smaller, or equal?</translation>
+    </message>
+    <message>
+        <source>Kolik je 1 + 2 + … + %1?</source>
+        <translation>What is 1 + 2 + … + %1?</translation>
+    </message>
+    <message>
+        <source>Počítej s v₁ = v₂/4, jako v obrázku.</source>
+        <translation>Take v₁ = v₂/4, as in the picture.</translation>
+    </message>
+    <message>
+        <source>Pro n = 1 je chyba %1: %2.</source>
+        <translation>For n = 1 the error is %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pro n = %1 je chyba %2, ale pro n = %3 jen %4: chyba se s dvojnásobným n zmenší na polovinu.</source>
+        <translation>For n = %1 the error is %2, but for n = %3 only %4: doubling n halves the error.</translation>
+    </message>
+    <message>
+        <source>%1 = %2·%3/2 = %4: první a poslední číslo dávají dohromady %3, stejně jako druhé a předposlední.</source>
+        <translation>%1 = %2·%3/2 = %4: the first and the last number add up to %3, and so do the second and the second to last.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerReader</name>
+    <message>
+        <source>Správně.</source>
+        <translation>Correct.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je menší, než má být.</source>
+        <translation>Wrong: your answer is too small.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je větší, než má být.</source>
+        <translation>Wrong: your answer is too large.</translation>
+    </message>
+    <message>
+        <source>Špatně.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Napiš více číslic.</source>
+        <translation>Give more digits.</translation>
+    </message>
+    <message>
+        <source>Napiš jednu z odpovědí:</source>
+        <translation>Type one of the answers:</translation>
+    </message>
+    <message>
+        <source>Napiš číslo, zlomek nebo procenta.</source>
+        <translation>Type a number, a fraction or a percentage.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo nebo zlomek.</source>
+        <translation>Type a number or a fraction.</translation>
+    </message>
+    <message>
+        <source>Napiš dráhu v m, km nebo cm.</source>
+        <translation>Type the distance in m, km or cm.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky, nebo v procentech.</source>
+        <translation>Type a number without a unit, or in per cent.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky.</source>
+        <translation>Type a number without a unit.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSession</name>
+    <message>
+        <source>Otázka %1 z %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message>
+        <source>Zkus to znovu.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Správná odpověď: %1</source>
+        <translation>Correct answer: %1</translation>
+    </message>
+    <message>
+        <source>Správně %1 z %2</source>
+        <translation>%1 of %2 correct</translation>
+    </message>
+</context>
 </TS>

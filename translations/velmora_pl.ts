@@ -344,4 +344,161 @@
         <translation>Ta przeglądarka nie umie odtworzyć dźwięku strony.</translation>
     </message>
 </context>
+<context>
+    <name>TaskQuestion</name>
+    <message>
+        <source>horní součet</source>
+        <translation>suma górna</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>suma dolna</translation>
+    </message>
+    <message>
+        <source>středy</source>
+        <translation>punkty środkowe</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>trapezy</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
+        <translation>każdy schodek sięga do prędkości na końcu swojego przedziału, więc pole schodków jest większe od s</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na začátku svého dílku, takže schody jsou menší než s</source>
+        <translation>każdy schodek sięga do prędkości na początku swojego przedziału, więc pole schodków jest mniejsze od s</translation>
+    </message>
+    <message>
+        <source>každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je přesně s</source>
+        <translation>każdy schodek zyskuje nad wykresem prędkości tyle, ile traci pod nim, więc pole jest równe dokładnie s</translation>
+    </message>
+    <message>
+        <source>lichoběžníky sahají k přímce rychlosti na obou koncích, takže obsah je přesně s</source>
+        <translation>trapezy sięgają do wykresu prędkości na obu końcach, więc pole jest równe dokładnie s</translation>
+    </message>
+    <message>
+        <source>Větší</source>
+        <translation>Większe</translation>
+    </message>
+    <message>
+        <source>Menší</source>
+        <translation>Mniejsze</translation>
+    </message>
+    <message>
+        <source>Stejný</source>
+        <translation>Równe</translation>
+    </message>
+    <message>
+        <source>Jaký je obsah %1 (%2, n = %3) jako násobek %4?</source>
+        <translation>Ile wynosi pole %1 (%2, n = %3) jako wielokrotność %4?</translation>
+    </message>
+    <message>
+        <source>Jaká je relativní chyba (%1 − s)/s (%2, n = %3)? Napiš ji se znaménkem.</source>
+        <translation>Ile wynosi błąd względny (%1 − s)/s (%2, n = %3)? Podaj go ze znakiem.</translation>
+    </message>
+    <message>
+        <source>Kolik nejméně dílků (%1) je třeba, aby se obsah lišil od s o méně než %2?</source>
+        <translation>Ile co najmniej przedziałów (%1) potrzeba, aby pole różniło się od s o mniej niż %2?</translation>
+    </message>
+    <message>
+        <source>Těleso se rozjíždí z klidu rovnoměrně zrychleně a za %1 dosáhne rychlosti %2. Jakou dráhu urazí?</source>
+        <translation>Ciało rusza ze stanu spoczynku ruchem jednostajnie przyspieszonym i po %1 osiąga prędkość %2. Jaką drogę przebywa?</translation>
+    </message>
+    <message>
+        <source>Těleso zrychluje rovnoměrně z %1 na %2 za %3. Jakou dráhu urazí?</source>
+        <translation>Ciało w czasie %3 przyspiesza jednostajnie od %1 do %2. Jaką drogę przebywa?</translation>
+    </message>
+    <message>
+        <source>Bude obsah %1 (%2, n = %3) větší než s, menší, nebo stejný?</source>
+        <translation>Czy pole %1 (%2, n = %3) będzie większe od s, mniejsze czy równe?</translation>
+    </message>
+    <message>
+        <source>Kolik je 1 + 2 + … + %1?</source>
+        <translation>Ile wynosi 1 + 2 + … + %1?</translation>
+    </message>
+    <message>
+        <source>Počítej s v₁ = v₂/4, jako v obrázku.</source>
+        <translation>Przyjmij v₁ = v₂/4, jak na rysunku.</translation>
+    </message>
+    <message>
+        <source>Pro n = 1 je chyba %1: %2.</source>
+        <translation>Dla n = 1 błąd wynosi %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pro n = %1 je chyba %2, ale pro n = %3 jen %4: chyba se s dvojnásobným n zmenší na polovinu.</source>
+        <translation>Dla n = %1 błąd wynosi %2, a dla n = %3 już tylko %4: przy dwa razy większym n błąd maleje o połowę.</translation>
+    </message>
+    <message>
+        <source>%1 = %2·%3/2 = %4: první a poslední číslo dávají dohromady %3, stejně jako druhé a předposlední.</source>
+        <translation>%1 = %2·%3/2 = %4: pierwsza i ostatnia liczba dają razem %3, tak samo jak druga i przedostatnia.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerReader</name>
+    <message>
+        <source>Správně.</source>
+        <translation>Dobrze.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je menší, než má být.</source>
+        <translation>Źle: twoja odpowiedź jest za mała.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je větší, než má být.</source>
+        <translation>Źle: twoja odpowiedź jest za duża.</translation>
+    </message>
+    <message>
+        <source>Špatně.</source>
+        <translation>Źle.</translation>
+    </message>
+    <message>
+        <source>Napiš více číslic.</source>
+        <translation>Podaj więcej cyfr.</translation>
+    </message>
+    <message>
+        <source>Napiš jednu z odpovědí:</source>
+        <translation>Wpisz jedną z odpowiedzi:</translation>
+    </message>
+    <message>
+        <source>Napiš číslo, zlomek nebo procenta.</source>
+        <translation>Wpisz liczbę, ułamek lub procenty.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo nebo zlomek.</source>
+        <translation>Wpisz liczbę lub ułamek.</translation>
+    </message>
+    <message>
+        <source>Napiš dráhu v m, km nebo cm.</source>
+        <translation>Wpisz drogę w m, km lub cm.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky, nebo v procentech.</source>
+        <translation>Wpisz liczbę bez jednostki albo w procentach.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky.</source>
+        <translation>Wpisz liczbę bez jednostki.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSession</name>
+    <message>
+        <source>Otázka %1 z %2</source>
+        <translation>Pytanie %1 z %2</translation>
+    </message>
+    <message>
+        <source>Zkus to znovu.</source>
+        <translation>Spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Správná odpověď: %1</source>
+        <translation>Poprawna odpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>Správně %1 z %2</source>
+        <translation>Dobrze: %1 z %2</translation>
+    </message>
+</context>
 </TS>

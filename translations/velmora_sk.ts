@@ -344,4 +344,161 @@
         <translation>Tento prehliadač nevie stránke prehrať zvuk.</translation>
     </message>
 </context>
+<context>
+    <name>TaskQuestion</name>
+    <message>
+        <source>horní součet</source>
+        <translation>horný súčet</translation>
+    </message>
+    <message>
+        <source>dolní součet</source>
+        <translation>dolný súčet</translation>
+    </message>
+    <message>
+        <source>středy</source>
+        <translation>stredy</translation>
+    </message>
+    <message>
+        <source>lichoběžníky</source>
+        <translation>lichobežníky</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
+        <translation>každý schod siaha k rýchlosti na konci svojho dielika, takže plocha schodov je väčšia ako s</translation>
+    </message>
+    <message>
+        <source>každý schod sahá k rychlosti na začátku svého dílku, takže schody jsou menší než s</source>
+        <translation>každý schod siaha k rýchlosti na začiatku svojho dielika, takže plocha schodov je menšia ako s</translation>
+    </message>
+    <message>
+        <source>každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je přesně s</source>
+        <translation>každý schod získa nad priamkou rýchlosti toľko, koľko stratí pod ňou, takže plocha je presne s</translation>
+    </message>
+    <message>
+        <source>lichoběžníky sahají k přímce rychlosti na obou koncích, takže obsah je přesně s</source>
+        <translation>lichobežníky siahajú k priamke rýchlosti na oboch koncoch, takže plocha je presne s</translation>
+    </message>
+    <message>
+        <source>Větší</source>
+        <translation>Väčšia</translation>
+    </message>
+    <message>
+        <source>Menší</source>
+        <translation>Menšia</translation>
+    </message>
+    <message>
+        <source>Stejný</source>
+        <translation>Rovnaká</translation>
+    </message>
+    <message>
+        <source>Jaký je obsah %1 (%2, n = %3) jako násobek %4?</source>
+        <translation>Aká je plocha %1 (%2, n = %3) ako násobok %4?</translation>
+    </message>
+    <message>
+        <source>Jaká je relativní chyba (%1 − s)/s (%2, n = %3)? Napiš ji se znaménkem.</source>
+        <translation>Aká je relatívna chyba (%1 − s)/s (%2, n = %3)? Napíš ju so znamienkom.</translation>
+    </message>
+    <message>
+        <source>Kolik nejméně dílků (%1) je třeba, aby se obsah lišil od s o méně než %2?</source>
+        <translation>Koľko najmenej dielikov (%1) treba, aby sa plocha líšila od s o menej ako %2?</translation>
+    </message>
+    <message>
+        <source>Těleso se rozjíždí z klidu rovnoměrně zrychleně a za %1 dosáhne rychlosti %2. Jakou dráhu urazí?</source>
+        <translation>Teleso sa z pokoja rozbieha rovnomerne zrýchlene a za %1 dosiahne rýchlosť %2. Akú dráhu prejde?</translation>
+    </message>
+    <message>
+        <source>Těleso zrychluje rovnoměrně z %1 na %2 za %3. Jakou dráhu urazí?</source>
+        <translation>Teleso za %3 rovnomerne zrýchli z %1 na %2. Akú dráhu prejde?</translation>
+    </message>
+    <message>
+        <source>Bude obsah %1 (%2, n = %3) větší než s, menší, nebo stejný?</source>
+        <translation>Bude plocha %1 (%2, n = %3) väčšia ako s, menšia, alebo rovnaká?</translation>
+    </message>
+    <message>
+        <source>Kolik je 1 + 2 + … + %1?</source>
+        <translation>Koľko je 1 + 2 + … + %1?</translation>
+    </message>
+    <message>
+        <source>Počítej s v₁ = v₂/4, jako v obrázku.</source>
+        <translation>Počítaj s v₁ = v₂/4, ako na obrázku.</translation>
+    </message>
+    <message>
+        <source>Pro n = 1 je chyba %1: %2.</source>
+        <translation>Pre n = 1 je chyba %1: %2.</translation>
+    </message>
+    <message>
+        <source>Pro n = %1 je chyba %2, ale pro n = %3 jen %4: chyba se s dvojnásobným n zmenší na polovinu.</source>
+        <translation>Pre n = %1 je chyba %2, ale pre n = %3 len %4: s dvojnásobným n sa chyba zmenší na polovicu.</translation>
+    </message>
+    <message>
+        <source>%1 = %2·%3/2 = %4: první a poslední číslo dávají dohromady %3, stejně jako druhé a předposlední.</source>
+        <translation>%1 = %2·%3/2 = %4: prvé a posledné číslo dávajú spolu %3, rovnako ako druhé a predposledné.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerReader</name>
+    <message>
+        <source>Správně.</source>
+        <translation>Správne.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je menší, než má být.</source>
+        <translation>Nesprávne: tvoja odpoveď je menšia, ako má byť.</translation>
+    </message>
+    <message>
+        <source>Špatně: tvoje odpověď je větší, než má být.</source>
+        <translation>Nesprávne: tvoja odpoveď je väčšia, ako má byť.</translation>
+    </message>
+    <message>
+        <source>Špatně.</source>
+        <translation>Nesprávne.</translation>
+    </message>
+    <message>
+        <source>Napiš více číslic.</source>
+        <translation>Napíš viac číslic.</translation>
+    </message>
+    <message>
+        <source>Napiš jednu z odpovědí:</source>
+        <translation>Napíš jednu z odpovedí:</translation>
+    </message>
+    <message>
+        <source>Napiš číslo, zlomek nebo procenta.</source>
+        <translation>Napíš číslo, zlomok alebo percentá.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo nebo zlomek.</source>
+        <translation>Napíš číslo alebo zlomok.</translation>
+    </message>
+    <message>
+        <source>Napiš dráhu v m, km nebo cm.</source>
+        <translation>Napíš dráhu v m, km alebo cm.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky, nebo v procentech.</source>
+        <translation>Napíš číslo bez jednotky alebo v percentách.</translation>
+    </message>
+    <message>
+        <source>Napiš číslo bez jednotky.</source>
+        <translation>Napíš číslo bez jednotky.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSession</name>
+    <message>
+        <source>Otázka %1 z %2</source>
+        <translation>Otázka %1 z %2</translation>
+    </message>
+    <message>
+        <source>Zkus to znovu.</source>
+        <translation>Skús to znova.</translation>
+    </message>
+    <message>
+        <source>Správná odpověď: %1</source>
+        <translation>Správna odpoveď: %1</translation>
+    </message>
+    <message>
+        <source>Správně %1 z %2</source>
+        <translation>Správne %1 z %2</translation>
+    </message>
+</context>
 </TS>

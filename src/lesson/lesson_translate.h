@@ -5,6 +5,7 @@
 // count, so there is no plural form to choose here.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace velmora::lesson {
@@ -16,5 +17,9 @@ void SetTranslator(TTranslator translator);
 
 // `source` in the user's language, or `source` itself.
 std::string Translate(const char* context, const char* source);
+
+// `text` with its %1, %2, … replaced by `values`, so that a translation may
+// put the numbers where its language wants them; a value's own "%" stays.
+std::string Filled(const std::string& text, std::initializer_list<std::string> values);
 
 } // namespace velmora::lesson

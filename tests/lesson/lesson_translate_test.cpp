@@ -51,5 +51,14 @@ TEST(LessonTranslateTest, TextsComeFromTheInstalledTranslator) {
     }
 }
 
+// A translation may put the numbers in its own order; a value's "%" and a
+// "%" with no value stay as they are.
+TEST(LessonTranslateTest, FillsTheNumbersInWhereTheTextPutsThem) {
+    EXPECT_EQ(lesson::Filled("Správně %1 z %2", {"4", "5"}), "Správně 4 z 5");
+    EXPECT_EQ(lesson::Filled("%2: %1 right", {"4", "5"}), "5: 4 right");
+    EXPECT_EQ(lesson::Filled("%1 %2", {"%2", "x"}), "%2 x");
+    EXPECT_EQ(lesson::Filled("10 % of %3%", {"a", "b"}), "10 % of %3%");
+}
+
 } // namespace
 } // namespace velmora
