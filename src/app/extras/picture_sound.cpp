@@ -6,16 +6,21 @@
 
 namespace velmora {
 
-PictureSound::PictureSound() : unavailable_(SoundUnavailable()) {}
-
 PictureSound::~PictureSound() {
     if (on_) {
         StopSound();
     }
 }
 
+const std::string& PictureSound::Unavailable() {
+    if (!unavailable_) {
+        unavailable_ = SoundUnavailable();
+    }
+    return *unavailable_;
+}
+
 void PictureSound::Toggle(const PictureState& shown) {
-    if (!unavailable_.empty()) {
+    if (!Unavailable().empty()) {
         return;
     }
     on_ = !on_;

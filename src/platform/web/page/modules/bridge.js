@@ -8,7 +8,7 @@ export {
   geometry, glyph, text, visible,
 } from "./controls.js";
 export { copyLink, linkNotice } from "./links.js";
-export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus.js";
+export { createMenu, deleteMenu, menuChecked, menuEnabled, menuItem, showMenu } from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
 export {
   closePresentation, presentationCaption, presentationLayout, presentationPicture,
