@@ -1,7 +1,9 @@
 #!/usr/bin/env node
 // The web build against floors measured the same way in the same browser:
-// its size against 1 MiB, start-up against a page of equal size that fills
-// the canvas once, and a scroll change at 200 steps against one putImageData.
+// its size against 1 MiB, start-up (by the page's own clock, at the first
+// frame that shows the picture, in a fresh context each load, in Chromium,
+// Firefox and WebKit) against a page of equal size that draws the canvas by
+// script, and a scroll change at 200 steps against one putImageData.
 // Usage: node bench/web/bench.mjs [RUNS]   (VELMORA_PAGE as for the tests)
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,45 +25,43 @@ const median = (xs) => {
 };
 const ms = (x) => `${x.toFixed(2)} ms`;
 
+// The pixel that tells that the program's first picture is there: one of
+// the velocity axis, black on the picture's cream.
+const AXIS = { x: 40, y: 232 };
+
 // The floor for start-up: the same number of bytes to read and parse, the
-// padding before the script so it is parsed first, then one fill.
+// padding before the script so it is parsed first, then a canvas drawn by
+// script: the picture's cream and its axis.
 function baselinePage(bytes) {
   const head = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>baseline</title></head><body>\n'
     + `<canvas id="c" width="${WIDTH}" height="${HEIGHT}"></canvas>\n<!--`;
   const tail = '-->\n<script>\nconst g = document.getElementById("c").getContext("2d");\n'
-    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n</script>\n</body></html>\n`;
+    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n`
+    + `g.fillStyle = "#000000";\ng.fillRect(${AXIS.x}, 25, 1, 406);\n</script>\n</body></html>\n`;
   const pad = bytes - Buffer.byteLength(head) - Buffer.byteLength(tail);
   if (pad < 0) throw new Error(`the page (${bytes} bytes) is smaller than the baseline's frame`);
   return head + ' '.repeat(pad) + tail;
 }
 
-// Installed before either page's scripts: the first whole-canvas fill or
-// putImageData of a shown picture-sized canvas is followed to the frame
-// that paints it. A task posted from that frame's animation callback
-// runs once the frame's rendering is done; it sets the mark.
+// Run before either page's scripts: at every animation frame from the
+// first, the page's own clock (performance.now(), from the navigation's
+// start) is taken once a shown picture-sized canvas shows its axis pixel,
+// opaque black: the first frame that paints the picture.
 const FIRST_PAINT = String.raw`(() => {
-  const mark = performance.mark.bind(performance);
-  const markAfterFrame = (name) => requestAnimationFrame(() => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => mark(name);
-    channel.port2.postMessage(null);
-  });
-  const proto = CanvasRenderingContext2D.prototype;
-  let seen = false;
-  const watch = (name) => {
-    const original = proto[name];
-    proto[name] = function (...args) {
-      const result = original.apply(this, args);
-      const c = this.canvas;
-      if (!seen && c.width === ${WIDTH} && c.height === ${HEIGHT} && c.checkVisibility()) {
-        seen = true;
-        markAfterFrame("bench-first-paint");
-      }
-      return result;
-    };
+  const shows = (c) => {
+    if (c.width !== ${WIDTH} || c.height !== ${HEIGHT} || !c.checkVisibility()) return false;
+    const [r, g, b, a] = c.getContext("2d").getImageData(${AXIS.x}, ${AXIS.y}, 1, 1).data;
+    return r === 0 && g === 0 && b === 0 && a === 255;
   };
-  watch("fillRect");
-  watch("putImageData");
+  const look = () => {
+    const now = performance.now();
+    if ([...document.getElementsByTagName("canvas")].some(shows)) {
+      performance.mark("bench-first-paint", { startTime: now });
+    } else {
+      requestAnimationFrame(look);
+    }
+  };
+  requestAnimationFrame(look);
 })();`;
 
 // A fresh browser context opens a window, and the window loads the browser's
@@ -151,8 +151,7 @@ async function firefoxStart(baselineUrl) {
 
 // WebKit's WebDriver runs no script before a page's own: the same watch is
 // written into copies of both pages instead, after their charset, and the
-// mark read as in the others. One window loads them in turn, through a
-// blank page.
+// mark read as in the others. Each load has a MiniBrowser of its own.
 function withFirstPaint(html) {
   const at = html.indexOf('<meta charset="utf-8">');
   if (at < 0) throw new Error('no <meta charset="utf-8"> to put the first-paint watch after');
@@ -160,8 +159,9 @@ function withFirstPaint(html) {
   return `${html.slice(0, end)}<script>${FIRST_PAINT}</script>${html.slice(end)}`;
 }
 
-async function webkitFirstPaint(driver, url) {
-  await driver.get('about:blank');
+async function webkitFirstPaint(webkit, url) {
+  await webkit.newSession();
+  const { driver } = webkit;
   await driver.get(url);
   const deadline = Date.now() + 30_000;
   for (;;) {
@@ -180,14 +180,13 @@ async function webkitStart(dir, baselineFile) {
   const [pageCopyUrl, baseCopyUrl] = [pageCopy, baseCopy].map((f) => pathToFileURL(f).href);
   const webkit = await webkitDriver();
   try {
-    const { driver } = webkit;
-    await webkitFirstPaint(driver, pageCopyUrl);
-    await webkitFirstPaint(driver, baseCopyUrl);
-    const caps = await driver.getCapabilities();
+    await webkitFirstPaint(webkit, pageCopyUrl);
+    await webkitFirstPaint(webkit, baseCopyUrl);
+    const caps = await webkit.driver.getCapabilities();
     const start = { page: [], base: [], version: `WebKitGTK ${caps.get('browserVersion')} (MiniBrowser)` };
     for (let i = 0; i < RUNS; i++) {
-      start.page.push(await webkitFirstPaint(driver, pageCopyUrl));
-      start.base.push(await webkitFirstPaint(driver, baseCopyUrl));
+      start.page.push(await webkitFirstPaint(webkit, pageCopyUrl));
+      start.base.push(await webkitFirstPaint(webkit, baseCopyUrl));
     }
     return start;
   } finally {
