@@ -110,6 +110,49 @@ async function scrollChange(s) {
   });
 }
 
+// A low-end phone: Chromium's CPU slowed six times, a 390 x 844 view at
+// three device pixels per CSS pixel, by touch.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const PHONE_SLOWDOWN = 6;
+
+// A step on the focused scroll bar (Right: one more; Left at 200) from the
+// keydown's time stamp to the first animation frame callback that runs
+// after the program's picture mark: the frame that shows the step.
+async function phoneStep(s, key) {
+  await s.page.evaluate(() => {
+    window.__benchStep = null;
+    const marks = performance.getEntriesByName('velmora-picture').length;
+    addEventListener('keydown', (e) => {
+      const look = () => {
+        const now = performance.now();
+        if (performance.getEntriesByName('velmora-picture').length > marks) window.__benchStep = now - e.timeStamp;
+        else requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    }, { capture: true, once: true });
+  });
+  await s.press(key);
+  await s.page.waitForFunction(() => window.__benchStep !== null, { polling: 10, timeout: 30_000 });
+  return s.page.evaluate(() => window.__benchStep);
+}
+
+async function phoneSteps(browser) {
+  const s = await Session.open(browser, { viewport: PHONE });
+  try {
+    const cdp = await s.page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE_SLOWDOWN });
+    await s.focusOn('Form2', 'ScrollBar1');
+    const steps = [];
+    await phoneStep(s, 'ArrowRight');
+    for (let i = 0; i < RUNS * 2; i++) steps.push(await phoneStep(s, 'ArrowRight'));
+    const problems = s.problems();
+    if (problems.length) throw new Error(problems.join('\n'));
+    return steps;
+  } finally {
+    await s.close();
+  }
+}
+
 // One putImageData of a whole picture onto a canvas of the same size; ten
 // in a row per sample, as the page's clock is coarsened to 0.1 ms.
 function oneFill(s) {
@@ -234,6 +277,7 @@ async function main() {
       await s.close();
     }
 
+    const phone = await phoneSteps(browser);
     const firefox = await firefoxStart(baselineUrl);
     const webkit = await webkitStart(dir, baselineFile);
     const startPage = median(start.page), startBase = median(start.base);
@@ -249,6 +293,9 @@ async function main() {
         median(e.page) / median(e.base) <= START_BUDGET ? 'yes' : 'NO']),
       ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
         changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
+      [`step to its frame, phone (CPU / ${PHONE_SLOWDOWN}, DPR 3)`, `${ms(median(phone))} (most ${ms(Math.max(...phone))})`,
+        'one frame 16.67 ms', `ratio ${(Math.max(...phone) / FRAME_MS).toFixed(2)} at most`,
+        Math.max(...phone) <= FRAME_MS ? 'yes (every step within one frame)' : 'NO (a step over one frame)'],
     ];
     console.log(`Velmora web build: ${pagePath}\n${version}, headless, ${os.cpus().length} cores; medians of ${RUNS} runs each\n`);
     const widths = [0, 1, 2, 3].map((c) => Math.max(...rows.map((r) => r[c].length)));
@@ -260,6 +307,7 @@ async function main() {
       console.log(`first paint in ${name}, all runs (ms): page ${e.page.map((x) => x.toFixed(0)).join(' ')}`
         + `; baseline ${e.base.map((x) => x.toFixed(0)).join(' ')}`);
     }
+    console.log(`phone step, all runs (ms): ${phone.map((x) => x.toFixed(1)).join(' ')}`);
     console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
       + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);
   } finally {
