@@ -1,7 +1,9 @@
 #!/usr/bin/env node
 // The web build against floors measured the same way in the same browser:
-// its size against 1 MiB, start-up against a page of equal size that fills
-// the canvas once, and a scroll change at 200 steps against one putImageData.
+// its size against 1 MiB, start-up (by the page's own clock, at the first
+// frame that shows the picture, in a fresh context each load, in Chromium,
+// Firefox and WebKit) against a page of equal size that draws the canvas by
+// script, and a scroll change at 200 steps against one putImageData.
 // Usage: node bench/web/bench.mjs [RUNS]   (VELMORA_PAGE as for the tests)
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,45 +25,43 @@ const median = (xs) => {
 };
 const ms = (x) => `${x.toFixed(2)} ms`;
 
+// The pixel that tells that the program's first picture is there: one of
+// the velocity axis, black on the picture's cream.
+const AXIS = { x: 40, y: 232 };
+
 // The floor for start-up: the same number of bytes to read and parse, the
-// padding before the script so it is parsed first, then one fill.
+// padding before the script so it is parsed first, then a canvas drawn by
+// script: the picture's cream and its axis.
 function baselinePage(bytes) {
   const head = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>baseline</title></head><body>\n'
     + `<canvas id="c" width="${WIDTH}" height="${HEIGHT}"></canvas>\n<!--`;
   const tail = '-->\n<script>\nconst g = document.getElementById("c").getContext("2d");\n'
-    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n</script>\n</body></html>\n`;
+    + `g.fillStyle = "#fffbf0";\ng.fillRect(0, 0, ${WIDTH}, ${HEIGHT});\n`
+    + `g.fillStyle = "#000000";\ng.fillRect(${AXIS.x}, 25, 1, 406);\n</script>\n</body></html>\n`;
   const pad = bytes - Buffer.byteLength(head) - Buffer.byteLength(tail);
   if (pad < 0) throw new Error(`the page (${bytes} bytes) is smaller than the baseline's frame`);
   return head + ' '.repeat(pad) + tail;
 }
 
-// Installed before either page's scripts: the first whole-canvas fill or
-// putImageData of a shown picture-sized canvas is followed to the frame
-// that paints it. A task posted from that frame's animation callback
-// runs once the frame's rendering is done; it sets the mark.
+// Run before either page's scripts: at every animation frame from the
+// first, the page's own clock (performance.now(), from the navigation's
+// start) is taken once a shown picture-sized canvas shows its axis pixel,
+// opaque black: the first frame that paints the picture.
 const FIRST_PAINT = String.raw`(() => {
-  const mark = performance.mark.bind(performance);
-  const markAfterFrame = (name) => requestAnimationFrame(() => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => mark(name);
-    channel.port2.postMessage(null);
-  });
-  const proto = CanvasRenderingContext2D.prototype;
-  let seen = false;
-  const watch = (name) => {
-    const original = proto[name];
-    proto[name] = function (...args) {
-      const result = original.apply(this, args);
-      const c = this.canvas;
-      if (!seen && c.width === ${WIDTH} && c.height === ${HEIGHT} && c.checkVisibility()) {
-        seen = true;
-        markAfterFrame("bench-first-paint");
-      }
-      return result;
-    };
+  const shows = (c) => {
+    if (c.width !== ${WIDTH} || c.height !== ${HEIGHT} || !c.checkVisibility()) return false;
+    const [r, g, b, a] = c.getContext("2d").getImageData(${AXIS.x}, ${AXIS.y}, 1, 1).data;
+    return r === 0 && g === 0 && b === 0 && a === 255;
   };
-  watch("fillRect");
-  watch("putImageData");
+  const look = () => {
+    const now = performance.now();
+    if ([...document.getElementsByTagName("canvas")].some(shows)) {
+      performance.mark("bench-first-paint", { startTime: now });
+    } else {
+      requestAnimationFrame(look);
+    }
+  };
+  requestAnimationFrame(look);
 })();`;
 
 // A fresh browser context opens a window, and the window loads the browser's
@@ -110,6 +110,49 @@ async function scrollChange(s) {
   });
 }
 
+// A low-end phone: Chromium's CPU slowed six times, a 390 x 844 view at
+// three device pixels per CSS pixel, by touch.
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const PHONE_SLOWDOWN = 6;
+
+// A step on the focused scroll bar (Right: one more; Left at 200) from the
+// keydown's time stamp to the first animation frame callback that runs
+// after the program's picture mark: the frame that shows the step.
+async function phoneStep(s, key) {
+  await s.page.evaluate(() => {
+    window.__benchStep = null;
+    const marks = performance.getEntriesByName('velmora-picture').length;
+    addEventListener('keydown', (e) => {
+      const look = () => {
+        const now = performance.now();
+        if (performance.getEntriesByName('velmora-picture').length > marks) window.__benchStep = now - e.timeStamp;
+        else requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    }, { capture: true, once: true });
+  });
+  await s.press(key);
+  await s.page.waitForFunction(() => window.__benchStep !== null, { polling: 10, timeout: 30_000 });
+  return s.page.evaluate(() => window.__benchStep);
+}
+
+async function phoneSteps(browser) {
+  const s = await Session.open(browser, { viewport: PHONE });
+  try {
+    const cdp = await s.page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE_SLOWDOWN });
+    await s.focusOn('Form2', 'ScrollBar1');
+    const steps = [];
+    await phoneStep(s, 'ArrowRight');
+    for (let i = 0; i < RUNS * 2; i++) steps.push(await phoneStep(s, 'ArrowRight'));
+    const problems = s.problems();
+    if (problems.length) throw new Error(problems.join('\n'));
+    return steps;
+  } finally {
+    await s.close();
+  }
+}
+
 // One putImageData of a whole picture onto a canvas of the same size; ten
 // in a row per sample, as the page's clock is coarsened to 0.1 ms.
 function oneFill(s) {
@@ -151,8 +194,7 @@ async function firefoxStart(baselineUrl) {
 
 // WebKit's WebDriver runs no script before a page's own: the same watch is
 // written into copies of both pages instead, after their charset, and the
-// mark read as in the others. One window loads them in turn, through a
-// blank page.
+// mark read as in the others. Each load has a MiniBrowser of its own.
 function withFirstPaint(html) {
   const at = html.indexOf('<meta charset="utf-8">');
   if (at < 0) throw new Error('no <meta charset="utf-8"> to put the first-paint watch after');
@@ -160,8 +202,9 @@ function withFirstPaint(html) {
   return `${html.slice(0, end)}<script>${FIRST_PAINT}</script>${html.slice(end)}`;
 }
 
-async function webkitFirstPaint(driver, url) {
-  await driver.get('about:blank');
+async function webkitFirstPaint(webkit, url) {
+  await webkit.newSession();
+  const { driver } = webkit;
   await driver.get(url);
   const deadline = Date.now() + 30_000;
   for (;;) {
@@ -180,14 +223,13 @@ async function webkitStart(dir, baselineFile) {
   const [pageCopyUrl, baseCopyUrl] = [pageCopy, baseCopy].map((f) => pathToFileURL(f).href);
   const webkit = await webkitDriver();
   try {
-    const { driver } = webkit;
-    await webkitFirstPaint(driver, pageCopyUrl);
-    await webkitFirstPaint(driver, baseCopyUrl);
-    const caps = await driver.getCapabilities();
+    await webkitFirstPaint(webkit, pageCopyUrl);
+    await webkitFirstPaint(webkit, baseCopyUrl);
+    const caps = await webkit.driver.getCapabilities();
     const start = { page: [], base: [], version: `WebKitGTK ${caps.get('browserVersion')} (MiniBrowser)` };
     for (let i = 0; i < RUNS; i++) {
-      start.page.push(await webkitFirstPaint(driver, pageCopyUrl));
-      start.base.push(await webkitFirstPaint(driver, baseCopyUrl));
+      start.page.push(await webkitFirstPaint(webkit, pageCopyUrl));
+      start.base.push(await webkitFirstPaint(webkit, baseCopyUrl));
     }
     return start;
   } finally {
@@ -235,6 +277,7 @@ async function main() {
       await s.close();
     }
 
+    const phone = await phoneSteps(browser);
     const firefox = await firefoxStart(baselineUrl);
     const webkit = await webkitStart(dir, baselineFile);
     const startPage = median(start.page), startBase = median(start.base);
@@ -250,6 +293,9 @@ async function main() {
         median(e.page) / median(e.base) <= START_BUDGET ? 'yes' : 'NO']),
       ['scroll change 200->199', ms(changeMs), `putImageData ${fillMs.toFixed(3)} ms`, `ratio ${(changeMs / fillMs).toFixed(1)}`,
         changeMs <= FRAME_MS ? 'yes (within one frame, 16.7 ms)' : 'NO (over one frame, 16.7 ms)'],
+      [`step to its frame, phone (CPU / ${PHONE_SLOWDOWN}, DPR 3)`, `${ms(median(phone))} (most ${ms(Math.max(...phone))})`,
+        'one frame 16.67 ms', `ratio ${(Math.max(...phone) / FRAME_MS).toFixed(2)} at most`,
+        Math.max(...phone) <= FRAME_MS ? 'yes (every step within one frame)' : 'NO (a step over one frame)'],
     ];
     console.log(`Velmora web build: ${pagePath}\n${version}, headless, ${os.cpus().length} cores; medians of ${RUNS} runs each\n`);
     const widths = [0, 1, 2, 3].map((c) => Math.max(...rows.map((r) => r[c].length)));
@@ -261,6 +307,7 @@ async function main() {
       console.log(`first paint in ${name}, all runs (ms): page ${e.page.map((x) => x.toFixed(0)).join(' ')}`
         + `; baseline ${e.base.map((x) => x.toFixed(0)).join(' ')}`);
     }
+    console.log(`phone step, all runs (ms): ${phone.map((x) => x.toFixed(1)).join(' ')}`);
     console.log(`scroll change, all runs (ms): ${change.map((x) => x.toFixed(1)).join(' ')}`
       + `; putImageData ${fill.map((x) => x.toFixed(3)).join(' ')}`);
   } finally {

@@ -164,7 +164,8 @@ public:
 class MenuPeer {
 public:
     virtual ~MenuPeer() = default;
-    // Item `index` was appended, or its check mark changed.
+    // Item `index` was appended, or its check mark, its being enabled or
+    // its description changed.
     virtual void ItemAdded(int index) = 0;
     virtual void ItemChanged(int index) = 0;
     // Opens the menu at its control's centre.

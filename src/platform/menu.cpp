@@ -112,6 +112,16 @@ void TPopupMenu::SetChecked(int index, bool checked) {
     }
 }
 
+void TPopupMenu::SetEnabled(int index, bool enabled, const std::string& description) {
+    TMenuItem& item = items_.at(static_cast<std::size_t>(index));
+    if (item.Enabled == enabled && item.Description == description) {
+        return;
+    }
+    item.Enabled = enabled;
+    item.Description = description;
+    peer_->ItemChanged(index);
+}
+
 void TPopupMenu::Click(int index) {
     const TMenuItem& item = Item(index);
     if (item.Separator || !item.Enabled) {

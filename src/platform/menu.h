@@ -86,6 +86,8 @@ public:
 
     // Checks an item; checking one of a radio group unchecks the others.
     void SetChecked(int index, bool checked);
+    // Makes an item one that can be chosen, or one that cannot, saying why.
+    void SetEnabled(int index, bool enabled, const std::string& description);
 
     // What choosing an item does: a radio item becomes the checked one of
     // its group, an on/off item flips, then OnClick runs.

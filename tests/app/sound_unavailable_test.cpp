@@ -1,10 +1,12 @@
 // Where no audio output can be found (here: a sound server that is not
 // there), the picture's "Zvuk" is shown disabled and says why, in both
-// windows' menus and as the tip of the desktop's menu item.
+// windows' menus and as the tip of the desktop's menu item. The output is
+// asked for only as a menu first opens: the start loads no Qt Multimedia.
 #include "app_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QToolTip>
@@ -12,14 +14,29 @@
 using namespace velmora;
 using namespace velmora::testing;
 
+namespace {
+
+bool MultimediaLoaded() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+} // namespace
+
 class SoundUnavailableTest : public QObject {
     Q_OBJECT
 
 private slots:
     void theItemIsDisabledAndSaysWhy() {
         QVERIFY(Start());
+        QVERIFY(!MultimediaLoaded());
         for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
             TPopupMenu& menu = Extras->PictureMenuOf(graph).Menu();
+            menu.Popup();
+            if (QWidget* open = QApplication::activePopupWidget()) {
+                open->close();
+            }
+            QVERIFY(MultimediaLoaded());
             int found = 0;
             for (int k = 0; k < menu.Count(); ++k) {
                 const TMenuItem& item = menu.Item(k);

@@ -17,6 +17,7 @@ expected_files() {
     cat <<LIST
 usr/bin/velmora
 usr/bin/velmora-render
+usr/lib/velmora/velmora-sound.so
 usr/share/applications/$ID.desktop
 usr/share/doc/velmora/LICENSE
 usr/share/doc/velmora/OFL.txt
@@ -67,6 +68,10 @@ DEPENDS=$(dpkg-deb -f "$DEB" Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libfreetype6 libpng16-16 libc6 libstdc++6 qt6-qpa-plugins; do
     grep -q "\b$dependency\b" <<<"$DEPENDS" || fail "the package does not depend on $dependency: $DEPENDS"
 done
+grep -q "\blibqt6multimedia6\b" <<<"$DEPENDS" ||
+    fail "the package does not depend on libqt6multimedia6, for its sound module: $DEPENDS"
+ldd "$WORK/root/usr/bin/velmora" | grep -q "libQt6Multimedia" &&
+    fail "velmora should load Qt Multimedia only with its sound module"
 grep -q "fonts-" <<<"$DEPENDS" && fail "the embedded font should need no font package: $DEPENDS"
 RECOMMENDS=$(dpkg-deb -f "$DEB" Recommends)
 grep -q "\bqt6-wayland\b" <<<"$RECOMMENDS" ||

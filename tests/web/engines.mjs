@@ -242,9 +242,16 @@ class WebKitDriver {
       };
       attempt();
     });
-    // WebKitWebDriver waits for ever on a MiniBrowser that died on start
-    // (WebKit aborts where Mesa gives it no EGL display).
-    this.driver = await within(new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+    this.port = port;
+    await this.newSession();
+  }
+
+  // A MiniBrowser of its own, in place of the one before: a fresh browser
+  // context. WebKitWebDriver waits for ever on a MiniBrowser that died on
+  // start (WebKit aborts where Mesa gives it no EGL display).
+  async newSession() {
+    await this.driver?.quit();
+    this.driver = await within(new Builder().usingServer(`http://127.0.0.1:${this.port}`).withCapabilities({
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
     }).build(), 3 * WAIT_MS, "WebKitWebDriver's MiniBrowser session");

@@ -62,8 +62,6 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     TMenuItem heard =
         Entry(Translate("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
     heard.Checkable = true;
-    heard.Description = sound.Unavailable();
-    heard.Enabled = heard.Description.empty();
     soundItem_ = menu_.Add(std::move(heard));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
@@ -82,8 +80,11 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     }
     // The companion may have been closed by its own close button, the other
     // window's menu may have turned the sound on or off, and a link may have
-    // chosen the kind of sum.
+    // chosen the kind of sum. Whether the sound can be played is asked only
+    // now, as the asking loads the desktop's sound libraries.
     menu_.OnPopup = [this, &sound](TObject*) {
+        const std::string& unavailable = sound.Unavailable();
+        menu_.SetEnabled(soundItem_, unavailable.empty(), unavailable);
         menu_.SetChecked(companionItem_, CompanionShown());
         menu_.SetChecked(soundItem_, sound.On());
         for (int k = 0; k < kSumItems; ++k) {

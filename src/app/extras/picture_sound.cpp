@@ -7,8 +7,7 @@
 namespace velmora {
 
 PictureSound::PictureSound()
-    : unavailable_(SoundUnavailable()),
-      pictures_(SubscribePictures([this](const TShownPicture& picture) { Follow(picture); })) {}
+    : pictures_(SubscribePictures([this](const TShownPicture& picture) { Follow(picture); })) {}
 
 PictureSound::~PictureSound() {
     if (on_) {
@@ -16,8 +15,15 @@ PictureSound::~PictureSound() {
     }
 }
 
+const std::string& PictureSound::Unavailable() {
+    if (!unavailable_) {
+        unavailable_ = SoundUnavailable();
+    }
+    return *unavailable_;
+}
+
 void PictureSound::Toggle(const PictureState& shown) {
-    if (!unavailable_.empty()) {
+    if (!Unavailable().empty()) {
         return;
     }
     on_ = !on_;

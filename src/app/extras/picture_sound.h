@@ -1,6 +1,8 @@
 // The picture as sound, for a student who cannot see it: with the sound on,
 // each new picture a window shows is played (staircase_sound.h), ending the
-// one before. Off at the start; the same for both windows.
+// one before. Off at the start; the same for both windows. Whether there is
+// an output is asked only when first needed, as the asking loads the
+// desktop's sound libraries.
 #pragma once
 
 #include "picture_shown.h"
@@ -22,7 +24,7 @@ public:
     bool On() const { return on_; }
     // Why the sound cannot be turned on here, in the user's language; empty
     // where it can.
-    const std::string& Unavailable() const { return unavailable_; }
+    const std::string& Unavailable();
     // Turns the sound on, playing `shown` at once, or off; a screen reader
     // hears which.
     void Toggle(const PictureState& shown);
@@ -33,7 +35,7 @@ private:
     void Follow(const TShownPicture& picture);
     void Play(TGraphKind graph, std::int32_t n, TSumKind sum);
 
-    std::string unavailable_;
+    std::optional<std::string> unavailable_;
     bool on_ = false;
     std::optional<PictureState> played_;
     TSubscription pictures_;

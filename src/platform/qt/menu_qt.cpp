@@ -73,8 +73,11 @@ public:
 
     void ItemChanged(int index) override {
         QAction* action = actions_.at(static_cast<std::size_t>(index));
+        const TMenuItem& item = popup_.Item(index);
         const QSignalBlocker quiet(action);
-        action->setChecked(popup_.Item(index).Checked);
+        action->setChecked(item.Checked);
+        action->setEnabled(item.Enabled);
+        action->setToolTip(QString::fromStdString(item.Description));
     }
 
     void Show() override {

@@ -1,72 +1,61 @@
-// The picture's sound on the desktop: Qt Multimedia's QAudioSink on the
-// default audio output, fed from memory. The sink and its buffer belong to
-// the application and are named, so that tests can find what plays.
+// The picture's sound on the desktop, through the sound module
+// (sound_module.h), loaded on the first question: installed beside the
+// program, or where the build tree made it. Without the module there is no
+// output, as without a sound server.
 #include "backend.h"
+#include "sound_module.h"
 #include "translate.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QPointer>
+#include <QFileInfo>
+#include <QLibrary>
 #include <memory>
 
 namespace velmora {
 namespace {
 
-// Qt Multimedia warns on the terminal where no sound server runs; the menu
-// says why itself.
-QAudioDevice DefaultOutput() {
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(previous);
-    return device;
+const sound_module::TFunctions* Load() {
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMORA_SOUND_MODULE_BESIDE);
+    for (const QString& path : {beside, QStringLiteral(VELMORA_SOUND_MODULE_BUILT)}) {
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        QLibrary library(path);
+        if (auto entry =
+                reinterpret_cast<sound_module::TEntry>(library.resolve(sound_module::kEntry))) {
+            return entry();
+        }
+    }
+    return nullptr;
 }
 
-// One sink at a time: a new sound ends the one before.
+// Loaded once, kept loaded: null where no module could be loaded.
+const sound_module::TFunctions* Module() {
+    static const sound_module::TFunctions* const module = Load();
+    return module;
+}
+
 class QtSoundPeer final : public backend::SoundPeer {
 public:
     std::string Unavailable() const override {
-        if (DefaultOutput().isNull()) {
+        if (Module() == nullptr || !Module()->hasOutput()) {
             return Translate("Sound", "Počítač nemá žádný zvukový výstup.");
         }
         return {};
     }
 
     void Play(const TSound& sound) override {
-        Stop();
-        const QAudioDevice device = DefaultOutput();
-        if (device.isNull() || sound.samples.empty()) {
-            return;
+        if (Module() != nullptr) {
+            Module()->play(sound.samples.data(), sound.samples.size(), sound.sampleRate);
         }
-        QAudioFormat format;
-        format.setSampleRate(sound.sampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Float);
-        auto* sink = new QAudioSink(device, format, qApp);
-        sink->setObjectName(QStringLiteral("velmora-sound"));
-        auto* buffer = new QBuffer(sink);
-        buffer->setObjectName(QStringLiteral("velmora-sound-samples"));
-        buffer->setData(reinterpret_cast<const char*>(sound.samples.data()),
-                        static_cast<qsizetype>(sound.samples.size() * sizeof(float)));
-        buffer->open(QIODevice::ReadOnly);
-        sink_ = sink;
-        sink->start(buffer);
     }
 
     void Stop() override {
-        if (QAudioSink* sink = sink_) {
-            sink->stop();
-            sink->deleteLater();
-            sink_ = nullptr;
+        if (Module() != nullptr) {
+            Module()->stop();
         }
     }
-
-private:
-    QPointer<QAudioSink> sink_;
 };
 
 // A desktop program has no live region: its screen reader reports the

@@ -38,11 +38,14 @@ void UseQtLanguage(const QString& language) {
 } // namespace
 
 QStringList TranslatedLanguages() {
+    // Matched by hand: a name filter would load and compile a regular
+    // expression engine at every start for it.
     QStringList languages;
     for (const QString& file :
-         QDir(QStringLiteral(":/translations"))
-             .entryList({QStringLiteral("velmora_*.qm")}, QDir::Files, QDir::Name)) {
-        languages.append(file.section(u'_', 1).section(u'.', 0, 0));
+         QDir(QStringLiteral(":/translations")).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(u"velmora_") && file.endsWith(u".qm")) {
+            languages.append(file.section(u'_', 1).section(u'.', 0, 0));
+        }
     }
     return languages;
 }

@@ -105,6 +105,8 @@
          (menu, UTF8ToString(caption), UTF8ToString(shortCut), radioGroup, checkable, checked,     \
           separator, enabled, UTF8ToString(description)))                                          \
     CALL(MenuChecked, menuChecked, (int menu, int index, int checked), (menu, index, checked))     \
+    CALL(MenuEnabled, menuEnabled, (int menu, int index, int enabled, const char* description),    \
+         (menu, index, enabled, UTF8ToString(description)))                                        \
     CALL(ShowMenu, showMenu, (int menu), (menu))                                                   \
     CALL(DeleteMenu, deleteMenu, (int menu), (menu))                                               \
                                                                                                    \

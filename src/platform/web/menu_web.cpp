@@ -38,7 +38,9 @@ public:
                        item.Description.c_str());
     }
     void ItemChanged(int index) override {
-        page::MenuChecked(id_, index, popup_.Item(index).Checked);
+        const TMenuItem& item = popup_.Item(index);
+        page::MenuChecked(id_, index, item.Checked);
+        page::MenuEnabled(id_, index, item.Enabled, item.Description.c_str());
     }
     void Show() override { page::ShowMenu(id_); }
 

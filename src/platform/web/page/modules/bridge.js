@@ -16,7 +16,7 @@ export {
 } from "./controls.js";
 export { translatedLanguages, translation } from "./language.js";
 export { copyLink, linkNotice } from "./links.js";
-export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus.js";
+export { createMenu, deleteMenu, menuChecked, menuEnabled, menuItem, showMenu } from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
 export {
   closePresentation, presentationCaption, presentationLayout, presentationPicture,

@@ -92,13 +92,9 @@ export function menuItem(id, caption, shortCut, group, checkable, checked, separ
       menu.shortCuts.set(shortCut.toLowerCase(), index);
     }
     if (group || checkable) item.setAttribute("aria-checked", checked ? "true" : "false");
-    if (!usable) {
-      item.setAttribute("aria-disabled", "true");
-      item.title = description;
-      item.setAttribute("aria-description", description);
-    }
+    if (!usable) menuEnabled(id, index, usable, description, item);
     item.addEventListener("click", () => {
-      if (!usable) return;
+      if (item.getAttribute("aria-disabled") === "true") return;
       closeMenu(menu);
       velmoraMenuChoose(id, index);
     });
@@ -111,6 +107,19 @@ export function menuItem(id, caption, shortCut, group, checkable, checked, separ
 export const menuChecked = (id, index, checked) => {
   menus.get(id).items[index].setAttribute("aria-checked", checked ? "true" : "false");
 };
+
+// An item that can be chosen, or one that cannot, saying why.
+export function menuEnabled(id, index, usable, description, item = menus.get(id).items[index]) {
+  if (usable) {
+    item.removeAttribute("aria-disabled");
+    item.removeAttribute("title");
+    item.removeAttribute("aria-description");
+  } else {
+    item.setAttribute("aria-disabled", "true");
+    item.title = description;
+    item.setAttribute("aria-description", description);
+  }
+}
 
 export function showMenu(id) {
   const menu = menus.get(id);
