@@ -202,8 +202,13 @@ export function takeFocus(form) {
 
 // A press outside every window that takes input (on the page, or on a
 // window that a modal one blocks) leaves the focus where it is.
+// A press on the document itself (Firefox's target past the last column)
+// is outside too.
 document.addEventListener("mousedown", (event) => {
-  if (!event.target.closest(".window, .menu, dialog, [data-velmora]")) event.preventDefault();
+  const target = event.target;
+  if (!(target instanceof Element && target.closest(".window, .menu, dialog, [data-velmora]"))) {
+    event.preventDefault();
+  }
 });
 
 // The focus never rests on the page itself while a window takes input, as
@@ -277,6 +282,17 @@ function leaveFrame(step) {
   edges[step > 0 ? 1 : 0].focus();
   return true;
 }
+
+// A modal layer over the windows takes the keyboard alone: while a dialog
+// of the page is open (saving the picture, an error), or the presentation
+// view is, no key reaches the windows' shortcuts and keys behind it,
+// wherever the focus is. The view hears its own keys (presentation.js);
+// the browser's own still work (Tab among a dialog's buttons, Esc).
+addEventListener("keydown", (event) => {
+  const view = document.getElementById("velmora-presentation");
+  const inView = view && event.target instanceof Node && view.contains(event.target);
+  if (document.querySelector("dialog[open]") || (view && !inView)) event.stopPropagation();
+}, { capture: true });
 
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
