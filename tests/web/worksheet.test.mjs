@@ -108,11 +108,12 @@ for (const [row, type, how] of saveRows) {
 // While the save dialog is open, no key reaches the window behind it: no
 // presentation view, menu, second dialog, copy, print or other window; Tab
 // stays among the dialog's buttons, and Esc closes it, giving the focus
-// back to the window.
+// back to the window. (Shift+Tab on the first button would leave the page
+// for the browser's own controls.)
 const dialogKeyRows = [
   ['F11', 'F11', []], ['F1', 'F1', []], ['F6', 'F6', []], ['Shift+F10', 'F10', ['Shift']],
   ['the Menu key', 'ContextMenu', []], ['Ctrl+S', 's', ['Control']], ['Ctrl+P', 'p', ['Control']],
-  ['Ctrl+C', 'c', ['Control']], ['Tab', 'Tab', []],
+  ['Ctrl+C', 'c', ['Control']], ['Tab', 'Tab', []], ['Shift+Tab', 'Tab', ['Shift']],
 ];
 for (const [row, key, modifiers] of dialogKeyRows) {
   test(`the save dialog keeps ${row} from the window behind it`, { timeout: 60_000 }, async (t) => {

@@ -286,12 +286,23 @@ function leaveFrame(step) {
 // A modal layer over the windows takes the keyboard alone: while a dialog
 // of the page is open (saving the picture, an error), or the presentation
 // view is, no key reaches the windows' shortcuts and keys behind it,
-// wherever the focus is. The view hears its own keys (presentation.js);
-// the browser's own still work (Tab among a dialog's buttons, Esc).
+// wherever the focus is. The view hears its own keys (presentation.js); in
+// a dialog Tab and Shift+Tab go round its buttons, never out of the page,
+// and the browser's own keys still work (Esc closes it).
 addEventListener("keydown", (event) => {
+  const dialog = document.querySelector("dialog[open]");
   const view = document.getElementById("velmora-presentation");
   const inView = view && event.target instanceof Node && view.contains(event.target);
-  if (document.querySelector("dialog[open]") || (view && !inView)) event.stopPropagation();
+  if (!dialog && (!view || inView)) return;
+  event.stopPropagation();
+  if (dialog && event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    event.preventDefault();
+    const buttons = [...dialog.querySelectorAll("button")];
+    const at = buttons.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    const next = at < 0 ? (step < 0 ? buttons.length - 1 : 0) : (at + step + buttons.length) % buttons.length;
+    buttons[next]?.focus();
+  }
 }, { capture: true });
 
 // Tab and Shift+Tab cycle through the controls of the window that has the
