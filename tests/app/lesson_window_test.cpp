@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <extras/companion_form.h>
 #include <image_file.h>
+#include <presentation.h>
 #include <string>
 
 using namespace velmora;
@@ -425,6 +426,54 @@ private slots:
         QVERIFY(
             QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         QVERIFY(!Application->Terminated());
+    }
+
+    // A modal dialog takes the keyboard alone: the window's shortcuts sent
+    // to it open no presentation view, no second dialog and no copy behind
+    // it, as the page's dialog does.
+    void theWindowsShortcutsStayBehindItsDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("keys");
+        for (const char* item : {"Uložit obrázek", "Tisk"}) {
+            for (const char* keys : {"F11", "Ctrl+S", "Ctrl+P", "Ctrl+C"}) {
+                QTest::addRow("%s, %s", item, keys) << QString(item) << QKeySequence(keys);
+            }
+        }
+    }
+    void theWindowsShortcutsStayBehindItsDialogs() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, keys);
+        QVERIFY(Start());
+        QGuiApplication::clipboard()->setText("before");
+        QWidget* answered = nullptr;
+        bool alone = false;
+        AnswerDialog<QDialog>([&](QDialog* dialog) {
+            answered = dialog;
+            // A second dialog would hold the key's click in its own loop:
+            // closed at once, it fails the row instead.
+            bool second = false;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (other != nullptr && other != dialog) {
+                    second = true;
+                    other->reject();
+                }
+            });
+            watch.start(10);
+            const QKeyCombination key = keys[0];
+            QTest::keyClick(dialog->windowHandle(), key.key(), key.keyboardModifiers());
+            alone =
+                !second && QApplication::activeModalWidget() == dialog && !TPresentation::Shown();
+            dialog->reject();
+        });
+        Choose(gkFromRest, item.toStdString());
+        QVERIFY(answered != nullptr);
+        QVERIFY(alone);
+        QVERIFY(!TPresentation::Shown());
+        // The dialog's own field may copy its text; the picture is not copied.
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(!copied->hasImage() && !copied->hasFormat("image/svg+xml"));
     }
 
     void printingIntoAPdfShowsThePictureUnderItsCaption() {

@@ -118,7 +118,13 @@ private slots:
         QTest::failOnWarning(QRegularExpression("."));
         settings_ = std::make_unique<DesktopSettings>();
     }
-    void cleanup() { settings_.reset(); }
+    // A row that failed leaves no run and no view to the next.
+    void cleanup() {
+        Extras->Player().Stop();
+        TPresentation::Close();
+        QTRY_VERIFY(PresentationWindow() == nullptr);
+        settings_.reset();
+    }
 
     void eachWindowsMenuOffersPlayAfterThePresentation() {
         for (const TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
@@ -198,6 +204,52 @@ private slots:
         clock.Advance(1);
         QCOMPARE(Unit2::n, 8);
         Extras->Player().Stop();
+    }
+
+    // A resumed run pauses again on the same request, however often: the
+    // menu's item, and P or Space in the presentation view. Below eleven
+    // every count stands 450 ms.
+    void aResumedRunPausesAgain_data() {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("Přehrát") << "Přehrát";
+        QTest::newRow("P") << "P";
+        QTest::newRow("Space") << "Space";
+    }
+    void aResumedRunPausesAgain() {
+        QFETCH(QString, request);
+        QVERIFY(StartAt(3));
+        TestClock clock;
+        QWidget* shown = nullptr;
+        if (request != "Přehrát") {
+            QTRY_VERIFY(QApplication::activeWindow() == QtWindow(*Form2));
+            UserKey(Form2, Qt::Key_F11);
+            shown = PresentationWindow();
+            QVERIFY(shown != nullptr);
+        }
+        const auto ask = [&] {
+            if (request == "Přehrát") {
+                Choose(gkFromRest, "Přehrát");
+            } else {
+                QTest::keyClick(shown->windowHandle(), request == "P" ? Qt::Key_P : Qt::Key_Space);
+            }
+        };
+        ask(); // plays
+        for (const int paused : {4, 5}) {
+            clock.Restarted();
+            clock.Advance(450);
+            QCOMPARE(Unit2::n, paused);
+            ask();
+            QVERIFY(Extras->Player().Paused());
+            clock.Advance(5000);
+            QCOMPARE(Unit2::n, paused);
+            QVERIFY(!TestClock::Timer()->isActive());
+            ask();
+            QVERIFY(Extras->Player().Running());
+            QVERIFY(!Extras->Player().Paused());
+        }
+        clock.Restarted();
+        clock.Advance(450);
+        QCOMPARE(Unit2::n, 6);
     }
 
     void anyOtherInputEndsTheRunWhereItStands_data() {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs a command as a Wayland client of a headless Weston of its own: starts
 # the compositor in a private runtime folder, waits for its socket, runs the
-# command with a time limit and Qt free to choose its platform, always stops
+# command with a time limit and Qt free to choose its platform (its windows
+# undecorated, so that no graphics driver is loaded), always stops
 # the compositor, and exits with the command's status.
 #
 # Usage: run_under_weston.sh COMMAND [ARGUMENT...]
@@ -37,7 +38,11 @@ if [ ! -S "$runtime/$socket" ]; then
     exit 1
 fi
 
-env -u QT_QPA_PLATFORM -u DISPLAY -u XDG_SESSION_TYPE \
+# Qt asks EGL only whether it may draw window decorations; without them the
+# client is plain shared memory, the same whether Mesa's drivers are
+# installed or not, and never loads and unloads a driver whose allocations
+# LeakSanitizer could then name by no module.
+env -u QT_QPA_PLATFORM -u DISPLAY -u XDG_SESSION_TYPE QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
     XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" timeout 100 "$@"
 status=$?
 if [ "$status" -ne 0 ]; then

@@ -4,6 +4,7 @@
 #include "../app/app_fixture.h"
 #include "../app/picture_check.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -41,6 +42,19 @@ private slots:
                           QImage::Format_RGB32);
         QCOMPARE(QtWidget(*Form2->Image1)->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  want);
+    }
+
+    // A shown window is plain shared memory: no EGL vendor and no DRI
+    // driver in the process, whatever the machine has installed.
+    void aShownWindowLoadsNoGraphicsDriver() {
+        QVERIFY(Start());
+        QVERIFY(QTest::qWaitForWindowExposed(QtWindow(*Form2)));
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromUtf8(maps.readAll());
+        const QRegularExpression driver(R"([^/\s]*(libEGL_|_dri\.so)[^\s]*)");
+        const QRegularExpressionMatch found = driver.match(mapped);
+        QVERIFY2(!found.hasMatch(), qPrintable(found.captured()));
     }
 
     void konecEndsTheRunningProgram() {

@@ -150,6 +150,19 @@ for (const form of FORMS) {
   });
 }
 
+// Firefox makes the document itself the target of a press past the view's
+// last column; the page takes it as a press outside every window, leaving
+// the focus where it is, and throws nothing (withPage counts page errors).
+test('a press on the document itself leaves the focus where it is', { timeout: 30_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    await s.focusOn('Form2', 'ScrollBar1');
+    const kept = await s.page.evaluate(() => !document.dispatchEvent(
+      new MouseEvent('mousedown', { bubbles: true, cancelable: true })));
+    assert.equal(kept, true, 'the press was not held back from the browser');
+    assert.deepEqual(await s.focused(), { form: 'Form2', name: 'ScrollBar1' });
+  });
+});
+
 test('focus starts on Konec of the main window', { timeout: 30_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     assert.deepEqual(await s.focused(), { form: 'Form2', name: 'BitBtn1' });

@@ -138,6 +138,29 @@ for (const [row, modifiers, key, taken, opens] of menuKeyRows) {
   });
 }
 
+// The menu's keys move among its items round its ends; it opens on the
+// checked item, the first.
+const FIRST = 'Horní součet (pravé konce)';
+const LAST = 'Tisk…Ctrl+P';
+const menuMoveRows = [
+  ['Up on the first item goes to the last', ['ArrowUp'], LAST],
+  ['Down on the first item goes to the second', ['ArrowDown'], 'Dolní součet (levé konce)'],
+  ['Down on the last item goes to the first', ['End', 'ArrowDown'], FIRST],
+  ['Up on the last item goes to the one before', ['End', 'ArrowUp'], 'Uložit obrázek…Ctrl+S'],
+  ['End goes to the last item', ['End'], LAST],
+  ['Home goes to the first item', ['ArrowDown', 'ArrowDown', 'Home'], FIRST],
+];
+for (const [row, keys, item] of menuMoveRows) {
+  test(`the menu's keys: ${row}`, { timeout: 60_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await rightClick(s, 'Form2', 'Image1');
+      for (const key of keys) await s.press(key);
+      assert.equal(await s.page.evaluate(() => document.activeElement.closest('.menu') &&
+        document.activeElement.textContent), item);
+    });
+  });
+}
+
 // A screen reader hears each line in words; the formatting seen is not read.
 for (const [language, search, item, words] of [
   ['Czech', '', 'Čísla a graf dráhy',

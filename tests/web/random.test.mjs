@@ -83,6 +83,9 @@ const FOUND = [
   ['a right click on the open menu keeps the focus in it, to go back where the menu was opened from',
     [{ k: 'key', key: 'Tab', shift: false }, { k: 'menu', form: 'Form2', fx: 0.3, fy: 0.3 },
      { k: 'menu', form: 'Form2', fx: 0.305, fy: 0.3032 }, { k: 'item', index: 0, via: 'click' }]],
+  ['F11 behind the save dialog opens no presentation view over it, and Esc closes the dialog',
+    [{ k: 'menu', ...at('Form2') }, { k: 'item', index: 8, via: 'click' }, { k: 'key', key: 'F11', shift: false },
+     { k: 'key', key: 'Escape', shift: false }]],
 ];
 
 for (const [name, events] of FOUND) {

@@ -84,6 +84,10 @@ export function check(view, model, effects) {
   const pictures = [];
   const fail = (m) => problems.push(m);
   if (view.errorOpen) fail('the error box is open');
+  // The run never asks for the presentation view, and a dialog takes the
+  // keyboard alone: a view or a second dialog came from a key behind one.
+  if (view.presentation) fail('the presentation view is open');
+  if (view.dialogsOpen > 1) fail(`${view.dialogsOpen} dialogs are open`);
   // Windows stay where they were put: the page itself never scrolls.
   if (view.scrolled[0] || view.scrolled[1]) fail(`the page is scrolled to ${view.scrolled.join(', ')}`);
   if (view.state === 'ended') {

@@ -21,6 +21,11 @@ const KEYS = [
   ['ArrowLeft', 5], ['ArrowRight', 5], ['ArrowUp', 3], ['ArrowDown', 3], ['PageUp', 2], ['PageDown', 2],
   ['Home', 2], ['End', 2], ['Enter', 3], [' ', 3], ['Escape', 3],
 ];
+// Pressed while the save dialog is open, besides the keys above: the
+// function keys (but F5, the browser's reload) and the window's shortcuts,
+// none of which may reach the page behind it.
+const DIALOG_KEYS = [...KEYS, ...['F1', 'F2', 'F3', 'F4', 'F7', 'F8', 'F9', 'F11', 'F12'].map((k) => [k, 2]),
+  ['s+Ctrl', 2], ['p+Ctrl', 2], ['c+Ctrl', 2]];
 // Typed into the companion's fields: numbers it takes and ones it refuses.
 const TEXTS = ['10', '2,5', '0.75', ' 3 ', '0', '-0', '-1', '−2', '1000000', '1000001', 'deset', '1e3',
   '1,2,3', '', '007', '.5', '5.', ',', '12', '0,001', '99999999999999999999'];
@@ -63,7 +68,11 @@ export function nextEvent(random, view) {
   if (view.state === 'ended') {
     return { k: 'restart', via: weighted(random, [['click', 3], ['tap', 2], ['Enter', 1], [' ', 1]]) };
   }
-  if (view.saveOpen) return { k: 'save', choice: pick(random, ['png', 'svg', 'cancel', 'Escape']) };
+  if (view.saveOpen) {
+    if (random() < 0.5) return { k: 'save', choice: pick(random, ['png', 'svg', 'cancel', 'Escape']) };
+    const [name, modifier] = weighted(random, DIALOG_KEYS).split('+');
+    return { k: 'key', key: name, shift: modifier === 'Shift', ...(modifier === 'Ctrl' ? { ctrl: true } : {}) };
+  }
   if (view.menu && random() < 0.6) {
     return { k: 'item', index: Math.floor(random() * view.menu.items.length),
              via: weighted(random, [['click', 3], ['tap', 1]]) };
@@ -118,7 +127,7 @@ export function describe(e) {
   const at = (x) => `${x.form}.${x.name}${x.part ? '/' + x.part : ''}`;
   switch (e.k) {
   case 'click': case 'tap': return `${e.k} ${at(e)} at (${e.fx.toFixed(2)}, ${e.fy.toFixed(2)})`;
-  case 'key': return `key ${e.shift ? 'Shift+' : ''}${e.key === ' ' ? 'Space' : e.key}`;
+  case 'key': return `key ${e.ctrl ? 'Ctrl+' : ''}${e.shift ? 'Shift+' : ''}${e.key === ' ' ? 'Space' : e.key}`;
   case 'drag': case 'touchdrag':
     return e.name === 'title' ? `${e.k} ${e.form} title by (${e.dx}, ${e.dy})`
       : `${e.k} ${e.form} thumb to ${e.to.toFixed(3)}`;

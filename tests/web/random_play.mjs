@@ -52,9 +52,11 @@ const KEY_CODES = {
   Tab: [9, 'Tab'], Enter: [13, 'Enter', '\r'], ' ': [32, 'Space', ' '], Escape: [27, 'Escape'],
   ArrowLeft: [37, 'ArrowLeft'], ArrowUp: [38, 'ArrowUp'], ArrowRight: [39, 'ArrowRight'],
   ArrowDown: [40, 'ArrowDown'], PageUp: [33, 'PageUp'], PageDown: [34, 'PageDown'], Home: [36, 'Home'],
-  End: [35, 'End'], F6: [117, 'F6'], F10: [121, 'F10'], ContextMenu: [93, 'ContextMenu'],
+  End: [35, 'End'], ContextMenu: [93, 'ContextMenu'], s: [83, 'KeyS'], p: [80, 'KeyP'], c: [67, 'KeyC'],
+  ...Object.fromEntries(Array.from({ length: 12 }, (_, k) => [`F${k + 1}`, [112 + k, `F${k + 1}`]])),
 };
 const SHIFT = 8;
+const CTRL = 2;
 
 // Input through the DevTools protocol. The protocol keeps the order of one
 // session's commands, so an act's events go out together and are awaited
@@ -105,15 +107,20 @@ export class Player {
       ...this.path(from, to, steps, (p) => this.mouse('mouseMoved', p, 'left', 1)), this.mouse('mouseReleased', to)]);
   }
 
-  press(key, shift) {
-    const [keyCode, code, text] = KEY_CODES[key];
-    const modifiers = shift ? SHIFT : 0;
+  press(key, shift, ctrl = false) {
+    const [keyCode, code, typed] = KEY_CODES[key];
+    const modifiers = (shift ? SHIFT : 0) | (ctrl ? CTRL : 0);
+    const text = ctrl ? undefined : typed; // Ctrl+S types nothing
     const event = (type) => ['Input.dispatchKeyEvent', { type, modifiers, windowsVirtualKeyCode: keyCode, code, key,
       ...(type === 'keyDown' ? { text, unmodifiedText: text } : {}) }];
-    const shiftKey = (type, mods) => ['Input.dispatchKeyEvent', { type, modifiers: mods, windowsVirtualKeyCode: 16,
-      code: 'ShiftLeft', key: 'Shift', location: 1 }];
-    return this.send([...(shift ? [shiftKey('rawKeyDown', SHIFT)] : []), event(text ? 'keyDown' : 'rawKeyDown'),
-      event('keyUp'), ...(shift ? [shiftKey('keyUp', 0)] : [])]);
+    const modifierKey = (type, mods, [name, keyCodeOf]) => ['Input.dispatchKeyEvent', { type, modifiers: mods,
+      windowsVirtualKeyCode: keyCodeOf, code: `${name}Left`, key: name, location: 1 }];
+    const held = [...(ctrl ? [['Control', 17, CTRL]] : []), ...(shift ? [['Shift', 16, SHIFT]] : [])];
+    const downs = [];
+    let mods = 0;
+    for (const [name, keyCodeOf, bit] of held) downs.push(modifierKey('rawKeyDown', (mods |= bit), [name, keyCodeOf]));
+    const ups = held.reverse().map(([name, keyCodeOf, bit]) => modifierKey('keyUp', (mods &= ~bit), [name, keyCodeOf]));
+    return this.send([...downs, event(text ? 'keyDown' : 'rawKeyDown'), event('keyUp'), ...ups]);
   }
 
   // Plays one event on the page as `view` shows it; returns what it must
@@ -160,7 +167,7 @@ export class Player {
         if (to !== undefined) effects.expectN = { form: f.form, n: Math.min(200, Math.max(1, to)), key: e.key };
       }
       if (free && f.name === 'Button1' && (e.key === 'Enter' || e.key === ' ')) effects.formula = f.form;
-      await this.press(e.key, e.shift);
+      await this.press(e.key, e.shift, e.ctrl);
       return effects;
     }
     case 'drag':

@@ -61,6 +61,8 @@ async function readPage() {
     menu: null,
     menusOpen: 0,
     saveOpen: !!document.querySelector('dialog.save[open]'),
+    dialogsOpen: document.querySelectorAll('dialog[open]').length,
+    presentation: !!document.getElementById('velmora-presentation'),
     errorOpen: !!document.querySelector('[data-velmora=error][open]'),
     ended: shown(document.querySelector('[data-velmora=ended]')),
     restart: box(document.querySelector('[data-velmora=restart]')),

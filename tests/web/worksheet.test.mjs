@@ -105,6 +105,46 @@ for (const [row, type, how] of saveRows) {
   });
 }
 
+// While the save dialog is open, no key reaches the window behind it: no
+// presentation view, menu, second dialog, copy, print or other window; Tab
+// stays among the dialog's buttons, and Esc closes it, giving the focus
+// back to the window. (Shift+Tab on the first button would leave the page
+// for the browser's own controls.)
+const dialogKeyRows = [
+  ['F11', 'F11', []], ['F1', 'F1', []], ['F6', 'F6', []], ['Shift+F10', 'F10', ['Shift']],
+  ['the Menu key', 'ContextMenu', []], ['Ctrl+S', 's', ['Control']], ['Ctrl+P', 'p', ['Control']],
+  ['Ctrl+C', 'c', ['Control']], ['Tab', 'Tab', []], ['Shift+Tab', 'Tab', ['Shift']],
+];
+for (const [row, key, modifiers] of dialogKeyRows) {
+  test(`the save dialog keeps ${row} from the window behind it`, { timeout: 60_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await s.page.evaluate(() => {
+        window.__acted = [];
+        window.print = () => window.__acted.push('print');
+        navigator.clipboard.write = async () => { window.__acted.push('copy'); };
+      });
+      await choose(s, 'Uložit obrázek');
+      await s.until(() => !!document.querySelector('dialog.save[open]'), null, 'the save dialog');
+      for (const m of modifiers) await s.page.keyboard.down(m);
+      await s.press(key);
+      for (const m of modifiers) await s.page.keyboard.up(m);
+      await s.frames(2);
+      assert.deepEqual(await s.page.evaluate(() => ({
+        dialogs: document.querySelectorAll('dialog[open]').length,
+        focusInDialog: !!document.activeElement.closest('dialog.save'),
+        presentation: !!document.getElementById('velmora-presentation'),
+        menu: !!document.querySelector('.menu:not([hidden])'),
+        acted: window.__acted,
+      })), { dialogs: 1, focusInDialog: true, presentation: false, menu: false, acted: [] });
+      await s.press('Escape');
+      await s.until(() => !document.querySelector('dialog[open]'), null, 'the dialog to close');
+      await s.frames(2);
+      assert.equal(await s.page.evaluate(() => !!document.getElementById('velmora-presentation')), false);
+      assert.equal((await s.focused()).form, 'Form2');
+    });
+  });
+}
+
 test('copying puts the picture on the clipboard as PNG, or says why it cannot', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     // What the page hands the Clipboard API, kept for the test.

@@ -26,10 +26,13 @@ export function showPresentation(caption) {
     element, canvas: element.querySelector("canvas"), caption: element.querySelector("p"),
     form: focusedForm(), full: false, // the window in use keeps its focus for after
   };
+  // Its keys are its own, with a modifier too: no shortcut of the window
+  // behind it takes one (Ctrl+S would open a dialog over the view), and the
+  // browser keeps its own (Ctrl++ zooms).
   element.addEventListener("keydown", (event) => {
+    event.stopPropagation();
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
-    event.stopPropagation();
     velmoraPresentationKey(event.key.length === 1 ? event.key.toLowerCase() : event.key);
   });
   followPointers(element, velmoraPresentationKey);

@@ -203,8 +203,13 @@ export function takeFocus(form) {
 
 // A press outside every window that takes input (on the page, or on a
 // window that a modal one blocks) leaves the focus where it is.
+// A press on the document itself (Firefox's target past the last column)
+// is outside too.
 function pressOutside(event) {
-  if (!event.target.closest(".window, .menu, dialog, [data-velmora]")) event.preventDefault();
+  const target = event.target;
+  if (!(target instanceof Element && target.closest(".window, .menu, dialog, [data-velmora]"))) {
+    event.preventDefault();
+  }
 }
 
 // The focus never rests on the page itself while a window takes input, as
@@ -279,6 +284,28 @@ function leaveFrame(step) {
   return true;
 }
 
+// A modal layer over the windows takes the keyboard alone: while a dialog
+// of the page is open (saving the picture, an error), or the presentation
+// view is, no key reaches the windows' shortcuts and keys behind it,
+// wherever the focus is. The view hears its own keys (presentation.js); in
+// a dialog Tab and Shift+Tab go round its buttons, never out of the page,
+// and the browser's own keys still work (Esc closes it).
+function modalLayerKey(event) {
+  const dialog = document.querySelector("dialog[open]");
+  const view = document.getElementById("velmora-presentation");
+  const inView = view && event.target instanceof Node && view.contains(event.target);
+  if (!dialog && (!view || inView)) return;
+  event.stopPropagation();
+  if (dialog && event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+    event.preventDefault();
+    const buttons = [...dialog.querySelectorAll("button")];
+    const at = buttons.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    const next = at < 0 ? (step < 0 ? buttons.length - 1 : 0) : (at + step + buttons.length) % buttons.length;
+    buttons[next]?.focus();
+  }
+}
+
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
 function tabKey(event) {
@@ -316,6 +343,7 @@ function windowKey(event) {
 
 // The page's keyboard and focus as a desktop's, from the page's start.
 export function startWindows() {
+  addEventListener("keydown", modalLayerKey, { capture: true });
   document.addEventListener("mousedown", pressOutside);
   document.addEventListener("focusout", focusLost);
   if (framed) addFrameEdges();
