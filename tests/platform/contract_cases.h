@@ -71,16 +71,22 @@ template <typename Action> std::optional<std::string> Shown(Action&& action) {
     return shown;
 }
 
-// The test form's definition with `from` made `to` is refused, naming the
-// resource, a line and `message`.
+// Whether a refusal names the resource and the line. A property's value
+// that cannot be taken is named by what was wrong alone in a browser, whose
+// reader may not catch to add its place (WebExceptions.cmake).
+enum class Place { Named, Unnamed };
+
+// The test form's definition with `from` made `to` is refused, naming
+// `message` and, where `place` asks, the resource and a line.
 inline void Refused(Findings& f, std::string_view from, std::string_view to,
-                    std::string_view message) {
+                    std::string_view message, Place place = Place::Named) {
     const std::string text = Edited(from, to);
     f.True(!text.empty(), "the row's text is in the test form's definition");
     const std::optional<std::string> shown = Shown([&] { TTestForm form(text); });
     f.True(shown.has_value(), "the definition was accepted");
     if (shown) {
-        f.True(shown->starts_with("form definition TESTFORM, line "), shown->c_str());
+        f.True(shown->starts_with("form definition TESTFORM, line ") == (place == Place::Named),
+               shown->c_str());
         f.True(shown->find(message) != std::string::npos, shown->c_str());
     }
 }
@@ -156,13 +162,25 @@ inline const Case kCases[] = {
          Refused(f, "OnClick = Button2Click", "OnDblClick = Button2Click",
                  "unknown event OnDblClick of Button2");
      }},
-    {"refused: a bad value", kEvery, nullptr,
+    {"refused: a bad value", kQt | kNull, "a browser names it without its place: the next row",
      [](Findings& f) {
          Refused(f, "Position = 1", "Position = 'one'",
                  "property Position of ScrollBar1 (TScrollBar): a whole number");
      }},
-    {"refused: an unknown colour", kEvery, nullptr,
+    {"refused in a browser: a bad value, by what was wrong alone", kWeb,
+     "the desktop's reader names the place too: the row before",
+     [](Findings& f) {
+         Refused(f, "Position = 1", "Position = 'one'", "a whole number was expected",
+                 Place::Unnamed);
+     }},
+    {"refused: an unknown colour", kQt | kNull,
+     "a browser names it without its place: the next row",
      [](Findings& f) { Refused(f, "clCream", "clCreme", "unknown colour clCreme"); }},
+    {"refused in a browser: an unknown colour, by what was wrong alone", kWeb,
+     "the desktop's reader names the place too: the row before",
+     [](Findings& f) {
+         Refused(f, "clCream", "clCreme", "unknown colour clCreme", Place::Unnamed);
+     }},
     {"refused: the wrong form class", kEvery, nullptr,
      [](Findings& f) {
          Refused(f, "TestForm: TTestForm", "TestForm: TForm9",
