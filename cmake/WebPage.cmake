@@ -1,6 +1,7 @@
 # The browser build: the program's script and its WebAssembly, the page's own
-# scripts (one with the translations), and the embedded font's faces cut down
-# to the characters the page can show, all inlined into velmora.html.
+# script (its modules, one with the translations), and the embedded font's
+# faces cut down to the characters the page can show, all inlined into
+# velmora.html.
 # Debian's Python, which has Debian's fontTools (and brotli for WOFF2).
 find_program(VELMORA_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 execute_process(COMMAND "${VELMORA_PYTHON}" -c "import fontTools.subset, brotli"
@@ -52,21 +53,22 @@ function(velmora_web_page target)
         string(TOLOWER "--${face}" option)
         list(APPEND face_options ${option} "${subset}")
     endforeach()
-    # The desktop's translations, as a table in the page's language script.
+    # The desktop's translations, as a table in the page's language module.
     file(GLOB translations CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/velmora_*.ts")
-    set(language_script "${CMAKE_CURRENT_BINARY_DIR}/language.js")
-    set(languages "${CMAKE_CURRENT_BINARY_DIR}/languages.json")
+    set(language_module "${CMAKE_CURRENT_BINARY_DIR}/language.js")
     add_custom_command(
-        OUTPUT "${language_script}" "${languages}"
+        OUTPUT "${language_module}"
         COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_language.py"
-                --script "${page_dir}/language.js" -o "${language_script}"
-                --languages-output "${languages}" ${translations}
+                --script "${page_dir}/language.js" -o "${language_module}" ${translations}
         DEPENDS "${page_dir}/make_language.py" "${page_dir}/language.js" ${translations}
         VERBATIM)
-    # The page's script: its modules as one script from the bridge module,
-    # which becomes VelmoraPage. Run in the modules' folder, so that the
-    # bundle names them alike wherever the tree is.
+    # The page's script: its modules, with their calls into the program
+    # written from the bridge's table, as one script from the bridge module,
+    # which becomes VelmoraPage. Gathered and bundled in a folder of their
+    # own, so that the bundle names them alike wherever the tree is.
+    set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
     file(GLOB modules CONFIGURE_DEPENDS "${page_dir}/modules/*.js")
+    list(APPEND modules "${language_module}")
     set(module_options)
     foreach(module ${modules})
         list(APPEND module_options --module "${module}")
@@ -74,24 +76,21 @@ function(velmora_web_page target)
     set(page_script "${CMAKE_CURRENT_BINARY_DIR}/page.js")
     add_custom_command(
         OUTPUT "${page_script}"
-        COMMAND "${VELMORA_ESBUILD}" bridge.js --bundle --format=iife --global-name=VelmoraPage
-                "--banner:js=\"use strict\";" --log-level=warning "--outfile=${page_script}"
-        WORKING_DIRECTORY "${page_dir}/modules"
-        DEPENDS ${modules}
+        COMMAND "${VELMORA_PYTHON}" -B "${page_dir}/make_script.py" --esbuild "${VELMORA_ESBUILD}"
+                --bridge "${bridge}" ${module_options}
+                --folder "${CMAKE_CURRENT_BINARY_DIR}/page_modules" -o "${page_script}"
+        DEPENDS "${page_dir}/make_script.py" "${page_dir}/bridge_table.py" "${bridge}" ${modules}
         VERBATIM)
-    set(bridge "${PROJECT_SOURCE_DIR}/src/platform/web/bridge.h")
     set(page_options
         --shell "${page_dir}/shell.html" --bridge "${bridge}" --script "${page_script}"
-        ${module_options}
-        --language-script "${language_script}" --languages "${languages}"
         --program "$<TARGET_FILE:${target}>"
         --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
-    set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/shell.html"
-        "${page_script}" ${modules} "${bridge}" "${language_script}" "${languages}" ${faces})
+    set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/bridge_table.py"
+        "${page_dir}/shell.html" "${page_script}" "${bridge}" ${faces})
     set(page "${PROJECT_BINARY_DIR}/${page_NAME}.html")
     add_custom_command(
         OUTPUT "${page}"
-        COMMAND "${VELMORA_PYTHON}" "${page_dir}/make_page.py" ${page_options} -o "${page}"
+        COMMAND "${VELMORA_PYTHON}" -B "${page_dir}/make_page.py" ${page_options} -o "${page}"
         DEPENDS ${page_inputs}
         VERBATIM)
     add_custom_target(${page_NAME}_page ${page_all} DEPENDS "${page}")

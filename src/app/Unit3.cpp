@@ -1,7 +1,7 @@
 #include "Unit3.h"
 
 #include "graph.h"
-#include "picture_hook.h"
+#include "picture_shown.h"
 
 #include <application.h>
 #include <extended.h>

@@ -1,7 +1,9 @@
 // What a backend provides: everything the form framework asks of a toolkit,
 // in one place. Each backend (qt/, web/, null/) defines every function
-// declared here, worksheet.h's and sound_output.h's, and nothing else of the
-// API. A peer stands behind one API object; it only applies what it is told
+// declared here and nothing else of the API: the peers and capabilities are
+// abstract classes, so a backend's class that lacks one of their functions
+// cannot be made, and its Make function fails to compile naming what is
+// missing. A peer stands behind one API object; it only applies what it is told
 // (names, rectangles, fonts, texts, pixels) and reports the user's input back
 // through the API's public calls (TButton::Click, TScrollBar::SetPosition,
 // TEdit::SetText, TForm::Close, TPopupMenu::Click). All shared behaviour
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <raster.h>
+#include <sound.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,19 +201,62 @@ FormPeer& PeerOf(const TForm& form);
 // none; for n >= 0 the form for the count n, with %n replaced by n.
 std::string TranslationOf(const char* context, const char* source, int n);
 
-// The worksheet actions are worksheet.h's functions, and the sound
-// sound_output.h's, defined by each backend.
+// The capabilities: what the platform does for the whole program rather
+// than behind one object. The API's headers are the program's view of them
+// (worksheet.h, sound_output.h, presentation.h), and say what each does;
+// each is made once, on first use, and lasts until the program ends.
+
+// The worksheet actions on a picture (worksheet.h).
+class WorksheetPeer {
+public:
+    virtual ~WorksheetPeer() = default;
+    virtual bool PictureActionsAvailable() const = 0;
+    virtual std::string CopyPictureUnavailable() const = 0;
+    virtual void CopyPicture(const Raster& picture, const std::string& svg) = 0;
+    virtual bool LinkCopyAvailable() const = 0;
+    virtual void CopyLink(const std::string& query) = 0;
+    virtual std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                                    const std::string& suggestedName) = 0;
+    virtual bool PrintPicture(TForm& parent, const std::string& svg,
+                              const std::string& caption) = 0;
+};
+
+// The picture's sound played aloud (sound_output.h).
+class SoundPeer {
+public:
+    virtual ~SoundPeer() = default;
+    virtual std::string Unavailable() const = 0;
+    virtual void Play(const TSound& sound) = 0;
+    virtual void Stop() = 0;
+};
+
+// A polite word to a screen reader (sound_output.h's AnnounceStatus).
+class StatusPeer {
+public:
+    virtual ~StatusPeer() = default;
+    virtual void Announce(const std::string& text) = 0;
+};
 
 // The presentation view (presentation.h says what it does): shows the
 // image's picture full screen, drawn with TImage::ScaledPicture at the
 // screen's scale, and reports keys and a close by the system through
-// TPresentation::KeyPressed and TPresentation::Closed.
-void ShowPresentation(const TImage& image, const std::string& caption);
-void UpdatePresentation(const std::string& caption);
-// Whether the steps are being played: the play button for a finger shows
-// a pause sign then, else a play sign.
-void PresentationPlaying(bool playing);
-void ClosePresentation();
+// TPresentation::KeyPressed and TPresentation::Closed. TPresentation calls
+// Update, SetPlaying and Close only while a view it showed is shown.
+class PresentationPeer {
+public:
+    virtual ~PresentationPeer() = default;
+    virtual void Show(const TImage& image, const std::string& caption) = 0;
+    virtual void Update(const std::string& caption) = 0;
+    // Whether the steps are being played: the play button for a finger
+    // shows a pause sign then, else a play sign.
+    virtual void SetPlaying(bool playing) = 0;
+    virtual void Close() = 0;
+};
+
+std::unique_ptr<WorksheetPeer> MakeWorksheetPeer();
+std::unique_ptr<SoundPeer> MakeSoundPeer();
+std::unique_ptr<StatusPeer> MakeStatusPeer();
+std::unique_ptr<PresentationPeer> MakePresentationPeer();
 
 } // namespace backend
 } // namespace velmora

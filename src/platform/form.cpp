@@ -29,6 +29,7 @@ bool TForm::Visible() const {
 void TForm::Hide() {
     peer_->Hide();
     Fire(OnHide, this);
+    Application->Guard([this] { Hidden.Announce(*this); });
 }
 
 void TForm::BringToFront() {
@@ -298,6 +299,7 @@ void TForm::ShowAndActivate() {
         shownBefore_ = true;
     }
     Fire(OnActivate, this);
+    Application->Guard([this] { Activated.Announce(*this); });
 }
 
 int TForm::ShowModal() {

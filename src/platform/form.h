@@ -3,6 +3,7 @@
 // binds each event to the form's method of the name it gives.
 #pragma once
 
+#include "announcement.h"
 #include "component.h"
 
 #include <functional>
@@ -35,6 +36,10 @@ public:
     TNotifyEvent OnActivate;
     // Runs whenever the form is hidden, a modal showing's end among them.
     TNotifyEvent OnHide;
+    // Told to what follows the form from outside, after OnActivate and
+    // OnHide have run: those stay the form's own.
+    TAnnouncement<TForm&> Activated;
+    TAnnouncement<TForm&> Hidden;
 
     const FontSpec& Font() const { return font_; }
     std::string Caption() const { return caption_; }

@@ -1,16 +1,47 @@
 // TPopupMenu: a context menu of a control. A right click on the control, the
 // Menu key or Shift+F10 anywhere in its window opens it; an item's shortcut
 // works in that window while the menu is closed, too.
+//
+// Which keys those are is decided here: the desktop gives the shortcuts to
+// Qt, which matches them itself, and the page reports each key it is given
+// (TKeyPress) to be matched the same way.
 #pragma once
 
 #include "component.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
+
+// A key pressed, named as a shortcut's portable text names it ("C", "F10",
+// "Menu", "PgDown"), with the modifiers held.
+struct TKeyPress {
+    std::string key;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    bool meta = false;
+};
+
+// The shortcuts that open a control's menu from anywhere in its window.
+inline constexpr std::array<std::string_view, 2> kMenuKeys{"Menu", "Shift+F10"};
+
+// Whether `press` is `shortCut`, given in portable text ("Ctrl+Shift+S",
+// "F11"), as Qt matches a key sequence of one key: the modifiers exactly, the
+// names without regard to case.
+bool IsShortcut(std::string_view shortCut, const TKeyPress& press);
+
+// Whether `press` opens a menu (kMenuKeys).
+bool OpensMenu(const TKeyPress& press);
+
+// Whether a text field with the focus takes `press` for its own editing
+// (copying, pasting, undoing, selecting all) before any shortcut can.
+bool TextFieldTakes(const TKeyPress& press);
 
 class TControl;
 namespace backend {
@@ -62,6 +93,11 @@ public:
 
     // Opens the menu at its control, as the Menu key does.
     void Popup();
+
+    // The item whose shortcut `press` is, pressed in the menu's window with
+    // the focus `inTextField` or not; -1 for none. A disabled item is found
+    // too: its shortcut is still its own, though it does nothing.
+    int ShortcutItem(const TKeyPress& press, bool inTextField) const;
 
     TControl& Control() const { return control_; }
 

@@ -3,9 +3,11 @@
 #include "application.h"
 #include "backend.h"
 #include "controls.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <scaled.h>
 
 namespace velmora {
@@ -27,6 +29,11 @@ struct ShownView {
 ShownView& View() {
     static ShownView view;
     return view;
+}
+
+backend::PresentationPeer& Peer() {
+    static const std::unique_ptr<backend::PresentationPeer> peer = backend::MakePresentationPeer();
+    return *peer;
 }
 
 bool& PlayingNow() {
@@ -99,20 +106,27 @@ std::optional<double> TTapTracker::Up(int pointer, double x, double y) {
 
 void TPresentation::Show(TImage& image, const std::string& caption, TKeyEvent onKey) {
     View() = {&image, std::move(onKey), {}, {}};
-    backend::ShowPresentation(image, caption);
+    Peer().Show(image, caption);
 }
 
 void TPresentation::Update(const std::string& caption) {
     if (Shown()) {
-        backend::UpdatePresentation(caption);
+        Peer().Update(caption);
     }
 }
 
 void TPresentation::Close() {
     if (Shown()) {
         View() = {};
-        backend::ClosePresentation();
+        Peer().Close();
     }
+}
+
+TPlayButton PlayButtonFor(bool playing) {
+    if (playing) {
+        return {"\u275A\u275A", Translate("Page", "Pozastavit")};
+    }
+    return {"\u25B6", Translate("Page", "Přehrát")};
 }
 
 void TPresentation::SetPlaying(bool playing) {
@@ -121,7 +135,7 @@ void TPresentation::SetPlaying(bool playing) {
     }
     PlayingNow() = playing;
     if (Shown()) {
-        backend::PresentationPlaying(playing);
+        Peer().SetPlaying(playing);
     }
 }
 

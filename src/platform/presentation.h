@@ -59,6 +59,14 @@ struct TPresentationLayout {
 TPresentationLayout ArrangePresentation(int width, int height, double ratio, int pictureWidth,
                                         int pictureHeight);
 
+// The play button's sign, and its name for a screen reader: pause while
+// the steps are played, play while they are not.
+struct TPlayButton {
+    std::string sign;
+    std::string name;
+};
+TPlayButton PlayButtonFor(bool playing);
+
 // A tap: one pointer down and up again without moving far. A second
 // pointer, a move too far or a cancel makes it no tap.
 class TTapTracker {

@@ -1,5 +1,6 @@
 // The picture's sound played aloud: through the desktop's audio output or
-// the browser's Web Audio. One sound plays at a time.
+// the browser's Web Audio. One sound plays at a time. The program's view of
+// the backend's SoundPeer and StatusPeer (backend.h).
 #pragma once
 
 #include <sound.h>

@@ -1,5 +1,6 @@
 // Worksheet actions on a picture: copying, saving and printing it, through
-// the desktop's clipboard, file dialog and printers, or the browser's.
+// the desktop's clipboard, file dialog and printers, or the browser's: the
+// program's view of the backend's WorksheetPeer (backend.h).
 #pragma once
 
 #include <raster.h>

@@ -1,21 +1,29 @@
 // A window's kind of sum chosen for one test.
 #pragma once
 
+#include <Unit2.h>
+#include <Unit3.h>
+#include <graph_kind.h>
+#include <picture_window.h>
 #include <staircase.h>
 
 namespace velmora::testing {
 
-// Sets `sum` to `kind`, and back to the default staircase after the test:
-// the rows of a test share one process.
+// Chooses `kind` in the window of `graph`, and the default staircase again
+// after the test: the rows of a test share one process.
 class SumFor {
 public:
-    SumFor(TSumKind& sum, TSumKind kind) : sum_(sum) { sum_ = kind; }
-    ~SumFor() { sum_ = skRight; }
+    SumFor(TGraphKind graph, TSumKind kind)
+        : window_(graph == gkFromRest ? PictureWindow(*Unit2::Form2)
+                                      : PictureWindow(*Unit3::Form3)) {
+        window_.SetSum(kind);
+    }
+    ~SumFor() { window_.SetSum(skRight); }
     SumFor(const SumFor&) = delete;
     SumFor& operator=(const SumFor&) = delete;
 
 private:
-    TSumKind& sum_;
+    PictureWindow window_;
 };
 
 } // namespace velmora::testing

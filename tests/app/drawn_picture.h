@@ -127,8 +127,8 @@ inline DrawnPicture Draw(const PictureState& state) {
         drawn.svg = SvgDocument(drawn.recording, 1);
         return drawn;
     }
-    auto show = [&](auto* form, TSumKind& sum) {
-        const SumFor chosen(sum, state.sum);
+    auto show = [&](auto* form) {
+        const SumFor chosen(state.graph, state.sum);
         form->FormActivate(form);
         form->ScrollBar1->SetPosition(state.n);
         if (state.formula) {
@@ -139,9 +139,9 @@ inline DrawnPicture Draw(const PictureState& state) {
         drawn.svg = kNullWindows->Extras().PictureMenuOf(state.graph).Svg();
     };
     if (state.graph == gkFromRest) {
-        show(Unit2::Form2, Unit2::sum);
+        show(Unit2::Form2);
     } else {
-        show(Unit3::Form3, Unit3::sum);
+        show(Unit3::Form3);
     }
     return drawn;
 }

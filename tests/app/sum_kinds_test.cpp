@@ -49,7 +49,7 @@ private slots:
     void otherSumsDrawTheListedSteps() {
         QFETCH(ListedSlices, row);
         const bool main = row.base == kMainBase;
-        const SumFor chosen(main ? Unit2::sum : Unit3::sum, row.sum);
+        const SumFor chosen(main ? gkFromRest : gkInitialVelocity, row.sum);
         if (main) {
             QVERIFY(Start());
             Unit2::Form2->ScrollBar1->SetPosition(row.n);
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, window);
         const bool main = window == "main";
         const int base = main ? 430 : 330;
-        const SumFor chosen(main ? Unit2::sum : Unit3::sum, skTrapezoid);
+        const SumFor chosen(main ? gkFromRest : gkInitialVelocity, skTrapezoid);
         TImage* image = main ? Unit2::Form2->Image1 : Unit3::Form3->Image1;
         TScrollBar* scrollBar = main ? Unit2::Form2->ScrollBar1 : Unit3::Form3->ScrollBar1;
         std::vector<std::vector<TPoint>> polygons;

@@ -793,7 +793,7 @@ private slots:
         }
         QCOMPARE(Render(arguments).status, 0);
         // The window as a user gets there, with the sum chosen beforehand.
-        const SumFor chosen(window == "main" ? Unit2::sum : Unit3::sum, sum);
+        const SumFor chosen(window == "main" ? gkFromRest : gkInitialVelocity, sum);
         QVERIFY(Start());
         Raster shown(0, 0, 0);
         if (window == "main") {

@@ -23,15 +23,23 @@ export default [
     files: ["src/platform/web/page/modules/*.js"],
     languageOptions: {
       sourceType: "module",
-      globals: {
-        ...globals.browser,
-        // The shell's, before the page's script runs.
-        VelmoraLanguage: "readonly",
-        velmoraFit: "readonly",
-      },
+      // No name reaches a module but by import, the browser's own aside.
+      globals: globals.browser,
     },
     linterOptions: { reportUnusedDisableDirectives: "error" },
     rules,
+  },
+  {
+    // A module only defines while it loads; the entry starts them.
+    files: ["src/platform/web/page/modules/*.js"],
+    ignores: ["src/platform/web/page/modules/bridge.js"],
+    rules: {
+      "no-restricted-syntax": ["error", {
+        selector: "Program > :matches(ExpressionStatement, IfStatement, BlockStatement, " +
+          "ForStatement, ForOfStatement, ForInStatement, WhileStatement, DoWhileStatement)",
+        message: "a module acts in its start function, which the entry (bridge.js) calls",
+      }],
+    },
   },
   {
     // Only the calls into the program reach its Module.

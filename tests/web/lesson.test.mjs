@@ -103,6 +103,41 @@ test('Shift+F10 opens the menu from the keyboard; arrows and Enter choose', { ti
   });
 });
 
+// The main window's keys that the program takes for its menu, as the
+// desktop does: the modifiers exactly, Shift and Alt among them, and what is
+// none of them left to the browser. Whether the page took a key is whether
+// it kept the browser from it.
+const menuKeyRows = [
+  ['Shift+F10 opens the menu', ['Shift'], 'F10', true, '.menu:not([hidden])'],
+  ['the Menu key opens the menu', [], 'ContextMenu', true, '.menu:not([hidden])'],
+  ['Ctrl+S offers to save the picture', ['Control'], 's', true, 'dialog.save[open]'],
+  ['Ctrl+Shift+S is not Ctrl+S', ['Control', 'Shift'], 'S', false, null],
+  ['Alt+S is no shortcut', ['Alt'], 's', false, null],
+  ['Ctrl+Shift+F10 is no way to the menu', ['Control', 'Shift'], 'F10', false, null],
+];
+
+for (const [row, modifiers, key, taken, opens] of menuKeyRows) {
+  test(`menu keys: ${row}`, { timeout: 60_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await setSteps(s, 'Form2', 3);
+      // Heard after the page's own listeners, on the way out of the document.
+      await s.page.evaluate((k) => {
+        window.__taken = [];
+        addEventListener('keydown', (event) => {
+          if (event.key === k) window.__taken.push(event.defaultPrevented);
+        });
+      }, key);
+      for (const modifier of modifiers) await s.page.keyboard.down(modifier);
+      await s.page.keyboard.press(key);
+      for (const modifier of modifiers.reverse()) await s.page.keyboard.up(modifier);
+      assert.deepEqual(await s.until(() => window.__taken.length > 0 && window.__taken, null, 'the key'),
+                       [taken]);
+      if (opens) await s.until((selector) => !!document.querySelector(selector), opens, opens);
+      else assert.equal(await s.page.$('.menu:not([hidden]), dialog.save[open]'), null);
+    });
+  });
+}
+
 // A screen reader hears each line in words; the formatting seen is not read.
 for (const [language, search, item, words] of [
   ['Czech', '', 'Čísla a graf dráhy',

@@ -5,6 +5,7 @@
 #include "formula.h"
 #include "lesson_numbers.h"
 #include "picture_menu.h"
+#include "picture_shown.h"
 
 #include <application.h>
 #include <string>
@@ -71,6 +72,12 @@ TCompanionForm::TCompanionForm() {
         Translate("TCompanionForm", "Počáteční rychlost v1 v metrech za sekundu"));
     FinalVelocityEdit->SetAccessibleName(
         Translate("TCompanionForm", "Konečná rychlost v2 v metrech za sekundu"));
+    // A formula shown over the same picture changes nothing here.
+    pictures_ = SubscribePictures([this](const TShownPicture& picture) {
+        if (Visible() && !Follows(picture.graph, picture.n, picture.sum)) {
+            Follow(picture.graph, picture.n, picture.sum);
+        }
+    });
 }
 
 void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
@@ -180,13 +187,6 @@ void ShowCompanion(bool show, TForm& from, TGraphKind graph, std::int32_t n, TSu
     companion->Follow(graph, n, sum);
     companion->ShowAndActivate();
     from.BringToFront();
-}
-
-// A formula shown over the same picture changes nothing here.
-void CompanionFollow(TGraphKind graph, std::int32_t n, TSumKind sum) {
-    if (CompanionShown() && !companion->Follows(graph, n, sum)) {
-        companion->Follow(graph, n, sum);
-    }
 }
 
 } // namespace velmora

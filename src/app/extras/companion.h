@@ -11,10 +11,8 @@
 namespace velmora {
 
 // Shows the companion for a window's graph, n and kind of sum, or hides it;
-// `from` keeps the focus.
+// `from` keeps the focus. Shown, it follows each picture a window shows.
 void ShowCompanion(bool show, TForm& from, TGraphKind graph, std::int32_t n, TSumKind sum);
 bool CompanionShown();
-// Brings a shown companion up to date with the window in use.
-void CompanionFollow(TGraphKind graph, std::int32_t n, TSumKind sum);
 
 } // namespace velmora

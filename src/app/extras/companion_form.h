@@ -3,6 +3,7 @@
 
 #include "graph.h"
 
+#include <announcement.h>
 #include <controls.h>
 #include <cstdint>
 #include <form.h>
@@ -52,6 +53,7 @@ private:
     int finalLabelLeft_ = 0; // where the definition puts the final velocity
     int finalEditLeft_ = 0;
     std::set<TObject*> typedIn_; // the fields the user has typed in
+    TSubscription pictures_;     // shown, it follows the window in use
 };
 
 // The companion window once it has been shown; null before.

@@ -1,19 +1,21 @@
-// The lesson's extras on the two windows: each picture's menu and the
-// companion window, which follow the picture a window shows. The windows
-// know nothing of them: the menus are attached to their pictures from
-// outside, the companion listens to picture_hook.h, and the end of the
-// second window's showing brings the main window's picture back.
+// The lesson's extras on the two windows: each picture's menu, the
+// companion window, the player, the sound and the presentation view, each
+// following the pictures the windows show by its own subscription. The
+// windows know nothing of them: the menus are attached to their pictures
+// from outside, and the end of the second window's showing tells them that
+// the main window's picture is the one in use again.
 #pragma once
 
 #include "Unit2.h"
 #include "Unit3.h"
 #include "graph.h"
-#include "picture_hook.h"
 #include "picture_menu.h"
 #include "picture_sound.h"
+#include "picture_window.h"
 #include "presentation_view.h"
 #include "step_player.h"
 
+#include <announcement.h>
 #include <optional>
 #include <picture_state.h>
 #include <string>
@@ -46,18 +48,20 @@ public:
     std::string OpenLink(std::string_view query, std::string_view fragment);
 
 private:
-    void Follow(const TShownPicture& picture);
-    void ActivateSecond(TObject* sender);
+    void Apply(PictureWindow& window, const PictureState& state);
+    void SecondActivated();
 
     TForm2& form2_;
-    TForm3& form3_;
+    PictureWindow main_;
+    PictureWindow second_;
     StepPlayer player_;
     PictureSound sound_;
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;
-    TNotifyEvent activateSecond_;               // the second window's own activation
     std::optional<PictureState> secondPicture_; // to show once it is shown next
+    TSubscription secondActivated_;
+    TSubscription secondHidden_;
 };
 
 } // namespace velmora

@@ -38,11 +38,9 @@ std::string SumWords(TSumKind kind) {
     return {};
 }
 
-PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n,
-                         TSumKind& sum, std::function<void()> redraw, std::function<void()> present,
+PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
                          std::function<void()> play, PictureSound& sound)
-    : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
-      menu_(image) {
+    : window_(window), menu_(window.Image()) {
     const std::pair<std::string, TSumKind> sums[kSumItems] = {
         {Translate("PictureMenu", "&Horní součet (pravé konce)"), skRight},
         {Translate("PictureMenu", "&Dolní součet (levé konce)"), skLeft},
@@ -51,7 +49,7 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
     for (const auto& [caption, kind] : sums) {
         TMenuItem item = Entry(caption, "", [this, kind = kind] { ChooseSum(kind); });
         item.RadioGroup = 1;
-        item.Checked = kind == sum_;
+        item.Checked = kind == window_.Shown().sum;
         menu_.Add(std::move(item));
     }
     menu_.AddSeparator();
@@ -89,48 +87,50 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
         menu_.SetChecked(companionItem_, CompanionShown());
         menu_.SetChecked(soundItem_, sound.On());
         for (int k = 0; k < kSumItems; ++k) {
-            menu_.SetChecked(k, k == static_cast<int>(sum_));
+            menu_.SetChecked(k, k == static_cast<int>(window_.Shown().sum));
         }
     };
 }
 
 PictureState PictureMenu::Shown() const {
-    return {graph_, n_, sum_, formula_ != sfNone};
+    const TShownPicture shown = window_.Shown();
+    return {shown.graph, shown.n, shown.sum, shown.formula != sfNone};
 }
 
 void PictureMenu::ChooseSum(TSumKind kind) {
-    sum_ = kind;
-    redraw_();
+    window_.SetSum(kind);
 }
 
 void PictureMenu::ToggleCompanion() {
-    ShowCompanion(!CompanionShown(), form_, graph_, n_, sum_);
+    const TShownPicture shown = window_.Shown();
+    ShowCompanion(!CompanionShown(), window_.Form(), shown.graph, shown.n, shown.sum);
 }
 
 std::string PictureMenu::Svg() const {
-    return SvgDocument(image_.Recording(), 1);
+    return SvgDocument(window_.Image().Recording(), 1);
 }
 
 std::string PictureMenu::Caption() const {
-    return "Velmora – " + PictureName(graph_) + ", n = " + std::to_string(n_) + ", " +
-           SumWords(sum_);
+    const TShownPicture shown = window_.Shown();
+    return "Velmora – " + PictureName(shown.graph) + ", n = " + std::to_string(shown.n) + ", " +
+           SumWords(shown.sum);
 }
 
 std::string PictureMenu::SuggestedName() const {
-    return std::string(graph_ == gkFromRest ? "velmora-" : "velmora-v1-") + std::to_string(n_) +
-           ".png";
+    return std::string(window_.Graph() == gkFromRest ? "velmora-" : "velmora-v1-") +
+           std::to_string(window_.Shown().n) + ".png";
 }
 
 void PictureMenu::Copy() {
-    CopyPicture(*image_.Picture(), Svg());
+    CopyPicture(*window_.Image().Picture(), Svg());
 }
 
 void PictureMenu::Save() {
-    SavePicture(form_, *image_.Picture(), Svg(), SuggestedName());
+    SavePicture(window_.Form(), *window_.Image().Picture(), Svg(), SuggestedName());
 }
 
 void PictureMenu::Print() {
-    PrintPicture(form_, Svg(), Caption());
+    PrintPicture(window_.Form(), Svg(), Caption());
 }
 
 } // namespace velmora

@@ -5,10 +5,8 @@
 
 #include "graph.h"
 #include "picture_sound.h"
+#include "picture_window.h"
 
-#include <canvas.h>
-#include <controls.h>
-#include <cstdint>
 #include <functional>
 #include <menu.h>
 #include <picture_state.h>
@@ -18,20 +16,16 @@ namespace velmora {
 
 class PictureMenu {
 public:
-    // The menu of `image` in `form`, whose graph is `graph`, whose step
-    // count and kind of sum are `n` and `sum`; `redraw` draws the picture
-    // anew after the kind changed; `present` shows or leaves the picture's
-    // presentation view; `play` plays the steps, or pauses or resumes them;
-    // `sound` is the pictures' sound, which the menu turns on and off.
-    PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n, TSumKind& sum,
-                std::function<void()> redraw, std::function<void()> present,
-                std::function<void()> play, PictureSound& sound);
+    // The menu of `window`'s picture, which must outlive it; `present` shows
+    // or leaves the picture's presentation view; `play` plays the steps, or
+    // pauses or resumes them; `sound` is the pictures' sound, which the menu
+    // turns on and off.
+    PictureMenu(PictureWindow& window, std::function<void()> present, std::function<void()> play,
+                PictureSound& sound);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
     TPopupMenu& Menu() { return menu_; }
-    // The formula the window's picture now shows.
-    void Shown(TShownFormula formula) { formula_ = formula; }
     // What the window shows, for a link to it.
     PictureState Shown() const;
     // The index of the item that plays the steps.
@@ -51,15 +45,9 @@ private:
     void Save();
     void Print();
 
-    TForm& form_;
-    TImage& image_;
-    TGraphKind graph_;
-    const std::int32_t& n_;
-    TSumKind& sum_;
-    std::function<void()> redraw_;
+    PictureWindow& window_;
     TPopupMenu menu_;
     int companionItem_ = -1;
-    TShownFormula formula_ = sfNone;
     static constexpr int kSumItems = 4; // the menu's first items, in TSumKind's order
     int playItem_ = -1;
     int soundItem_ = -1;

@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-PictureSound::PictureSound() : unavailable_(SoundUnavailable()) {}
+PictureSound::PictureSound()
+    : unavailable_(SoundUnavailable()),
+      pictures_(SubscribePictures([this](const TShownPicture& picture) { Follow(picture); })) {}
 
 PictureSound::~PictureSound() {
     if (on_) {

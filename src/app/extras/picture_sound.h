@@ -3,8 +3,9 @@
 // one before. Off at the start; the same for both windows.
 #pragma once
 
-#include "picture_hook.h"
+#include "picture_shown.h"
 
+#include <announcement.h>
 #include <optional>
 #include <picture_state.h>
 #include <string>
@@ -25,16 +26,17 @@ public:
     // Turns the sound on, playing `shown` at once, or off; a screen reader
     // hears which.
     void Toggle(const PictureState& shown);
+
+private:
     // A picture a window has shown: played while the sound is on, unless it
     // only wrote the formula over the steps just played.
     void Follow(const TShownPicture& picture);
-
-private:
     void Play(TGraphKind graph, std::int32_t n, TSumKind sum);
 
     std::string unavailable_;
     bool on_ = false;
     std::optional<PictureState> played_;
+    TSubscription pictures_;
 };
 
 } // namespace velmora

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <presentation.h>
-#include <utility>
 
 namespace velmora {
 
@@ -10,8 +9,9 @@ std::string PresentationCaption(std::int32_t n) {
     return "n = " + std::to_string(n);
 }
 
-PresentationView::PresentationView(Window main, Window second, StepPlayer& player)
-    : main_(std::move(main)), second_(std::move(second)), player_(player) {}
+PresentationView::PresentationView(PictureWindow& main, PictureWindow& second, StepPlayer& player)
+    : main_(main), second_(second), player_(player),
+      pictures_(SubscribePictures([this](const TShownPicture& picture) { Follow(picture); })) {}
 
 // The view shows one of these pictures: it must not outlive them.
 PresentationView::~PresentationView() {
@@ -24,13 +24,12 @@ void PresentationView::Toggle(TGraphKind graph) {
         return;
     }
     graph_ = graph;
-    Window& window = Of(graph);
-    TPresentation::Show(window.image, PresentationCaption(window.steps.Position()),
+    PictureWindow& window = Of(graph);
+    TPresentation::Show(window.Image(), PresentationCaption(window.Steps().Position()),
                         [this](TPresentationKey key) { Key(key); });
 }
 
 void PresentationView::Follow(const TShownPicture& picture) {
-    FormulaOf(picture.graph) = picture.formula;
     if (picture.graph == graph_) {
         TPresentation::Update(PresentationCaption(picture.n));
     }
@@ -42,26 +41,22 @@ void PresentationView::Key(TPresentationKey key) {
         return;
     }
     player_.Stop();
-    Window& window = Of(graph_);
-    TScrollBar& steps = window.steps;
+    PictureWindow& window = Of(graph_);
+    const TScrollBar& steps = window.Steps();
     switch (key) {
     case TPresentationKey::Right:
     case TPresentationKey::Plus:
     case TPresentationKey::PageDown:
-        steps.SetPosition(std::min(steps.Position() + 1, steps.Max()));
+        window.SetCount(std::min(steps.Position() + 1, steps.Max()));
         break;
     case TPresentationKey::Left:
     case TPresentationKey::Minus:
     case TPresentationKey::PageUp:
-        steps.SetPosition(std::max(steps.Position() - 1, steps.Min()));
+        window.SetCount(std::max(steps.Position() - 1, steps.Min()));
         break;
     case TPresentationKey::F:
     case TPresentationKey::Enter:
-        if (FormulaOf(graph_) == sfNone) {
-            window.formula.Click();
-        } else {
-            window.redraw();
-        }
+        window.SetFormula(window.Shown().formula == sfNone);
         break;
     case TPresentationKey::Escape:
     case TPresentationKey::F11:

@@ -7,12 +7,11 @@
 #pragma once
 
 #include "graph.h"
-#include "picture_hook.h"
+#include "picture_shown.h"
+#include "picture_window.h"
 #include "step_player.h"
 
-#include <controls.h>
-#include <form.h>
-#include <functional>
+#include <announcement.h>
 #include <presentation.h>
 #include <string>
 
@@ -20,37 +19,26 @@ namespace velmora {
 
 class PresentationView {
 public:
-    // What the view works on in one window.
-    struct Window {
-        TImage& image;
-        TScrollBar& steps;
-        TButton& formula;
-        std::function<void()> redraw; // the picture anew, without the formula
-    };
-
-    PresentationView(Window main, Window second, StepPlayer& player);
+    // The windows and the player must outlive the view.
+    PresentationView(PictureWindow& main, PictureWindow& second, StepPlayer& player);
     ~PresentationView();
     PresentationView(const PresentationView&) = delete;
     PresentationView& operator=(const PresentationView&) = delete;
 
     // Shows, or leaves if shown, the view of the window that shows `graph`.
     void Toggle(TGraphKind graph);
-    // Keeps the view up to date with a picture a window has shown.
-    void Follow(const TShownPicture& picture);
 
 private:
-    Window& Of(TGraphKind graph) { return graph == gkFromRest ? main_ : second_; }
-    TShownFormula& FormulaOf(TGraphKind graph) {
-        return graph == gkFromRest ? mainFormula_ : secondFormula_;
-    }
+    PictureWindow& Of(TGraphKind graph) { return graph == gkFromRest ? main_ : second_; }
+    // Keeps the view up to date with a picture a window has shown.
+    void Follow(const TShownPicture& picture);
     void Key(TPresentationKey key);
 
-    Window main_;
-    Window second_;
+    PictureWindow& main_;
+    PictureWindow& second_;
     StepPlayer& player_;
     TGraphKind graph_ = gkFromRest; // the window whose picture is shown
-    TShownFormula mainFormula_ = sfNone;
-    TShownFormula secondFormula_ = sfNone;
+    TSubscription pictures_;
 };
 
 // The line under the picture: its step count.

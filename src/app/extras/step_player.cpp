@@ -6,10 +6,15 @@
 
 namespace velmora {
 
-StepPlayer::StepPlayer(Window main, Window second) : main_(main), second_(second) {
+StepPlayer::StepPlayer(PictureWindow& main, PictureWindow& second) : main_(main), second_(second) {
     timer_.Name = "PlayTimer";
     timer_.SetEnabled(false);
     timer_.OnTimer = [this](TObject*) { Step(); };
+    pictures_ = SubscribePictures([this](const TShownPicture&) {
+        if (!stepping_) {
+            Stop();
+        }
+    });
 }
 
 StepPlayer::~StepPlayer() {
@@ -23,7 +28,7 @@ void StepPlayer::Toggle(TGraphKind graph) {
     } else if (paused_) {
         paused_ = false;
         Hold(true);
-        timer_.SetInterval(PlayDelay(Of(graph).steps.Position(), reducedMotion_));
+        timer_.SetInterval(PlayDelay(Of(graph).Steps().Position(), reducedMotion_));
         timer_.SetEnabled(true);
     } else {
         paused_ = true;
@@ -36,7 +41,7 @@ void StepPlayer::Toggle(TGraphKind graph) {
 void StepPlayer::Start(TGraphKind graph) {
     graph_ = graph;
     reducedMotion_ = Application->PrefersReducedMotion();
-    TScrollBar& steps = Of(graph).steps;
+    const TScrollBar& steps = Of(graph).Steps();
     Hold(true);
     if (steps.Position() >= steps.Max()) {
         MoveTo(steps.Min());
@@ -58,18 +63,12 @@ void StepPlayer::Stop() {
 // While the count moves, the picture's description waits: the count is said
 // once, where it stands still.
 void StepPlayer::Hold(bool playing) {
-    Of(*graph_).image.HoldDescription(playing);
+    Of(*graph_).Image().HoldDescription(playing);
     TPresentation::SetPlaying(playing);
 }
 
-void StepPlayer::Follow(const TShownPicture&) {
-    if (!stepping_) {
-        Stop();
-    }
-}
-
 void StepPlayer::Step() {
-    TScrollBar& steps = Of(*graph_).steps;
+    const TScrollBar& steps = Of(*graph_).Steps();
     const int next = PlayNext(steps.Position(), reducedMotion_);
     MoveTo(next);
     if (next >= steps.Max()) {
@@ -81,7 +80,7 @@ void StepPlayer::Step() {
 
 void StepPlayer::MoveTo(int n) {
     stepping_ = true;
-    Of(*graph_).steps.SetPosition(n);
+    Of(*graph_).SetCount(n);
     stepping_ = false;
 }
 

@@ -7,9 +7,10 @@
 #pragma once
 
 #include "graph.h"
-#include "picture_hook.h"
+#include "picture_shown.h"
+#include "picture_window.h"
 
-#include <controls.h>
+#include <announcement.h>
 #include <optional>
 #include <timer.h>
 
@@ -17,13 +18,8 @@ namespace velmora {
 
 class StepPlayer {
 public:
-    // What a run moves in one window.
-    struct Window {
-        TImage& image;
-        TScrollBar& steps;
-    };
-
-    StepPlayer(Window main, Window second);
+    // The windows must outlive the player.
+    StepPlayer(PictureWindow& main, PictureWindow& second);
     ~StepPlayer();
     StepPlayer(const StepPlayer&) = delete;
     StepPlayer& operator=(const StepPlayer&) = delete;
@@ -33,27 +29,26 @@ public:
     void Toggle(TGraphKind graph);
     // Ends a run, if there is one, where it stands.
     void Stop();
-    // A picture a window has shown: unless the run showed it, the user
-    // changed it, which ends the run.
-    void Follow(const TShownPicture& picture);
 
     bool Running() const { return graph_.has_value(); }
     bool Paused() const { return paused_; }
 
 private:
-    Window& Of(TGraphKind graph) { return graph == gkFromRest ? main_ : second_; }
+    PictureWindow& Of(TGraphKind graph) { return graph == gkFromRest ? main_ : second_; }
     void Start(TGraphKind graph);
     void Hold(bool playing);
     void Step();
     void MoveTo(int n);
 
-    Window main_;
-    Window second_;
+    PictureWindow& main_;
+    PictureWindow& second_;
     TTimer timer_;
     std::optional<TGraphKind> graph_; // the window played, while a run lasts
     bool paused_ = false;
     bool reducedMotion_ = false;
     bool stepping_ = false; // the run is showing a picture of its own
+    // A picture the run did not show is the user's change, which ends it.
+    TSubscription pictures_;
 };
 
 } // namespace velmora

@@ -7,7 +7,6 @@
 #include "presentation.h"
 #include "timer.h"
 #include "translate.h"
-#include "worksheet.h"
 
 #include <set>
 #include <text.h>
@@ -173,6 +172,30 @@ private:
     long long due_ = 0;
 };
 
+// No desktop and no browser: nothing to copy to, save with or print on.
+class NullWorksheetPeer final : public WorksheetPeer {
+public:
+    bool PictureActionsAvailable() const override { return false; }
+    std::string CopyPictureUnavailable() const override { return {}; }
+    void CopyPicture(const Raster&, const std::string&) override {}
+    bool LinkCopyAvailable() const override { return false; }
+    void CopyLink(const std::string&) override {}
+    std::string SavePicture(TForm&, const Raster&, const std::string&,
+                            const std::string&) override {
+        return {};
+    }
+    bool PrintPicture(TForm&, const std::string&, const std::string&) override { return false; }
+};
+
+// No screen to fill: the view closes as it opens.
+class NullPresentationPeer final : public PresentationPeer {
+public:
+    void Show(const TImage&, const std::string&) override { TPresentation::Closed(); }
+    void Update(const std::string&) override {}
+    void SetPlaying(bool) override {}
+    void Close() override {}
+};
+
 } // namespace
 
 std::unique_ptr<TimerPeer> MakeTimerPeer(TTimer& timer) {
@@ -216,16 +239,13 @@ std::string TranslationOf(const char*, const char* source, int n) {
     return WithCount(source, n);
 }
 
-// No screen to fill: the view closes as it opens.
-void ShowPresentation(const TImage&, const std::string&) {
-    TPresentation::Closed();
+std::unique_ptr<WorksheetPeer> MakeWorksheetPeer() {
+    return std::make_unique<NullWorksheetPeer>();
 }
 
-void UpdatePresentation(const std::string&) {}
-
-void PresentationPlaying(bool) {}
-
-void ClosePresentation() {}
+std::unique_ptr<PresentationPeer> MakePresentationPeer() {
+    return std::make_unique<NullPresentationPeer>();
+}
 
 } // namespace velmora::backend
 
@@ -251,32 +271,3 @@ void AdvanceClock(int milliseconds) {
 }
 
 } // namespace velmora::null_backend
-
-namespace velmora {
-
-// No desktop and no browser: nothing to copy to, save with or print on.
-bool PictureActionsAvailable() {
-    return false;
-}
-
-std::string CopyPictureUnavailable() {
-    return {};
-}
-
-bool LinkCopyAvailable() {
-    return false;
-}
-
-void CopyLink(const std::string&) {}
-
-void CopyPicture(const Raster&, const std::string&) {}
-
-std::string SavePicture(TForm&, const Raster&, const std::string&, const std::string&) {
-    return {};
-}
-
-bool PrintPicture(TForm&, const std::string&, const std::string&) {
-    return false;
-}
-
-} // namespace velmora

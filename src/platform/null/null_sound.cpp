@@ -1,6 +1,8 @@
 #include "null_sound.h"
 
-#include "sound_output.h"
+#include "backend.h"
+
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -20,24 +22,30 @@ std::vector<std::string>& Said() {
     return said;
 }
 
+// No speaker, and nothing to refuse: what is played is kept instead.
+class NullSoundPeer final : public backend::SoundPeer {
+public:
+    std::string Unavailable() const override { return {}; }
+    void Play(const TSound& sound) override {
+        Playing() = sound;
+        ++Started();
+    }
+    void Stop() override { Playing().reset(); }
+};
+
+class NullStatusPeer final : public backend::StatusPeer {
+public:
+    void Announce(const std::string& text) override { Said().push_back(text); }
+};
+
 } // namespace
 
-// No speaker, and nothing to refuse: what is played is kept instead.
-std::string SoundUnavailable() {
-    return {};
+std::unique_ptr<backend::SoundPeer> backend::MakeSoundPeer() {
+    return std::make_unique<NullSoundPeer>();
 }
 
-void PlaySound(const TSound& sound) {
-    Playing() = sound;
-    ++Started();
-}
-
-void StopSound() {
-    Playing().reset();
-}
-
-void AnnounceStatus(const std::string& text) {
-    Said().push_back(text);
+std::unique_ptr<backend::StatusPeer> backend::MakeStatusPeer() {
+    return std::make_unique<NullStatusPeer>();
 }
 
 namespace null_backend {

@@ -29,9 +29,11 @@ public:
                          });
         // The keyboard's ways to a context menu, from whichever control has
         // the focus: the picture itself takes none.
-        for (const QKeySequence& keys :
-             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-            auto* shortcut = new QShortcut(keys, window);
+        for (const std::string_view keys : kMenuKeys) {
+            auto* shortcut = new QShortcut(
+                QKeySequence::fromString(QString::fromUtf8(keys.data(), std::ssize(keys)),
+                                         QKeySequence::PortableText),
+                window);
             QObject::connect(shortcut, &QShortcut::activated, menu_, [this] { popup_.Popup(); });
         }
     }

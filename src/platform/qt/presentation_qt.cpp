@@ -99,9 +99,9 @@ public:
         if (play_ == nullptr) {
             return;
         }
-        play_->setText(QString::fromUtf8(playing ? "\u275A\u275A" : "\u25B6"));
-        play_->setAccessibleName(QString::fromStdString(playing ? Translate("Page", "Pozastavit")
-                                                                : Translate("Page", "Přehrát")));
+        const TPlayButton button = PlayButtonFor(playing);
+        play_->setText(QString::fromStdString(button.sign));
+        play_->setAccessibleName(QString::fromStdString(button.name));
     }
 
     void SetCaption(QString caption) {
@@ -265,48 +265,55 @@ private:
     QToolButton* play_ = nullptr;
 };
 
-QPointer<PresentationWindow>& Shown() {
-    static QPointer<PresentationWindow> shown;
-    return shown;
-}
+// The view shown, if one is: it closes itself, by the user's hand too.
+class QtPresentationPeer final : public PresentationPeer {
+public:
+    void Show(const TImage& image, const std::string& caption) override {
+        if (shown_) {
+            shown_->CloseQuietly();
+        }
+        // On the screen of the window whose picture it shows.
+        QWidget* owner = QtWidget(image)->window();
+        auto* window = new PresentationWindow(image, QString::fromStdString(caption));
+        window->setScreen(owner->screen());
+        window->setGeometry(owner->screen()->geometry());
+        // The view belongs to the window it was shown from: shown from a
+        // modal one, it is part of that window's modal showing and takes
+        // the input.
+        window->winId();
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+        shown_ = window;
+        window->showFullScreen();
+        window->activateWindow();
+        window->setFocus();
+    }
+
+    void Update(const std::string& caption) override {
+        if (shown_) {
+            shown_->SetCaption(QString::fromStdString(caption));
+        }
+    }
+
+    void SetPlaying(bool playing) override {
+        if (shown_) {
+            shown_->ShowPlaying(playing);
+        }
+    }
+
+    void Close() override {
+        if (shown_) {
+            shown_->CloseQuietly();
+        }
+    }
+
+private:
+    QPointer<PresentationWindow> shown_;
+};
 
 } // namespace
 
-void ShowPresentation(const TImage& image, const std::string& caption) {
-    if (Shown()) {
-        Shown()->CloseQuietly();
-    }
-    // On the screen of the window whose picture it shows.
-    QWidget* owner = QtWidget(image)->window();
-    auto* window = new PresentationWindow(image, QString::fromStdString(caption));
-    window->setScreen(owner->screen());
-    window->setGeometry(owner->screen()->geometry());
-    // The view belongs to the window it was shown from: shown from a modal
-    // one, it is part of that window's modal showing and takes the input.
-    window->winId();
-    window->windowHandle()->setTransientParent(owner->windowHandle());
-    Shown() = window;
-    window->showFullScreen();
-    window->activateWindow();
-    window->setFocus();
-}
-
-void UpdatePresentation(const std::string& caption) {
-    if (Shown()) {
-        Shown()->SetCaption(QString::fromStdString(caption));
-    }
-}
-
-void PresentationPlaying(bool playing) {
-    if (Shown()) {
-        Shown()->ShowPlaying(playing);
-    }
-}
-
-void ClosePresentation() {
-    if (Shown()) {
-        Shown()->CloseQuietly();
-    }
+std::unique_ptr<PresentationPeer> MakePresentationPeer() {
+    return std::make_unique<QtPresentationPeer>();
 }
 
 } // namespace velmora::backend

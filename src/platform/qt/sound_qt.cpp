@@ -1,7 +1,7 @@
 // The picture's sound on the desktop: Qt Multimedia's QAudioSink on the
 // default audio output, fed from memory. The sink and its buffer belong to
 // the application and are named, so that tests can find what plays.
-#include "sound_output.h"
+#include "backend.h"
 #include "translate.h"
 
 #include <QAudioDevice>
@@ -11,14 +11,10 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QPointer>
+#include <memory>
 
 namespace velmora {
 namespace {
-
-QPointer<QAudioSink>& Sink() {
-    static QPointer<QAudioSink> sink;
-    return sink;
-}
 
 // Qt Multimedia warns on the terminal where no sound server runs; the menu
 // says why itself.
@@ -30,44 +26,64 @@ QAudioDevice DefaultOutput() {
     return device;
 }
 
+// One sink at a time: a new sound ends the one before.
+class QtSoundPeer final : public backend::SoundPeer {
+public:
+    std::string Unavailable() const override {
+        if (DefaultOutput().isNull()) {
+            return Translate("Sound", "Počítač nemá žádný zvukový výstup.");
+        }
+        return {};
+    }
+
+    void Play(const TSound& sound) override {
+        Stop();
+        const QAudioDevice device = DefaultOutput();
+        if (device.isNull() || sound.samples.empty()) {
+            return;
+        }
+        QAudioFormat format;
+        format.setSampleRate(sound.sampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Float);
+        auto* sink = new QAudioSink(device, format, qApp);
+        sink->setObjectName(QStringLiteral("velmora-sound"));
+        auto* buffer = new QBuffer(sink);
+        buffer->setObjectName(QStringLiteral("velmora-sound-samples"));
+        buffer->setData(reinterpret_cast<const char*>(sound.samples.data()),
+                        static_cast<qsizetype>(sound.samples.size() * sizeof(float)));
+        buffer->open(QIODevice::ReadOnly);
+        sink_ = sink;
+        sink->start(buffer);
+    }
+
+    void Stop() override {
+        if (QAudioSink* sink = sink_) {
+            sink->stop();
+            sink->deleteLater();
+            sink_ = nullptr;
+        }
+    }
+
+private:
+    QPointer<QAudioSink> sink_;
+};
+
+// A desktop program has no live region: its screen reader reports the
+// checked state of the item chosen instead.
+class QtStatusPeer final : public backend::StatusPeer {
+public:
+    void Announce(const std::string&) override {}
+};
+
 } // namespace
 
-std::string SoundUnavailable() {
-    if (DefaultOutput().isNull()) {
-        return Translate("Sound", "Počítač nemá žádný zvukový výstup.");
-    }
-    return {};
+std::unique_ptr<backend::SoundPeer> backend::MakeSoundPeer() {
+    return std::make_unique<QtSoundPeer>();
 }
 
-void PlaySound(const TSound& sound) {
-    StopSound();
-    const QAudioDevice device = DefaultOutput();
-    if (device.isNull() || sound.samples.empty()) {
-        return;
-    }
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Float);
-    auto* sink = new QAudioSink(device, format, qApp);
-    sink->setObjectName(QStringLiteral("velmora-sound"));
-    auto* buffer = new QBuffer(sink);
-    buffer->setObjectName(QStringLiteral("velmora-sound-samples"));
-    buffer->setData(reinterpret_cast<const char*>(sound.samples.data()),
-                    static_cast<qsizetype>(sound.samples.size() * sizeof(float)));
-    buffer->open(QIODevice::ReadOnly);
-    Sink() = sink;
-    sink->start(buffer);
+std::unique_ptr<backend::StatusPeer> backend::MakeStatusPeer() {
+    return std::make_unique<QtStatusPeer>();
 }
-
-void StopSound() {
-    if (QAudioSink* sink = Sink()) {
-        sink->stop();
-        sink->deleteLater();
-        Sink() = nullptr;
-    }
-}
-
-void AnnounceStatus(const std::string&) {}
 
 } // namespace velmora

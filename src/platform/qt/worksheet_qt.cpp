@@ -1,8 +1,8 @@
 // Worksheet actions on Qt: the clipboard, QFileDialog, and Qt Print Support
 // drawing the picture's SVG, so that paper shows the same shapes as the file.
+#include "backend.h"
 #include "qt_native.h"
 #include "qt_support.h"
-#include "worksheet.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <image_file.h>
+#include <memory>
 #include <stdexcept>
 #include <translate.h>
 #include <vector>
@@ -31,32 +32,30 @@ std::vector<PictureType> Types() {
             {Translate("Worksheet", "Obrázek PPM (*.ppm)"), ".ppm"}};
 }
 
+class QtWorksheetPeer final : public backend::WorksheetPeer {
+public:
+    bool PictureActionsAvailable() const override { return true; }
+    std::string CopyPictureUnavailable() const override { return {}; }
+    void CopyPicture(const Raster& picture, const std::string& svg) override;
+    // A desktop program has no address that would open it with a picture.
+    bool LinkCopyAvailable() const override { return false; }
+    void CopyLink(const std::string&) override {}
+    std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
+                            const std::string& suggestedName) override;
+    bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) override;
+};
+
 } // namespace
 
-bool PictureActionsAvailable() {
-    return true;
-}
-
-std::string CopyPictureUnavailable() {
-    return {};
-}
-
-// A desktop program has no address that would open it with a picture.
-bool LinkCopyAvailable() {
-    return false;
-}
-
-void CopyLink(const std::string&) {}
-
-void CopyPicture(const Raster& picture, const std::string& svg) {
+void QtWorksheetPeer::CopyPicture(const Raster& picture, const std::string& svg) {
     auto* data = new QMimeData;
     data->setImageData(RasterView(picture).copy());
     data->setData("image/svg+xml", QByteArray::fromStdString(svg));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
-                        const std::string& suggestedName) {
+std::string QtWorksheetPeer::SavePicture(TForm& parent, const Raster& picture,
+                                         const std::string& svg, const std::string& suggestedName) {
     QFileDialog dialog(QtWindow(parent),
                        QString::fromStdString(Translate("Worksheet", "Uložit obrázek")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -95,7 +94,8 @@ std::string SavePicture(TForm& parent, const Raster& picture, const std::string&
     return path;
 }
 
-bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) {
+bool QtWorksheetPeer::PrintPicture(TForm& parent, const std::string& svg,
+                                   const std::string& caption) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Velmora");
     QPrintDialog dialog(&printer, QtWindow(parent));
@@ -125,6 +125,10 @@ bool PrintPicture(TForm& parent, const std::string& svg, const std::string& capt
         throw std::runtime_error(Translate("Worksheet", "Obrázek nelze vytisknout"));
     }
     return true;
+}
+
+std::unique_ptr<backend::WorksheetPeer> backend::MakeWorksheetPeer() {
+    return std::make_unique<QtWorksheetPeer>();
 }
 
 } // namespace velmora

@@ -60,7 +60,7 @@ std::unique_ptr<backend::ApplicationPeer> backend::MakeApplicationPeer(TApplicat
 
 // What the program makes once its main window is on the screen; the page
 // calls it once, before anything else it asks of the program.
-extern "C" EMSCRIPTEN_KEEPALIVE void velmora_started() {
+extern "C" void velmora_started() {
     if (const auto started = std::exchange(velmora::Started(), nullptr)) {
         velmora::Application->Guard(started);
     }

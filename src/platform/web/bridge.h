@@ -1,22 +1,27 @@
+// The calls between the program and the page, in two tables.
+//
 // Every call from C++ into the page, in one table. Each row is written once:
 // the C++ name (page::Name), the page's function (VelmoraPage.name), the C++
 // parameters and the JavaScript arguments the page's function takes, which
 // read strings and arrays out of the program's memory here, on the C++
-// side. bridge.cpp defines the calls from the table and make_page.py builds
-// the page's list of functions from it, so a row missing on either side
-// fails the build.
+// side. bridge.cpp defines the calls from the table and make_script.py
+// checks that the page's bridge module exports its functions and no others,
+// so a row missing on either side fails the build.
 //
 //   CALL(Name, name, parameters, arguments)        the page does something
 //   QUERY(Name, name, parameters, arguments, out)  the page's answer, an
 //                                                  array of numbers, is
 //                                                  written to int* out
+//   TEXT(Name, name, parameters, arguments)        the page's answer, a text
+//                                                  or null, is returned in
+//                                                  memory the caller frees
 #pragma once
 
 #include <cstdint>
 #include <emscripten/em_macros.h>
 
 // clang-format off
-#define VELMORA_PAGE_CALLS(CALL, QUERY)                                                            \
+#define VELMORA_PAGE_CALLS(CALL, QUERY, TEXT)                                                      \
     CALL(SetTitle, title, (const char* title), (UTF8ToString(title)))                              \
     CALL(ShowError, error, (const char* title, const char* message),                               \
          (UTF8ToString(title), UTF8ToString(message)))                                             \
@@ -136,9 +141,9 @@
           int leaveTop, int leaveSize, int playLeft, int playTop),                                 \
          (left, top, captionTop, captionHeight, captionFont, leaveLeft, leaveTop, leaveSize,       \
           playLeft, playTop))                                                                      \
-    /* Whether the steps are being played: the play button (the leave button's size) shows a    \
-       pause sign then. */                                                                         \
-    CALL(PresentationPlaying, presentationPlaying, (int playing), (playing))                       \
+    /* The play button's sign and its name (the button is the leave button's size). */          \
+    CALL(PresentationPlaying, presentationPlaying, (const char* sign, const char* name),           \
+         (UTF8ToString(sign), UTF8ToString(name)))                                                 \
     CALL(PresentationPicture, presentationPicture, (const std::uint8_t* rgba, int width, int height),\
          (new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width)))   \
     CALL(ClosePresentation, closePresentation, (), ())                                             \
@@ -156,20 +161,83 @@
          (HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate))                              \
     CALL(StopSound, stopSound, (), ())                                                             \
     QUERY(SoundOutput, soundOutput, (int* available), (), available)                               \
-    CALL(Announce, announce, (const char* text), (UTF8ToString(text)))
+    CALL(Announce, announce, (const char* text), (UTF8ToString(text)))                             \
+                                                                                                   \
+    /* A text of the program in the language the page speaks, a count's form chosen; null where */\
+    /* the text stays as it is. */                                                                 \
+    TEXT(Translation, translation, (const char* context, const char* source, int n),               \
+         (UTF8ToString(context), UTF8ToString(source), n))
 // clang-format on
 
+// Every call from the page into the program, in one table: the result, the
+// exported name and the C++ parameters. The definitions are the backend's
+// (events_web.cpp, application_web.cpp), declared and exported here;
+// make_script.py writes the page's function for each row (velmora_scroll_key
+// is velmoraScrollKey in program_entries.js), which hands a text parameter
+// (const char*) over in memory it allocates for the call. A row without its
+// definition fails the link (bridge.cpp), an exported definition without its
+// row fails to compile (events_web.cpp), and a page's call of no row fails
+// its bundling.
+//
+//   ENTRY(result, name, parameters)  finishes the program's start first
+//                                    (program.js), so that whatever the page
+//                                    asks, the program has started
+//   EARLY(result, name, parameters)  does not: the start itself and a
+//                                    picture's paint
+// clang-format off
+#define VELMORA_PROGRAM_ENTRIES(ENTRY, EARLY)                                                      \
+    /* The rest of the program's start, once the main window's first picture is on the screen. */ \
+    EARLY(void, velmora_started, ())                                                               \
+    /* Paints an image's picture, after a change, at `scale` device pixels per picture pixel. */  \
+    EARLY(void, velmora_paint, (int control, double scale))                                        \
+    ENTRY(void, velmora_click, (int control))                                                      \
+    ENTRY(void, velmora_scroll, (int control, int position))                                       \
+    /* A key pressed on a scroll bar, by its DOM name; whether the bar took it. */                \
+    ENTRY(int, velmora_scroll_key, (int control, const char* key))                                 \
+    /* The wheel over a scroll bar: a WheelEvent's delta, the larger of its two, and deltaMode. */\
+    ENTRY(void, velmora_scroll_wheel, (int control, double delta, int mode))                       \
+    /* The text the user made in a field. */                                                      \
+    ENTRY(void, velmora_edit, (int control, const char* text))                                     \
+    ENTRY(void, velmora_close, (int form))                                                         \
+    /* The presentation view on a screen `width` x `height` CSS pixels of `ratio` device pixels */\
+    /* each: laid out and painted. A key in it by its DOM name; a pointer's `what`: 0 down, */    \
+    /* 1 moved, 2 up, 3 cancelled, in a view `width` wide; a WheelEvent's deltaY and deltaMode. */\
+    ENTRY(void, velmora_presentation_paint, (int width, int height, double ratio))                 \
+    ENTRY(void, velmora_presentation_key, (const char* key))                                       \
+    ENTRY(void, velmora_presentation_pointer, (int what, int pointer, double x, double y,          \
+                                               int width))                                         \
+    ENTRY(void, velmora_presentation_wheel, (double delta, int mode))                              \
+    ENTRY(void, velmora_presentation_closed, ())                                                   \
+    /* The page's address: its query and fragment, each with its "?" or "#". */                   \
+    ENTRY(void, velmora_link, (const char* query, const char* fragment))                           \
+    ENTRY(void, velmora_timer, (int timer))                                                        \
+    ENTRY(void, velmora_menu_open, (int menu))                                                     \
+    ENTRY(void, velmora_menu_choose, (int menu, int index))                                        \
+    /* A key pressed in a window, by its DOM name, with the modifiers held and whether a text */  \
+    /* field has the focus; whether it opened a menu of the window or was an item's shortcut. */  \
+    ENTRY(int, velmora_menu_key, (int form, const char* key, int ctrl, int shift, int alt,         \
+                                  int meta, int inTextField))
+// clang-format on
+
+#define VELMORA_DECLARE_PROGRAM_ENTRY(result, name, parameters)                                    \
+    extern "C" EMSCRIPTEN_KEEPALIVE result name parameters;
+VELMORA_PROGRAM_ENTRIES(VELMORA_DECLARE_PROGRAM_ENTRY, VELMORA_DECLARE_PROGRAM_ENTRY)
+#undef VELMORA_DECLARE_PROGRAM_ENTRY
+
 // The declarations name the page's functions as the definitions do.
-#define VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)                                      \
-    extern "C" void velmora_page_##name parameters EM_IMPORT(velmora_page_##name);                 \
+#define VELMORA_DECLARE_PAGE_FUNCTION(result, Name, name, parameters)                              \
+    extern "C" result velmora_page_##name parameters EM_IMPORT(velmora_page_##name);               \
     namespace velmora::page {                                                                      \
     inline constexpr auto& Name = ::velmora_page_##name;                                           \
     }
 #define VELMORA_DECLARE_PAGE_CALL(Name, name, parameters, arguments)                               \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)
+    VELMORA_DECLARE_PAGE_FUNCTION(void, Name, name, parameters)
 #define VELMORA_DECLARE_PAGE_QUERY(Name, name, parameters, arguments, out)                         \
-    VELMORA_DECLARE_PAGE_FUNCTION(Name, name, parameters)
-VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_QUERY)
+    VELMORA_DECLARE_PAGE_FUNCTION(void, Name, name, parameters)
+#define VELMORA_DECLARE_PAGE_TEXT(Name, name, parameters, arguments)                               \
+    VELMORA_DECLARE_PAGE_FUNCTION(char*, Name, name, parameters)
+VELMORA_PAGE_CALLS(VELMORA_DECLARE_PAGE_CALL, VELMORA_DECLARE_PAGE_QUERY, VELMORA_DECLARE_PAGE_TEXT)
 #undef VELMORA_DECLARE_PAGE_FUNCTION
 #undef VELMORA_DECLARE_PAGE_CALL
 #undef VELMORA_DECLARE_PAGE_QUERY
+#undef VELMORA_DECLARE_PAGE_TEXT

@@ -1,8 +1,8 @@
 // Every call from the page into the program: what the user does (clicks,
 // scroll bar positions and keys, typing, closing a window, a context menu),
 // requests to paint a picture, and the page's address. Each arrives as a
-// call of an exported function and runs like any event, under the
-// application's guard.
+// call of a function that bridge.h's table declares and exports, and runs
+// like any event, under the application's guard.
 #include "application.h"
 #include "bridge.h"
 #include "presentation.h"
@@ -20,6 +20,17 @@
 namespace velmora::web {
 namespace {
 
+// A DOM key name as a shortcut's portable text names the key.
+std::string PortableKey(std::string_view domKey) {
+    static const std::map<std::string_view, std::string_view> names{
+        {"ContextMenu", "Menu"}, {"Escape", "Esc"},     {"Insert", "Ins"},
+        {"Delete", "Del"},       {"ArrowLeft", "Left"}, {"ArrowUp", "Up"},
+        {"ArrowRight", "Right"}, {"ArrowDown", "Down"}, {"PageUp", "PgUp"},
+        {"PageDown", "PgDown"},  {" ", "Space"}};
+    const auto found = names.find(domKey);
+    return std::string(found == names.end() ? domKey : found->second);
+}
+
 // A WheelEvent's deltaMode.
 TWheelUnit WheelUnit(int domMode) {
     return domMode == 1 ? TWheelUnit::Line : domMode == 2 ? TWheelUnit::Page : TWheelUnit::Pixel;
@@ -30,22 +41,25 @@ TWheelUnit WheelUnit(int domMode) {
 
 using namespace velmora;
 
+// A function defined here without its row in the table would be neither
+// exported nor called.
+#pragma clang diagnostic error "-Wmissing-prototypes"
+
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void velmora_click(int control) {
+void velmora_click(int control) {
     if (auto* button = web::Find<TButton>(control)) {
         button->Click();
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_scroll(int control, int position) {
+void velmora_scroll(int control, int position) {
     if (auto* bar = web::Find<TScrollBar>(control)) {
         Application->Guard([&] { bar->SetPosition(position); });
     }
 }
 
-// A key pressed on a scroll bar, by its DOM name; whether the bar took it.
-EMSCRIPTEN_KEEPALIVE int velmora_scroll_key(int control, const char* domKey) {
+int velmora_scroll_key(int control, const char* domKey) {
     static const std::map<std::string_view, TScrollKey> keys{
         {"ArrowLeft", TScrollKey::Left},   {"ArrowUp", TScrollKey::Up},
         {"ArrowRight", TScrollKey::Right}, {"ArrowDown", TScrollKey::Down},
@@ -60,30 +74,25 @@ EMSCRIPTEN_KEEPALIVE int velmora_scroll_key(int control, const char* domKey) {
     return 1;
 }
 
-// The wheel turned over a scroll bar: a WheelEvent's delta, the larger of
-// its two, and its deltaMode.
-EMSCRIPTEN_KEEPALIVE void velmora_scroll_wheel(int control, double delta, int domMode) {
+void velmora_scroll_wheel(int control, double delta, int domMode) {
     if (auto* bar = web::Find<TScrollBar>(control)) {
         Application->Guard([&] { bar->WheelTurned(delta, web::WheelUnit(domMode)); });
     }
 }
 
-// The text the user made in a field.
-EMSCRIPTEN_KEEPALIVE void velmora_edit(int control, const char* utf8) {
+void velmora_edit(int control, const char* utf8) {
     if (auto* edit = web::Find<TEdit>(control)) {
         Application->Guard([&] { edit->SetText(utf8); });
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_close(int form) {
+void velmora_close(int form) {
     if (TForm* found = web::Find<TForm>(form)) {
         Application->Guard([&] { found->Close(); });
     }
 }
 
-// Paints an image's picture, when the page asks for it after a change, at
-// `scale` device pixels per picture pixel.
-EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
+void velmora_paint(int control, double scale) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
         return;
@@ -102,9 +111,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_paint(int control, double scale) {
     }
 }
 
-// Lays the presentation view out on a screen `width` x `height` CSS pixels
-// of `ratio` device pixels each, and paints its picture.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, double ratio) {
+void velmora_presentation_paint(int width, int height, double ratio) {
     const TImage* image = TPresentation::Image();
     if (image == nullptr || image->Picture() == nullptr) {
         return;
@@ -121,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_paint(int width, int height, doub
 }
 
 // A key in the view, by its DOM name; the others are not the view's.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
+void velmora_presentation_key(const char* name) {
     static const std::pair<std::string_view, TPresentationKey> keys[] = {
         {"ArrowRight", TPresentationKey::Right},
         {"ArrowLeft", TPresentationKey::Left},
@@ -143,10 +150,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_key(const char* name) {
     }
 }
 
-// A pointer in the view: 0 down, 1 moved, 2 up, 3 cancelled, at (x, y) CSS
-// pixels in a view `width` wide.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_pointer(int what, int pointer, double x, double y,
-                                                       int width) {
+void velmora_presentation_pointer(int what, int pointer, double x, double y, int width) {
     switch (what) {
     case 0:
         TPresentation::PointerDown(pointer, x, y);
@@ -163,18 +167,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_presentation_pointer(int what, int pointer, do
     }
 }
 
-// The wheel turned in the view: a WheelEvent's deltaY and its deltaMode.
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_wheel(double delta, int domMode) {
+void velmora_presentation_wheel(double delta, int domMode) {
     TPresentation::WheelTurned(delta, web::WheelUnit(domMode));
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_presentation_closed() {
+void velmora_presentation_closed() {
     TPresentation::Closed();
 }
 
 // The page's address, once the program has started: the program shows the
 // picture it links to, and the page a line about what it left out.
-EMSCRIPTEN_KEEPALIVE void velmora_link(const char* query, const char* fragment) {
+void velmora_link(const char* query, const char* fragment) {
     std::string notice;
     if (Application->OnLink) {
         Application->Guard([&] { notice = Application->OnLink(query, fragment); });
@@ -184,23 +187,50 @@ EMSCRIPTEN_KEEPALIVE void velmora_link(const char* query, const char* fragment) 
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_timer(int timer) {
+void velmora_timer(int timer) {
     if (TTimer* found = web::Find<TTimer>(timer)) {
         found->Tick();
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_menu_open(int menu) {
+void velmora_menu_open(int menu) {
     if (TPopupMenu* found = web::Find<TPopupMenu>(menu)) {
         Application->Guard([&] { found->Popup(); });
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_menu_choose(int menu, int index) {
+void velmora_menu_choose(int menu, int index) {
     TPopupMenu* found = web::Find<TPopupMenu>(menu);
     if (found != nullptr && index >= 0 && index < found->Count()) {
         found->Click(index);
     }
+}
+
+// The menus of the window in the order they were made: the first whose key
+// it is takes it.
+int velmora_menu_key(int form, const char* key, int ctrl, int shift, int alt, int meta,
+                     int inTextField) {
+    const TForm* window = web::Find<TForm>(form);
+    if (window == nullptr) {
+        return 0;
+    }
+    const TKeyPress press{web::PortableKey(key), ctrl != 0, shift != 0, alt != 0, meta != 0};
+    for (const auto& known : web::ById<TPopupMenu>()) {
+        TPopupMenu* menu = known.second;
+        if (&menu->Control().Owner() != window) {
+            continue;
+        }
+        if (OpensMenu(press)) {
+            Application->Guard([&] { menu->Popup(); });
+            return 1;
+        }
+        const int item = menu->ShortcutItem(press, inTextField != 0);
+        if (item >= 0) {
+            menu->Click(item);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // extern "C"

@@ -5,23 +5,33 @@
 #include "bridge.h"
 #include "presentation.h"
 
+#include <memory>
+
 namespace velmora {
+namespace {
 
-void backend::ShowPresentation(const TImage&, const std::string& caption) {
-    page::ShowPresentation(caption.c_str());
-    page::PresentationPlaying(TPresentation::Playing() ? 1 : 0);
+// The page's play button shows the sign and the name the presentation's
+// rule gives.
+void ShowPlaying(bool playing) {
+    const TPlayButton button = PlayButtonFor(playing);
+    page::PresentationPlaying(button.sign.c_str(), button.name.c_str());
 }
 
-void backend::PresentationPlaying(bool playing) {
-    page::PresentationPlaying(playing ? 1 : 0);
-}
+class WebPresentationPeer final : public backend::PresentationPeer {
+public:
+    void Show(const TImage&, const std::string& caption) override {
+        page::ShowPresentation(caption.c_str());
+        ShowPlaying(TPresentation::Playing());
+    }
+    void Update(const std::string& caption) override { page::PresentationCaption(caption.c_str()); }
+    void SetPlaying(bool playing) override { ShowPlaying(playing); }
+    void Close() override { page::ClosePresentation(); }
+};
 
-void backend::UpdatePresentation(const std::string& caption) {
-    page::PresentationCaption(caption.c_str());
-}
+} // namespace
 
-void backend::ClosePresentation() {
-    page::ClosePresentation();
+std::unique_ptr<backend::PresentationPeer> backend::MakePresentationPeer() {
+    return std::make_unique<WebPresentationPeer>();
 }
 
 } // namespace velmora

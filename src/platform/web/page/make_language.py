@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Makes the page's language script: language.js with the finished
+"""Makes the page's language module: language.js with the finished
 translations of the Qt Linguist sources (translations/velmora_<language>.ts,
 the desktop's own) in place of its @TRANSLATIONS@, as a table
-{language: {context: {source: translation}}}. A count's translation is the
-list of the language's plural forms. Unfinished translations are left out,
-as lrelease -nounfinished does, so their texts stay Czech. Also writes the
-languages the page speaks, the source language first, for the shell's
-choice of one and for the poster of each."""
+{language: {context: {source: translation}}}, and the languages the page
+speaks, the source language first, in place of its @LANGUAGES@. A count's
+translation is the list of the language's plural forms. Unfinished
+translations are left out, as lrelease -nounfinished does, so their texts
+stay Czech."""
 
 import argparse
 import json
@@ -44,8 +44,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--script", required=True, help="language.js")
     parser.add_argument("-o", "--output", required=True)
-    parser.add_argument("--languages-output", required=True,
-                        help="the languages the page speaks, as a JSON list")
     parser.add_argument("translations", nargs="+", help="velmora_<language>.ts")
     options = parser.parse_args()
 
@@ -61,13 +59,14 @@ def main():
 
     with open(options.script, encoding="utf-8") as handle:
         script = handle.read()
-    if script.count("@TRANSLATIONS@") != 1:
-        sys.exit("make_language: the script must hold @TRANSLATIONS@ once")
+    for marker in ("@TRANSLATIONS@", "@LANGUAGES@"):
+        if script.count(marker) != 1:
+            sys.exit(f"make_language: the script must hold {marker} once")
     for language in table:
         if not re.search(rf"^\s*{language}: \(n\) =>", script, re.MULTILINE):
             sys.exit(f"make_language: no plural rule for {language} in PLURAL_FORM of the script")
-    write(options.output, script.replace("@TRANSLATIONS@", data))
-    write(options.languages_output, json.dumps([SOURCE_LANGUAGE, *sorted(table)]) + "\n")
+    languages = json.dumps([SOURCE_LANGUAGE, *sorted(table)])
+    write(options.output, script.replace("@TRANSLATIONS@", data).replace("@LANGUAGES@", languages))
 
 
 def write(path, text):

@@ -1,12 +1,20 @@
 // The page's functions that the program calls, by the names of the bridge's
 // table (bridge.h): this module is window.VelmoraPage, and the build checks
-// that it exports the table's names and nothing else.
+// that it exports the table's names and nothing else. It starts the page's
+// modules, before the program starts.
+
+import { startLanguage } from "./language.js";
+import { startMenus } from "./menus.js";
+import { startPresentation } from "./presentation.js";
+import { startScreen } from "./screen.js";
+import { startWindows } from "./windows.js";
 
 export { afterFirstPaint, end, error, title } from "./application.js";
 export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
   geometry, glyph, text, visible,
 } from "./controls.js";
+export { translation } from "./language.js";
 export { copyLink, linkNotice } from "./links.js";
 export { createMenu, deleteMenu, menuChecked, menuItem, showMenu } from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
@@ -24,3 +32,9 @@ export {
   formPlacement, hideForm, keepAbove, modality, moveForm, showForm, tabOrder,
 } from "./windows.js";
 export { clipboardImages, copyPicture, offerSave, printPicture } from "./worksheet.js";
+
+startLanguage();
+startWindows();
+startScreen();
+startMenus();
+startPresentation();

@@ -2,7 +2,7 @@
 // their names, places, fonts, texts and what a screen reader is told.
 
 import { controls, css, forms } from "./common.js";
-import { velmoraClick, velmoraEdit } from "./program.js";
+import { velmoraClick, velmoraEdit } from "./program_entries.js";
 import { fingerLayout, programBox, programFont } from "./finger.js";
 import { relay } from "./screen.js";
 import { createScrollBar, layoutScrollBar } from "./scroll_bar.js";

@@ -3,6 +3,7 @@
 // of what is shown copied for a class.
 
 import { liveRegion } from "./controls.js";
+import { languageCode, pageText } from "./language.js";
 
 // The language is part of a copied link where it is not the program's own.
 const SOURCE_LANGUAGE = "cs";
@@ -21,7 +22,7 @@ export function linkNotice(text) {
     dismiss.type = "button";
     dismiss.className = "dismiss";
     dismiss.textContent = "\u00d7";
-    dismiss.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
+    dismiss.setAttribute("aria-label", pageText("Zavřít"));
     dismiss.addEventListener("click", () => line.remove());
     line.append(words, dismiss);
     document.body.appendChild(line);
@@ -34,8 +35,8 @@ export function linkNotice(text) {
 export function copyLink(query) {
   const address = new URL(location.href);
   address.search = query;
-  if (VelmoraLanguage.code !== SOURCE_LANGUAGE) {
-    address.searchParams.set("lang", VelmoraLanguage.code);
+  if (languageCode !== SOURCE_LANGUAGE) {
+    address.searchParams.set("lang", languageCode);
   }
   address.hash = "";
   if (!navigator.clipboard?.writeText) {

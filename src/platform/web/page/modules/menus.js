@@ -1,8 +1,8 @@
-// Context menus: opened by a right click on their control, the Menu key or
-// Shift+F10 in its window; the program is asked first.
+// Context menus: opened by a right click on their control, or by the keys
+// that the program opens them on in its window; the program is asked first.
 
 import { controls, forms, nextLayer } from "./common.js";
-import { velmoraMenuChoose, velmoraMenuOpen } from "./program.js";
+import { velmoraMenuChoose, velmoraMenuKey, velmoraMenuOpen } from "./program_entries.js";
 import { focusedForm, focusTarget } from "./windows.js";
 
 const menus = new Map(); // id -> {element, control, items, returnFocus}
@@ -144,36 +144,22 @@ function closeMenu(menu, restoreFocus = true) {
 
 export const deleteMenu = (id) => { menus.get(id)?.element.remove(); menus.delete(id); };
 
-// An item's shortcut (Ctrl+C, Ctrl+S, Ctrl+P, F11) works in the window of
-// its menu with the menu closed, as on the desktop; in a text field Ctrl+C is
-// the field's own.
-document.addEventListener("keydown", (event) => {
-  if (event.altKey || event.metaKey || event.shiftKey) return;
-  const functionKey = /^F[0-9]+$/.test(event.key);
-  if (!event.ctrlKey && !functionKey) return;
-  if (!functionKey && event.target.closest && event.target.closest("input, textarea, dialog")) return;
-  const form = focusedForm();
-  if (!form) return;
-  const keys = (event.ctrlKey ? "ctrl+" : "") + event.key.toLowerCase();
-  for (const [id, menu] of menus) {
-    const index = menu.shortCuts?.get(keys);
-    if (index === undefined || !form.client.contains(controls.get(menu.control).element)) continue;
-    event.preventDefault();
-    if (menu.items[index].getAttribute("aria-disabled") !== "true") velmoraMenuChoose(id, index);
-    return;
-  }
-});
-
-// The keyboard's ways to the context menu of the window in use.
-document.addEventListener("keydown", (event) => {
-  if (!(event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey))) return;
-  const form = focusedForm();
-  if (!form) return;
-  for (const [id, menu] of menus) {
-    if (form.client.contains(controls.get(menu.control).element)) {
-      event.preventDefault();
-      velmoraMenuOpen(id);
+// Each key pressed in a window goes to the program, which opens the window's
+// menu on the keys for it (Menu, Shift+F10) and chooses the item whose
+// shortcut it is (Ctrl+C, Ctrl+S, Ctrl+P, F11), as on the desktop; in a text
+// field the keys it edits with stay its own. The page's own dialogs keep
+// every key.
+export function startMenus() {
+  document.addEventListener("keydown", (event) => {
+    if (menus.size === 0 || !(event.target instanceof Element) || event.target.closest("dialog")) {
       return;
     }
-  }
-});
+    const form = focusedForm();
+    if (!form) return;
+    const inTextField = event.target.closest("input, textarea") !== null;
+    if (velmoraMenuKey(form.id, event.key, event.ctrlKey, event.shiftKey, event.altKey,
+                       event.metaKey, inTextField)) {
+      event.preventDefault();
+    }
+  });
+}

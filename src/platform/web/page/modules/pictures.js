@@ -1,13 +1,13 @@
 // Pictures: the program's raster, drawn by the program at the size the
-// picture takes on the screen (pictureScale, see screen.js), so that it is
-// never a bitmap the browser enlarges or smooths.
+// picture takes on the screen (the scale screen.js gives repaintPictures),
+// so that it is never a bitmap the browser enlarges or smooths.
 
 import { controls } from "./common.js";
-import { velmoraPaint } from "./program.js";
+import { velmoraPaint } from "./program_entries.js";
 import { fingerLayout } from "./finger.js";
-import { pictureScale } from "./screen.js";
 
 let pictureCount = 0;
+let screenScale = 1; // device pixels per picture pixel, where no finger lays it out
 let flushQueued = false;
 const dirty = new Set();
 
@@ -46,7 +46,7 @@ export function pictureChanged(id) {
     for (const each of dirty) {
       const control = controls.get(each);
       control.paintedScale = control.fingerScale;
-      velmoraPaint(each, fingerLayout && control.fingerScale ? control.fingerScale : pictureScale);
+      velmoraPaint(each, fingerLayout && control.fingerScale ? control.fingerScale : screenScale);
     }
 
     dirty.clear();
@@ -56,7 +56,8 @@ export function pictureChanged(id) {
 }
 
 // Every picture again, for a new scale.
-export function repaintPictures() {
+export function repaintPictures(scale) {
+  screenScale = scale;
   for (const [id, control] of controls) {
     if (control.kind === "image" && control.width) pictureChanged(id);
   }

@@ -6,8 +6,9 @@
 import {
   velmoraPresentationClosed, velmoraPresentationKey, velmoraPresentationPaint,
   velmoraPresentationPointer, velmoraPresentationWheel,
-} from "./program.js";
+} from "./program_entries.js";
 import { focusedForm, takeFocus } from "./windows.js";
+import { pageText } from "./language.js";
 
 let presentation = null; // {element, canvas, caption, form, full}
 
@@ -51,7 +52,7 @@ const POINTER = { down: 0, move: 1, up: 2, cancel: 3 };
 function followPointers(element, key) {
   const leave = element.querySelector(".leave");
   const play = element.querySelector(".play");
-  leave.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
+  leave.setAttribute("aria-label", pageText("Zavřít"));
   leave.addEventListener("click", () => key("Escape"));
   play.addEventListener("click", () => key("p"));
   const pointer = (what, event) => velmoraPresentationPointer(what, event.pointerId, event.clientX,
@@ -103,13 +104,12 @@ export function presentationLayout(pictureLeft, pictureTop, captionTop, captionH
     borderRadius: leaveSize / 2 + "px" });
 }
 
-// The play button's sign and name: pause while the steps are played.
-export function presentationPlaying(playing) {
+// The play button's sign and its name, as the program chose them.
+export function presentationPlaying(sign, spoken) {
   if (!presentation) return;
   const play = presentation.element.querySelector(".play");
-  play.textContent = playing ? "\u275A\u275A" : "\u25B6";
-  play.setAttribute("aria-label", playing ? VelmoraLanguage.pageText("Pozastavit")
-                                         : VelmoraLanguage.pageText("Přehrát"));
+  play.textContent = sign;
+  play.setAttribute("aria-label", spoken);
 }
 
 export function presentationPicture(image) {
@@ -132,10 +132,13 @@ function dropPresentation() {
 
 export const closePresentation = () => { if (presentation) dropPresentation(); };
 
-addEventListener("resize", () => { if (presentation) paintPresentation(); });
-document.addEventListener("fullscreenchange", () => {
-  if (presentation && presentation.full && !document.fullscreenElement) {
-    dropPresentation();
-    velmoraPresentationClosed();
-  }
-});
+// The view is laid out anew for a new size; leaving the full screen leaves it.
+export function startPresentation() {
+  addEventListener("resize", () => { if (presentation) paintPresentation(); });
+  document.addEventListener("fullscreenchange", () => {
+    if (presentation && presentation.full && !document.fullscreenElement) {
+      dropPresentation();
+      velmoraPresentationClosed();
+    }
+  });
+}

@@ -1,103 +1,51 @@
-// The page's calls into the program: one function for each of its exported
-// entry points, and the only module that reaches the program's Module.
+// The page's side of its calls into the program: the memory that texts are
+// handed over in, and the gate that holds the rest of the program's start.
+// The calls themselves are program_entries.js, which the build writes from
+// bridge.h's table; the two are the only modules that reach the program's
+// Module.
 
-import { finishStart } from "./application.js";
-
-// A text reaches the program in memory the page allocates for the call.
-function withText(text, use) {
-  const bytes = new TextEncoder().encode(text + "\0");
-  const address = Module._malloc(bytes.length);
-  Module.HEAPU8.set(bytes, address);
+// Texts reach the program in memory the page allocates for the call.
+export function withTexts(texts, use) {
+  const addresses = [];
   try {
-    return use(address);
+    for (const text of texts) {
+      const bytes = new TextEncoder().encode(text + "\0");
+      const address = Module._malloc(bytes.length);
+      addresses.push(address);
+      Module.HEAPU8.set(bytes, address);
+    }
+    return use(addresses);
   } finally {
-    Module._free(address);
+    for (const address of addresses) Module._free(address);
   }
 }
 
-// The rest of the program's start; every other call but a picture's paint
-// finishes it first, so that whatever the page asks, the program has started.
-export const velmoraStarted = () => Module._velmora_started();
+// The rest of the program's start (the second window, the lesson's extras)
+// waits until the main window's first picture is painted and the browser
+// is idle, or until the page has anything to ask of the program: every call
+// but the start's own and a picture's paint finishes it first. Input
+// finishes it before any listener of the page sees the event, so that what
+// the extras listen with (the picture's menu) is there for it.
+let finishing = null; // what finishes the start, while it waits
+const START_INPUTS = ["pointerdown", "mousedown", "contextmenu", "keydown", "touchstart", "wheel"];
 
-export const velmoraPaint = (control, scale) => Module._velmora_paint(control, scale);
+// WebKit has no requestIdleCallback: there the rest of the start waits for
+// the next task after the frame.
+const whenIdle = (task) => (typeof requestIdleCallback === "function"
+  ? requestIdleCallback(task, { timeout: 200 })
+  : setTimeout(task));
 
-export function velmoraClick(control) {
-  finishStart();
-  Module._velmora_click(control);
+// Holds the rest of the start, which `finish` makes, until then.
+export function holdStart(finish) {
+  finishing = finish;
+  for (const type of START_INPUTS) addEventListener(type, finishStart, { capture: true });
+  requestAnimationFrame(() => whenIdle(finishStart));
 }
 
-export function velmoraScroll(control, position) {
-  finishStart();
-  Module._velmora_scroll(control, position);
-}
-
-// Whether the program took the key.
-export function velmoraScrollKey(control, key) {
-  finishStart();
-  return withText(key, (address) => Module._velmora_scroll_key(control, address));
-}
-
-// A wheel's turn over a scroll bar: a WheelEvent's delta and deltaMode.
-export function velmoraScrollWheel(control, delta, mode) {
-  finishStart();
-  Module._velmora_scroll_wheel(control, delta, mode);
-}
-
-export function velmoraEdit(control, value) {
-  finishStart();
-  withText(value, (address) => Module._velmora_edit(control, address));
-}
-
-export function velmoraClose(form) {
-  finishStart();
-  Module._velmora_close(form);
-}
-
-export function velmoraPresentationPaint(width, height, ratio) {
-  finishStart();
-  Module._velmora_presentation_paint(width, height, ratio);
-}
-
-export function velmoraPresentationKey(key) {
-  finishStart();
-  withText(key, (address) => Module._velmora_presentation_key(address));
-}
-
-// A pointer's `what`: 0 down, 1 moved, 2 up, 3 cancelled.
-export function velmoraPresentationPointer(what, pointer, x, y, width) {
-  finishStart();
-  Module._velmora_presentation_pointer(what, pointer, x, y, width);
-}
-
-// A WheelEvent's deltaY and deltaMode.
-export function velmoraPresentationWheel(delta, mode) {
-  finishStart();
-  Module._velmora_presentation_wheel(delta, mode);
-}
-
-export function velmoraPresentationClosed() {
-  finishStart();
-  Module._velmora_presentation_closed();
-}
-
-// The page's address: its query and fragment, each with its "?" or "#".
-export function velmoraLink(query, fragment) {
-  finishStart();
-  withText(query, (queryAddress) =>
-    withText(fragment, (fragmentAddress) => Module._velmora_link(queryAddress, fragmentAddress)));
-}
-
-export function velmoraTimer(timer) {
-  finishStart();
-  Module._velmora_timer(timer);
-}
-
-export function velmoraMenuOpen(menu) {
-  finishStart();
-  Module._velmora_menu_open(menu);
-}
-
-export function velmoraMenuChoose(menu, index) {
-  finishStart();
-  Module._velmora_menu_choose(menu, index);
+export function finishStart() {
+  if (!finishing) return;
+  const finish = finishing;
+  finishing = null;
+  for (const type of START_INPUTS) removeEventListener(type, finishStart, { capture: true });
+  finish();
 }

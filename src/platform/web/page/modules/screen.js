@@ -16,7 +16,7 @@ import { pictureChanged, repaintPictures } from "./pictures.js";
 import { layoutScrollBar } from "./scroll_bar.js";
 
 export let pageScale = 1; // CSS pixels per window pixel
-export let pictureScale = 1; // device pixels per picture pixel
+let pictureScale = 1; // device pixels per picture pixel
 let offset = [0, 0]; // where the desktop's origin lies in the view
 const coarse = matchMedia("(pointer: coarse)");
 
@@ -37,15 +37,29 @@ function ownFrame(form) {
   return form.ownFrame;
 }
 
-// The rule (velmoraFit) is the shell's.
+// Where the windows go in a view of width x height CSS pixels of `ratio`
+// device pixels each, for a main window at (left, top) of width x height
+// on the windows' desktop: one to one and centred where it fits, else
+// scaled down until it fits, with 8 pixels clear round it. The offset is
+// on whole device pixels, so that a picture's pixels meet the screen's.
+function fit(view, ratio, box) {
+  const margin = 8;
+  const scale = Math.min(1, (view.width - 2 * margin) / box.width,
+                         (view.height - 2 * margin) / box.height);
+  const snap = (value) => Math.round(value * ratio) / ratio;
+  return { scale,
+           x: snap((view.width - box.width * scale) / 2 - box.left * scale),
+           y: snap(Math.max(margin, (view.height - box.height * scale) / 2) - box.top * scale) };
+}
+
 export function fitToScreen() {
   const main = mainForm();
   if (!main || !main.element.offsetWidth) return;
   const view = document.documentElement;
   const ratio = window.devicePixelRatio || 1;
-  const fit = velmoraFit({ width: view.clientWidth, height: view.clientHeight }, ratio,
-                         ownFrame(main));
-  const finger = coarse.matches || fit.scale < 1;
+  const placed = fit({ width: view.clientWidth, height: view.clientHeight }, ratio,
+                     ownFrame(main));
+  const finger = coarse.matches || placed.scale < 1;
   if (finger !== fingerLayout) switchLayout(finger);
   if (finger) {
     pageScale = 1;
@@ -55,14 +69,14 @@ export function fitToScreen() {
     afterLayout();
     return;
   }
-  pageScale = fit.scale;
-  offset = [fit.x, fit.y];
+  pageScale = placed.scale;
+  offset = [placed.x, placed.y];
   desktop().style.transform =
     `translate(${offset[0]}px, ${offset[1]}px) scale(${pageScale})`;
   const scale = pageScale * ratio;
   if (scale !== pictureScale) {
     pictureScale = scale;
-    repaintPictures();
+    repaintPictures(pictureScale);
   }
 }
 
@@ -81,7 +95,7 @@ function switchLayout(finger) {
   if (!finger) {
     for (const control of controls.values()) control.fingerScale = 0;
     afterLayout();
-    repaintPictures();
+    repaintPictures(pictureScale);
   }
 }
 
@@ -120,11 +134,15 @@ export function viewArea() {
           Math.floor(view.clientHeight / pageScale)];
 }
 
-function watchScreen() {
+// The windows fit the view anew as it changes size, pointer or pixels.
+export function startScreen() {
   addEventListener("resize", fitToScreen);
   coarse.addEventListener("change", fitToScreen);
+  watchPixels();
+}
+
+function watchPixels() {
   const ratio = window.devicePixelRatio || 1;
   matchMedia(`(resolution: ${ratio}dppx)`)
-    .addEventListener("change", () => { fitToScreen(); watchScreen(); }, { once: true });
+    .addEventListener("change", () => { fitToScreen(); watchPixels(); }, { once: true });
 }
-watchScreen();

@@ -2,7 +2,7 @@
 
 import { controls } from "./common.js";
 import { TARGET, fingerLayout } from "./finger.js";
-import { velmoraScroll, velmoraScrollKey, velmoraScrollWheel } from "./program.js";
+import { velmoraScroll, velmoraScrollKey, velmoraScrollWheel } from "./program_entries.js";
 
 // An arrow's and the thumb's width: a desktop's, or a finger's.
 const partWidth = () => (fingerLayout ? TARGET : 17);

@@ -1,7 +1,7 @@
 // The program's timers: each a setTimeout armed anew before the program
 // runs, so that the program may stop it or start it anew meanwhile.
 
-import { velmoraTimer } from "./program.js";
+import { velmoraTimer } from "./program_entries.js";
 
 const timers = new Map(); // the program's number -> the browser's timeout
 

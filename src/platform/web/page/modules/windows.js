@@ -2,9 +2,10 @@
 // showing; the keyboard's way between controls.
 
 import { controls, css, desktop, forms, nextLayer } from "./common.js";
-import { velmoraClose } from "./program.js";
+import { velmoraClose } from "./program_entries.js";
 import { fingerLayout, programFont, programPlacement } from "./finger.js";
 import { fitToScreen, mainWindow, pageScale, relay, viewArea } from "./screen.js";
+import { pageText } from "./language.js";
 
 export function createForm(id) {
   const element = document.createElement("div");
@@ -14,7 +15,7 @@ export function createForm(id) {
     '<div class="titlebar"><span class="caption"></span>' +
     '<button class="close" tabindex="-1">×</button></div>' +
     '<div class="client"></div>';
-  const form = { element, client: element.querySelector(".client"), tabOrder: [] };
+  const form = { id, element, client: element.querySelector(".client"), tabOrder: [] };
   forms.set(id, form);
   // A screen reader meets each window as a dialog named by its caption.
   const caption = element.querySelector(".caption");
@@ -26,7 +27,7 @@ export function createForm(id) {
     if (!element.inert) raiseForm(form);
   }, { capture: true });
   const closeButton = element.querySelector(".close");
-  closeButton.setAttribute("aria-label", VelmoraLanguage.pageText("Zavřít"));
+  closeButton.setAttribute("aria-label", pageText("Zavřít"));
   closeButton.addEventListener("click", () => velmoraClose(id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
   // A press on what takes no focus (the picture, a label, the title bar and
@@ -202,15 +203,15 @@ export function takeFocus(form) {
 
 // A press outside every window that takes input (on the page, or on a
 // window that a modal one blocks) leaves the focus where it is.
-document.addEventListener("mousedown", (event) => {
+function pressOutside(event) {
   if (!event.target.closest(".window, .menu, dialog, [data-velmora]")) event.preventDefault();
-});
+}
 
 // The focus never rests on the page itself while a window takes input, as
 // on a desktop: a control that loses it (hidden, disabled, blocked, pressed
 // away) hands it to the window in use once the event is done. Leaving the
 // browser keeps the focus where it is.
-document.addEventListener("focusout", (event) => {
+function focusLost(event) {
   if (event.relatedTarget) return;
   setTimeout(() => {
     if (document.activeElement !== document.body || !document.hasFocus()) return;
@@ -219,7 +220,7 @@ document.addEventListener("focusout", (event) => {
     const form = activeForm();
     if (form) takeFocus(form);
   });
-});
+}
 
 // Moves the focus `step` controls on (1 or -1) round the tab order of the
 // window that has it; whether there was a control to move to.
@@ -254,7 +255,7 @@ function frameEdge(first) {
   });
   return edge;
 }
-if (framed) {
+function addFrameEdges() {
   edges.push(frameEdge(true), frameEdge(false));
   document.body.prepend(edges[0]);
   document.body.append(edges[1]);
@@ -280,28 +281,28 @@ function leaveFrame(step) {
 
 // Tab and Shift+Tab cycle through the controls of the window that has the
 // focus, in its tab order.
-document.addEventListener("keydown", (event) => {
+function tabKey(event) {
   if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
   const step = event.shiftKey ? -1 : 1;
   if (leaveFrame(step)) return; // the browser's own Tab leaves the frame
   if (moveFocus(step)) event.preventDefault();
-});
+}
 
 // An arrow key on a focused button moves the focus as on the desktop: Right
 // and Down to the next control in tab order, Left and Up to the one before.
 const ARROW_STEPS = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
-document.addEventListener("keydown", (event) => {
+function arrowKey(event) {
   const step = ARROW_STEPS[event.key];
   if (!step || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
   const target = event.target;
   if (!(target instanceof Element) || !target.matches(".window .button")) return;
   if (moveFocus(step)) event.preventDefault();
-});
+}
 
 // F6 and Shift+F6 move the keyboard to the next or the previous open window,
 // where it was last, as a desktop's window switching does; a modal window
 // keeps it.
-document.addEventListener("keydown", (event) => {
+function windowKey(event) {
   if (event.key !== "F6" || event.altKey || event.ctrlKey || event.metaKey) return;
   const shown = [...forms.values()].filter(shownAndFree);
   const from = focusedForm();
@@ -311,4 +312,14 @@ document.addEventListener("keydown", (event) => {
   const to = shown[(at + (event.shiftKey ? shown.length - 1 : 1)) % shown.length];
   raiseForm(to);
   takeFocus(to);
-});
+}
+
+// The page's keyboard and focus as a desktop's, from the page's start.
+export function startWindows() {
+  document.addEventListener("mousedown", pressOutside);
+  document.addEventListener("focusout", focusLost);
+  if (framed) addFrameEdges();
+  document.addEventListener("keydown", tabKey);
+  document.addEventListener("keydown", arrowKey);
+  document.addEventListener("keydown", windowKey);
+}

@@ -1,0 +1,48 @@
+#include "picture_window.h"
+
+namespace velmora {
+
+PictureWindow::PictureWindow(TForm2& form)
+    : graph_(gkFromRest), form_(form), image_(*form.Image1), steps_(*form.ScrollBar1),
+      formula_(*form.Button1), main_(&form) {}
+
+PictureWindow::PictureWindow(TForm3& form)
+    : graph_(gkInitialVelocity), form_(form), image_(*form.Image1), steps_(*form.ScrollBar1),
+      formula_(*form.Button1), second_(&form) {}
+
+TShownPicture PictureWindow::Shown() const {
+    return graph_ == gkFromRest ? TShownPicture{graph_, Unit2::n, Unit2::sum, FormulaShown(graph_)}
+                                : TShownPicture{graph_, Unit3::n, Unit3::sum, FormulaShown(graph_)};
+}
+
+void PictureWindow::SetCount(std::int32_t n) {
+    steps_.SetPosition(n);
+}
+
+void PictureWindow::SetSum(TSumKind kind) {
+    (graph_ == gkFromRest ? Unit2::sum : Unit3::sum) = kind;
+    if (Shown().n >= 1) {
+        Redraw();
+    }
+}
+
+void PictureWindow::SetFormula(bool shown) {
+    if (shown) {
+        formula_.Click();
+    } else {
+        Redraw();
+    }
+}
+
+// As the windows draw it: the frame, then the slices.
+void PictureWindow::Redraw() {
+    if (main_ != nullptr) {
+        main_->kresba();
+        main_->kresba2();
+    } else {
+        second_->kresba();
+        second_->kresba2();
+    }
+}
+
+} // namespace velmora
