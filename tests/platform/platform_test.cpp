@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QtTest>
 #include <application.h>
-#include <form_definition.h>
 #include <memory>
 #include <qt_native.h>
 #include <string>
