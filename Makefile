@@ -35,7 +35,7 @@ export CMAKE_GENERATOR
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps deps-package deps-web deps-desktop-test deps-test deps-bench deps-fuzz configure \
-	configure-tests build run host-tools web test test-sanitize fuzz test-random-page bench install \
+	configure-tests build run host-tools web web-tests test test-sanitize fuzz test-random-page bench install \
 	package format clean
 
 all: build
@@ -100,7 +100,11 @@ web: host-tools
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "web: $(WEB_BUILD)/velmora.html"
 
-test: deps-test web build
+# The framework's contract in a browser: a page of its own beside the program's.
+web-tests: web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target velmora-contract_page
+
+test: deps-test web-tests build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The page under long randomized use, apart from `make test`: RANDOM_EVENTS

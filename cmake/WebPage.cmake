@@ -16,7 +16,18 @@ if(NOT VELMORA_ESBUILD)
     message(FATAL_ERROR "the page's script is bundled by esbuild: run scripts/install-deps web")
 endif()
 
+# velmora_web_page(target [NAME name] [EXCLUDE_FROM_ALL]): the page of
+# `target` as NAME.html (velmora.html by default) in the build's top folder,
+# made by the target NAME_page.
 function(velmora_web_page target)
+    cmake_parse_arguments(PARSE_ARGV 1 page "EXCLUDE_FROM_ALL" "NAME" "")
+    if(NOT page_NAME)
+        set(page_NAME velmora)
+    endif()
+    set(page_all ALL)
+    if(page_EXCLUDE_FROM_ALL)
+        set(page_all)
+    endif()
     set(page_dir "${PROJECT_SOURCE_DIR}/src/platform/web/page")
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sMALLOC=emmalloc
@@ -75,11 +86,11 @@ function(velmora_web_page target)
         --wasm "$<TARGET_FILE_DIR:${target}>/${target}.wasm" ${face_options})
     set(page_inputs ${target} "${page_dir}/make_page.py" "${page_dir}/bridge_table.py"
         "${page_dir}/shell.html" "${page_script}" "${bridge}" ${faces})
+    set(page "${PROJECT_BINARY_DIR}/${page_NAME}.html")
     add_custom_command(
-        OUTPUT "${PROJECT_BINARY_DIR}/velmora.html"
-        COMMAND "${VELMORA_PYTHON}" -B "${page_dir}/make_page.py" ${page_options}
-                -o "${PROJECT_BINARY_DIR}/velmora.html"
+        OUTPUT "${page}"
+        COMMAND "${VELMORA_PYTHON}" -B "${page_dir}/make_page.py" ${page_options} -o "${page}"
         DEPENDS ${page_inputs}
         VERBATIM)
-    add_custom_target(velmora_page ALL DEPENDS "${PROJECT_BINARY_DIR}/velmora.html")
+    add_custom_target(${page_NAME}_page ${page_all} DEPENDS "${page}")
 endfunction()

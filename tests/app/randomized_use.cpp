@@ -11,9 +11,11 @@
 //   - no exception box appeared and the program was not ended.
 // The run ends with Enter on "Konec", a checked exit.
 //
-// VELMORA_FUZZ_SEED and VELMORA_FUZZ_EVENTS replay or lengthen a run. A
-// failure is shrunk, by replaying shorter event lists in child processes, to
-// the shortest list that still fails, which is printed.
+// The events come from a held seed, so that every run of the suite is the
+// same one; VELMORA_RANDOM_SEED (as the page's random test names it) gives
+// another, and "new" draws one. VELMORA_FUZZ_EVENTS lengthens a run. A
+// failure prints its seed and is shrunk, by replaying shorter event lists in
+// child processes, to the shortest list that still fails, which is printed.
 #include "app_fixture.h"
 
 #include <QApplication>
@@ -37,6 +39,9 @@ using velmora::Unit2::Form2;
 using velmora::Unit3::Form3;
 
 namespace {
+
+// The suite's run, the same as the page's held seed.
+constexpr std::uint64_t kHeldSeed = 20261215;
 
 enum class Kind {
     ArrowLeft,
@@ -514,13 +519,14 @@ int main(int argc, char** argv) {
         return run.Execute() >= 0 ? 1 : 0;
     }
 
-    const std::uint64_t seed = qEnvironmentVariableIsSet("VELMORA_FUZZ_SEED")
-                                   ? qgetenv("VELMORA_FUZZ_SEED").toULongLong()
-                                   : std::random_device{}();
+    const QByteArray given = qgetenv("VELMORA_RANDOM_SEED");
+    const std::uint64_t seed = given.isEmpty()  ? kHeldSeed
+                               : given == "new" ? std::random_device{}()
+                                                : given.toULongLong();
     const int count = qEnvironmentVariableIsSet("VELMORA_FUZZ_EVENTS")
                           ? qEnvironmentVariableIntValue("VELMORA_FUZZ_EVENTS")
                           : 100000;
-    std::printf("randomized_use: seed %llu, %d events (VELMORA_FUZZ_SEED=%llu replays it)\n",
+    std::printf("randomized_use: seed %llu, %d events (VELMORA_RANDOM_SEED=%llu replays it)\n",
                 static_cast<unsigned long long>(seed), count,
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);
@@ -538,8 +544,11 @@ int main(int argc, char** argv) {
                     count, seconds);
         return 0;
     }
-    std::printf("randomized_use: FAILED at event %d (%s): %s\n", failed,
+    std::printf("randomized_use: FAILED at event %d (%s) of seed %llu (VELMORA_RANDOM_SEED=%llu "
+                "replays it): %s\n",
+                failed,
                 failed < count ? Describe(events[static_cast<std::size_t>(failed)]).c_str() : "end",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
                 run.Failure().c_str());
     events.resize(static_cast<std::size_t>(std::min(failed + 1, count)));
     const std::vector<Event> shortest = Shrink(program, events);

@@ -1,4 +1,8 @@
-// The form framework on real widgets (offscreen platform).
+// The form framework on real widgets (offscreen platform): the contract's
+// table that every backend runs (contract_cases.h), then what only real
+// widgets show: palettes, geometry, focus, input as the window system
+// delivers it, and the loops that wait for it.
+#include "contract_cases.h"
 #include "test_form.h"
 
 #include <QApplication>
@@ -11,23 +15,13 @@
 #include <QTimer>
 #include <QtTest>
 #include <application.h>
-#include <form_definition.h>
 #include <memory>
+#include <qt_native.h>
 #include <string>
 
 using namespace velmora;
 
 namespace {
-
-// Replaces `from` by `to` once in the test form's definition.
-std::string Edited(std::string_view from, std::string_view to) {
-    std::string text(kTestFormDefinition);
-    const auto at = text.find(from);
-    if (at == std::string::npos) {
-        qFatal("test definition has no %s", std::string(from).c_str());
-    }
-    return text.replace(at, from.size(), to);
-}
 
 void Later(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
@@ -46,80 +40,27 @@ class PlatformTest : public QObject {
 private slots:
     void init() { QTest::failOnWarning(QRegularExpression(".")); } // a Qt warning fails
 
-    void definitionBuildsTheControlsIntoTheirFields() {
-        TTestForm form;
-        QVERIFY(form.Image1 && form.Label1 && form.BitBtn1 && form.Button1 && form.ScrollBar1 &&
-                form.Button2);
-        QCOMPARE(form.Caption(), std::string("Zkouška"));
-        QCOMPARE(form.ClientWidth(), 400);
-        QCOMPARE(form.ClientHeight(), 240);
-        QCOMPARE(QtWindow(form)->palette().color(QPalette::Window), QColor(255, 251, 240));
-        QCOMPARE(form.ScrollBar1->Min(), 1);
-        QCOMPARE(form.ScrollBar1->Max(), 200);
-        QCOMPARE(form.ScrollBar1->Position(), 1);
-        QCOMPARE(form.changes, 0); // loading reports no change
-        QCOMPARE(QtWidget(*form.Button1)->geometry(), QRect(90, 200, 75, 25));
-        QVERIFY(form.Label1->Font().Bold);
-        QCOMPARE(form.Label1->Font().Color, clBlue);
-        QVERIFY(!form.Visible());
+    void contractHolds_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(contract::kCases); ++i) {
+            if (contract::kCases[i].backends & contract::kQt) {
+                QTest::newRow(contract::kCases[i].name) << static_cast<int>(i);
+            }
+        }
+    }
+    void contractHolds() {
+        QFETCH(int, index);
+        contract::Findings findings;
+        contract::kCases[index].run(findings);
+        QVERIFY2(findings.Held(), findings.Text().c_str());
     }
 
-    void badDefinitionIsRefusedWithItsName_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("unknown class") << "Label1: TLabel"
-                                       << "Label1: TMemo"
-                                       << "unknown class TMemo of Label1";
-        QTest::newRow("unknown field") << "object Button2: TButton"
-                                       << "object Button9: TButton"
-                                       << "unknown field Button9";
-        QTest::newRow("field of another class") << "Label1: TLabel"
-                                                << "Label1: TButton"
-                                                << "field Label1 cannot hold a TButton";
-        QTest::newRow("unknown property") << "ModalResult = 1"
-                                          << "ModalReslt = 1"
-                                          << "unknown property ModalReslt of Button1 (TButton)";
-        QTest::newRow("unknown method") << "OnClick = Button2Click"
-                                        << "OnClick = Button2Clik"
-                                        << "unknown method Button2Clik for OnClick of Button2";
-        QTest::newRow("unknown event") << "OnClick = Button2Click"
-                                       << "OnDblClick = Button2Click"
-                                       << "unknown event OnDblClick of Button2";
-        QTest::newRow("bad value")
-            << "Position = 1"
-            << "Position = 'one'"
-            << "property Position of ScrollBar1 (TScrollBar): a whole number";
-        QTest::newRow("unknown colour") << "clCream"
-                                        << "clCreme"
-                                        << "unknown colour clCreme";
-        QTest::newRow("wrong form class") << "TestForm: TTestForm"
-                                          << "TestForm: TForm9"
-                                          << "the form's class is TTestForm, not TForm9";
-        QTest::newRow("missing end") << "  end\nend\n"
-                                     << "  end\n"
-                                     << "'end' of TestForm";
-        QTest::newRow("unterminated text") << "'Hotovo'"
-                                           << "'Hotovo"
-                                           << "unterminated text";
-        QTest::newRow("nested too deep")
-            << "object Button2: TButton"
-            << QString("object Panel1: TPanel\n").repeated(40) + "object Button2: TButton"
-            << "objects nested more than 32 deep";
-    }
-    void badDefinitionIsRefusedWithItsName() {
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(QString, message);
-        const std::string text = Edited(from.toStdString(), to.toStdString());
-        try {
-            TTestForm form(text);
-            QFAIL("the definition was accepted");
-        } catch (const FormDefinitionError& error) {
-            const QString what = QString::fromUtf8(error.what());
-            QVERIFY2(what.startsWith("form definition TESTFORM, line "), qPrintable(what));
-            QVERIFY2(what.contains(message), qPrintable(what));
-        }
+    void definitionReachesTheWidgets() {
+        TTestForm form;
+        QCOMPARE(QtWindow(form)->palette().color(QPalette::Window), QColor(255, 251, 240));
+        QCOMPARE(QtWidget(*form.Button1)->geometry(), QRect(90, 200, 75, 25));
+        QCOMPARE(QtWidget(*form.Image1)->geometry(), QRect(0, 24, 200, 100));
+        QVERIFY(!QtWindow(form)->isVisible());
     }
 
     void activationRunsEachTimeTheFormIsShown() {
@@ -168,44 +109,20 @@ private slots:
         QCOMPARE(form.button1Clicks, 0);
     }
 
-    void abortKindGivesGlyphAndModalResultButKeepsTheCaption() {
+    void abortKindGivesTheButtonItsGlyph() {
         TTestForm form;
-        QCOMPARE(form.BitBtn1->ModalResult, 3);
-        QCOMPARE(form.BitBtn1->Caption(), std::string("Konec"));
         auto* button = static_cast<QPushButton*>(QtWidget(*form.BitBtn1));
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->iconSize(), QSize(18, 18));
         QVERIFY(!button->isDefault());
     }
 
-    void labelSizesItselfKeepingLeftAndTop() {
+    void labelCaptionReachesItsWidget() {
         TTestForm form;
-        form.Label1->SetCaption("1");
-        const int narrow = form.Label1->Width();
         form.Label1->SetCaption("200");
-        QVERIFY(form.Label1->Width() > narrow);
-        QCOMPARE(form.Label1->Left(), 300);
-        QCOMPARE(form.Label1->Top(), 200);
         QCOMPARE(static_cast<QLabel*>(QtWidget(*form.Label1))->text(), QString("200"));
-    }
-
-    void scrollBarClampsAndReportsOnlyChanges_data() {
-        QTest::addColumn<int>("set");
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("changes");
-        QTest::newRow("same value") << 1 << 1 << 0;
-        QTest::newRow("inside") << 37 << 37 << 1;
-        QTest::newRow("above max") << 500 << 200 << 1;
-        QTest::newRow("below min") << -4 << 1 << 0;
-    }
-    void scrollBarClampsAndReportsOnlyChanges() {
-        QFETCH(int, set);
-        QFETCH(int, position);
-        QFETCH(int, changes);
-        TTestForm form;
-        form.ScrollBar1->SetPosition(set);
-        QCOMPARE(form.ScrollBar1->Position(), position);
-        QCOMPARE(form.changes, changes);
+        QCOMPARE(QtWidget(*form.Label1)->geometry(),
+                 QRect(300, 200, form.Label1->Width(), form.Label1->Height()));
     }
 
     void scrollBarMovesByOneForArrowsTrackAndKeys() {
@@ -254,22 +171,6 @@ private slots:
         QCOMPARE(spy.count(), 19);
         QCOMPARE(form.changes, 19);
         QCOMPARE(form.ScrollBar1->Position(), 20);
-    }
-
-    void imageCanvasIsMadeWhiteAtTheImageSizeOnFirstUse() {
-        TTestForm form;
-        QVERIFY(form.Image1->Picture() == nullptr);
-        TCanvas* canvas = form.Image1->Canvas();
-        QVERIFY(canvas != nullptr);
-        QCOMPARE(form.Image1->Canvas(), canvas);
-        const Raster* picture = form.Image1->Picture();
-        QCOMPARE(picture->Width(), 200);
-        QCOMPARE(picture->Height(), 100);
-        QCOMPARE(picture->At(199, 99), ToPixel(clWhite));
-        canvas->Brush.Color = clCream;
-        canvas->FillRect({0, 0, 200, 100});
-        QCOMPARE(picture->At(0, 0), ToPixel(clCream));
-        QCOMPARE(QtWidget(*form.Image1)->geometry(), QRect(0, 24, 200, 100));
     }
 
     void imageWidgetShowsTheRasterOneToOne() {

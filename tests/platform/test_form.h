@@ -5,7 +5,7 @@
 #include <controls.h>
 #include <form.h>
 #include <functional>
-#include <qt_native.h>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -89,6 +89,17 @@ inline constexpr std::string_view kTestFormDefinition = R"(object TestForm: TTes
   end
 end
 )";
+
+// The test form's definition with `from` replaced by `to` once; empty when
+// it holds no `from`.
+inline std::string Edited(std::string_view from, std::string_view to) {
+    std::string text(kTestFormDefinition);
+    const auto at = text.find(from);
+    if (at == std::string::npos) {
+        return {};
+    }
+    return text.replace(at, from.size(), to);
+}
 
 class TTestForm : public TForm {
 public:

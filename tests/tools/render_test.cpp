@@ -1,5 +1,6 @@
 // velmora-render: its files hold the pixels the real windows show, whatever
-// the kind of sum; the distance-time graph is what DrawDistanceGraph draws;
+// the kind of sum; the distance-time graph has its corners, curve, guides
+// and ticks where the motion puts them, worked by hand;
 // its sound plays the steps' pitches and the glide; links and pipes are
 // written through rather than replaced, and bad input or an unwritable file
 // leaves nothing behind.
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <distance_graph.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -287,6 +287,132 @@ QString SumName(TSumKind sum) {
     }
     return {};
 }
+
+// The distance-time graph's places, worked by hand. The plot: time 0 to t
+// over columns 35 to 435, distance 0 to v₂·t over rows 270 up to 30, points
+// floored; a pen of width 2 paints a point's pixel and the three up and left
+// of it, and a line leaves out its end point; dashes of 18 on, 6 off from a
+// line's start; the exact curve (navy) is drawn over the stepped line (red).
+struct GraphSpot {
+    int x;
+    int y;
+    QRgb colour;
+    const char* what;
+};
+
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kCream = 0xFFFFFBF0;
+
+struct GraphCase {
+    const char* name;
+    const char* window;
+    TSumKind sum;
+    int steps;
+    int scale;
+    std::vector<GraphSpot> spots;
+};
+
+const GraphCase kGraphCases[] = {
+    // From rest, right ends, n = 4: slice i runs at i/4·v₂ for t/4, so after
+    // i slices S = i(i + 1)/32·v₂·t, row 270 − 7.5·i(i + 1): 255, 225, 180,
+    // 120 at columns 135, 235, 335, 435. The curve s = t²/2 lies at row
+    // 270 − 120·t², at t = 1/4, 1/2, 3/4 (its chords' corners) 262.5, 240,
+    // 202.5, and ends at 150.
+    {"main right 4",
+     "main",
+     skRight,
+     4,
+     1,
+     {{135, 255, kRed, "corner 1"},
+      {134, 254, kRed, "corner 1, the pen's width up and left"},
+      {235, 225, kRed, "corner 2"},
+      {234, 224, kRed, "corner 2, up and left"},
+      {335, 180, kRed, "corner 3"},
+      {334, 179, kRed, "corner 3, up and left"},
+      {55, 267, kRed, "slice 1 at a fifth: 270 − 15/5"},
+      {35, 270, kNavy, "the origin, the curve over the axes"},
+      {34, 269, kNavy, "the origin, up and left"},
+      {135, 262, kNavy, "the curve at t/4"},
+      {235, 240, kNavy, "the curve at t/2"},
+      {234, 239, kNavy, "the curve at t/2, up and left"},
+      {335, 202, kNavy, "the curve at 3t/4"},
+      {135, 258, kCream, "between the curve and the steps at t/4"},
+      {235, 232, kCream, "between the curve and the steps at t/2"},
+      {40, 120, kRed, "the guide at S₄ = 5/8: row 120"},
+      {55, 120, kCream, "the guide at S₄ in its first gap"},
+      {40, 150, kNavy, "the guide at s = 1/2: row 150"},
+      {55, 150, kCream, "the guide at s in its first gap"},
+      {435, 30, kNavy, "the guide at time t"},
+      {35, 100, kBlack, "the distance axis"},
+      {300, 270, kBlack, "the time axis"},
+      {135, 273, kBlack, "the tick at t/4"},
+      {435, 275, kBlack, "the tick at t, its lowest: rows 271 to 276, the end left out"},
+      {435, 276, kCream, "under the tick at t"},
+      {185, 273, kCream, "no tick between boundaries"},
+      {300, 60, kCream, "above both lines"},
+      {300, 265, kCream, "below both lines"}}},
+    // From rest, right ends, n = 7: places fall between pixels and are
+    // floored. Boundary i at column 35 + 400·i/7: 206.43, 263.57, 320.71,
+    // 377.86 for i = 3 to 6; S = i(i + 1)/98·v₂·t, row 270 − 120/49·i(i + 1):
+    // 240.61, 221.02, 196.53, 167.14; S₇ = 4/7, row 132.86.
+    {"main right 7, floored",
+     "main",
+     skRight,
+     7,
+     1,
+     {{206, 240, kRed, "corner 3"},
+      {205, 239, kRed, "corner 3, up and left"},
+      {263, 221, kRed, "corner 4"},
+      {262, 220, kRed, "corner 4, up and left"},
+      {320, 196, kRed, "corner 5"},
+      {319, 195, kRed, "corner 5, up and left"},
+      {377, 167, kRed, "corner 6"},
+      {376, 166, kRed, "corner 6, up and left"},
+      {40, 132, kRed, "the guide at S₇ = 4/7: row 132"},
+      {40, 133, kCream, "under the guide at S₇"},
+      {40, 150, kNavy, "the guide at s = 1/2: row 150"},
+      {263, 273, kBlack, "the tick at the 4th boundary"},
+      {264, 273, kCream, "beside the tick at the 4th boundary"}}},
+    // v₁ = v₂/4, left ends, n = 2, scale 2: v = (1/4 + 3t/4)·v₂; slice 1 at
+    // v₂/4, slice 2 at 5/8·v₂, each t/2: S = 1/8, then 7/16, rows 240 and
+    // 165 at columns 235 and 435; slice 1 meets row 255 at column 135. The
+    // curve s = t/4 + 3t²/8: at t/4 11/128, row 249.375; at t/2 7/32, row
+    // 217.5; s = 5/8, row 120.
+    {"second left 2, scale 2",
+     "second",
+     skLeft,
+     2,
+     2,
+     {{235, 240, kRed, "corner 1"},
+      {234, 239, kRed, "corner 1, up and left"},
+      {135, 255, kRed, "slice 1 at its middle"},
+      {135, 249, kNavy, "the curve at t/4"},
+      {134, 248, kNavy, "the curve at t/4, up and left"},
+      {235, 217, kNavy, "the curve at t/2"},
+      {235, 230, kCream, "between the curve and the steps at t/2"},
+      {135, 252, kCream, "between the curve and the steps at t/4"},
+      {40, 165, kRed, "the guide at S₂ = 7/16: row 165"},
+      {40, 120, kNavy, "the guide at s = 5/8: row 120"},
+      {235, 273, kBlack, "the tick at t/2"},
+      {135, 273, kCream, "no tick at t/4"}}},
+    // From rest, midpoints, n = 200: S₂₀₀ = s = 1/2, so the navy guide lies
+    // over the red one at row 150. Ticks stand 2 pixels apart, too close, so
+    // every 5th boundary is ticked: columns 45, 55, …
+    {"main midpoint 200",
+     "main",
+     skMidpoint,
+     200,
+     1,
+     {{40, 150, kNavy, "both guides at row 150, the curve's on top"},
+      {235, 240, kNavy, "the curve at t/2, over the steps"},
+      {45, 273, kBlack, "the tick at the 5th boundary"},
+      {435, 273, kBlack, "the tick at the 200th"},
+      {37, 273, kCream, "no tick at the 1st boundary"},
+      {43, 273, kCream, "no tick at the 4th"},
+      {235, 232, kCream, "above the curve at t/2"}}},
+};
 
 } // namespace
 
@@ -763,38 +889,36 @@ private slots:
         QCOMPARE(svg.rectangles, rectangles);
     }
 
-    void distanceGraphHoldsItsDrawing_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<TSumKind>("sum");
-        QTest::addColumn<int>("steps");
-        QTest::addColumn<int>("scale");
-        QTest::newRow("main right 1") << "main" << skRight << 1 << 1;
-        QTest::newRow("main left 12") << "main" << skLeft << 12 << 1;
-        QTest::newRow("main midpoint 200, scale 2") << "main" << skMidpoint << 200 << 2;
-        QTest::newRow("second trapezoid 4") << "second" << skTrapezoid << 4 << 1;
-        QTest::newRow("second right 133, scale 3") << "second" << skRight << 133 << 3;
+    void distanceGraphHasItsPlacesWorkedByHand_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(kGraphCases); ++i) {
+            QTest::newRow(kGraphCases[i].name) << static_cast<int>(i);
+        }
     }
-    void distanceGraphHoldsItsDrawing() {
-        QFETCH(QString, window);
-        QFETCH(TSumKind, sum);
-        QFETCH(int, steps);
-        QFETCH(int, scale);
+    void distanceGraphHasItsPlacesWorkedByHand() {
+        QFETCH(int, index);
+        const GraphCase& c = kGraphCases[index];
         QTemporaryDir dir;
         const QString path = dir.filePath("distance.png");
-        QCOMPARE(
-            Render({"--graph", "distance", "--window", window, "--steps", QString::number(steps),
-                    "--sum", SumName(sum), "--scale", QString::number(scale), "-o", path})
-                .status,
-            0);
+        QCOMPARE(Render({"--graph", "distance", "--window", c.window, "--steps",
+                         QString::number(c.steps), "--sum", SumName(c.sum), "--scale",
+                         QString::number(c.scale), "-o", path})
+                     .status,
+                 0);
         const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(written.size(), QSize(465 * scale, 300 * scale));
-        Raster drawn(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
-        TCanvas canvas(drawn, EmbeddedFace());
-        DrawDistanceGraph(canvas, window == "main" ? gkFromRest : gkInitialVelocity, steps, sum);
-        for (int y = 0; y < written.height(); ++y) {
-            for (int x = 0; x < written.width(); ++x) {
-                if (written.pixel(x, y) != drawn.At(x / scale, y / scale)) {
-                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        QCOMPARE(written.size(), QSize(465 * c.scale, 300 * c.scale));
+        // At a whole scale each pixel is a square of scale x scale.
+        for (const GraphSpot& spot : c.spots) {
+            for (int dy = 0; dy < c.scale; ++dy) {
+                for (int dx = 0; dx < c.scale; ++dx) {
+                    const QRgb found = written.pixel(spot.x * c.scale + dx, spot.y * c.scale + dy);
+                    QVERIFY2(found == spot.colour,
+                             qPrintable(QStringLiteral("%1 (%2, %3): #%4, not #%5")
+                                            .arg(QString::fromUtf8(spot.what))
+                                            .arg(spot.x)
+                                            .arg(spot.y)
+                                            .arg(found & 0xFFFFFF, 6, 16, QChar('0'))
+                                            .arg(spot.colour & 0xFFFFFF, 6, 16, QChar('0'))));
                 }
             }
         }

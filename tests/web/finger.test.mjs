@@ -195,7 +195,7 @@ test('on a phone a tap on the track pages and a held arrow repeats until lifted'
       'the held arrow to repeat');
     await hand.up();
     const lifted = Number(await s.label('Form2'));
-    await s.page.evaluate(() => new Promise((r) => setTimeout(r, 600)));
+    await s.settled();
     assert.equal(Number(await s.label('Form2')), lifted, 'the repeat ran on after the finger lifted');
   }, { viewport: PHONE });
 });

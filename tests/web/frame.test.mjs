@@ -117,7 +117,8 @@ for (const [allow, full] of [['allow="fullscreen \'none\'"', false], ['allowfull
       await s.page.keyboard.press('F11');
       await s.frame.waitForFunction(() => !!document.getElementById('velmora-presentation'));
       if (full) await s.frame.waitForFunction(() => !!document.fullscreenElement);
-      else await new Promise((r) => setTimeout(r, 300)); // the browser's refusal comes as a promise
+      // A frame that does not allow the full screen never grants it later.
+      else assert.equal(await s.frame.evaluate(() => document.fullscreenEnabled), false);
       const view = await presentation(s);
       assert.equal(view.full, full);
       if (!full) assert.deepEqual([view.width, view.height], [FRAME.width, FRAME.height]);

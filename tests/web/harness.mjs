@@ -148,6 +148,25 @@ export const PROBE = String.raw`(() => {
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     return btoa(s); };
   probe.frames = (k) => new Promise((res) => { const step = () => (k-- <= 0 ? res() : requestAnimationFrame(step)); step(); });
+  // The page's pending timeouts, each counted as run once its callback has
+  // returned (whatever it armed anew) or as cleared: what an input has set
+  // going has then had its turn, and a test sees what came of it.
+  const armed = new Set(), waiters = [];
+  const done = (id) => {
+    armed.delete(id);
+    for (const w of waiters.splice(0)) { w.ids.delete(id); if (w.ids.size) waiters.push(w); else w.resolve(); }
+  };
+  const arm = setTimeout, disarm = clearTimeout;
+  window.setTimeout = function (callback, ...rest) {
+    if (typeof callback !== 'function') return arm.call(this, callback, ...rest);
+    const id = arm.call(this, function (...args) { try { return callback.apply(this, args); } finally { done(id); } }, ...rest);
+    armed.add(id);
+    return id;
+  };
+  window.clearTimeout = function (id) { disarm.call(this, id); if (armed.has(id)) done(id); };
+  probe.timersRun = () => new Promise((resolve) => {
+    if (armed.size) waiters.push({ ids: new Set(armed), resolve }); else resolve();
+  });
   // The sounds the page hands to Web Audio, the sources it stops and the
   // contexts it plays them in.
   const sounds = [], contexts = [];
@@ -266,6 +285,12 @@ export class Session {
   rect(form, name, part) { return this.probe('rect', form, name, part); }
   label(form) { return this.probe('text', form, 'Label1'); }
   frames(k = 2) { return this.page.evaluate((n) => window.__velmoraProbe.frames(n), k); }
+  // Once every timeout the page has armed has run or been cleared, and two
+  // frames are drawn: for what must not follow an input, instead of a sleep.
+  async settled() {
+    await this.page.evaluate(() => window.__velmoraProbe.timersRun());
+    await this.frames(2);
+  }
 
   async clickAt(x, y) { this.pictures = null; await this.page.mouse.click(x, y); }
 

@@ -11,8 +11,6 @@ const PHONE = { width: 390, height: 844, hasTouch: true };
 
 const centre = (r) => ({ x: r.left + r.width / 2, y: r.top + r.height / 2 });
 const count = async (s) => Number(await s.label('Form2'));
-// A quiet spell in which a runaway repeat would go on counting.
-const quiet = (s, ms) => s.page.evaluate((t) => new Promise((r) => setTimeout(r, t)), ms);
 
 async function slide(s, from, to, steps = 10) {
   for (let k = 1; k <= steps; k++) {
@@ -43,7 +41,8 @@ for (const [how, end] of endings) {
       await s.until(() => window.__velmoraProbe.snapshot().forms.Form2.label === '2', null, 'one step on the press');
       await end(s, at, cdp, touch);
       const left = await count(s);
-      await quiet(s, 1000);
+      // A repeat still armed would run, and count, before this returns.
+      await s.settled();
       assert.equal(await count(s), left, `the count ran on after the finger left at ${left}`);
       assert.ok(left < 20, `the count reached ${left} while the finger was down`);
     }, { viewport: TABLET });
@@ -96,7 +95,8 @@ test('a long press on the picture opens its menu; a tap does not', { timeout: 60
   await withPage(session.browser, t, async (s) => {
     const at = centre(await s.rect('Form2', 'Image1'));
     await s.page.touchscreen.tap(at.x, at.y);
-    await quiet(s, 700);
+    // The long press's timer, had the tap left it armed, has run by then.
+    await s.settled();
     assert.equal(await s.page.$('.menu:not([hidden])'), null, 'a tap opened the menu');
     await s.page.touchscreen.touchStart(at.x, at.y);
     await s.until(() => !!document.querySelector('.menu:not([hidden])'), null, 'the menu after a long press');
@@ -114,7 +114,7 @@ test('on a phone the windows fit the view: a swipe on the picture moves nothing'
     await s.page.touchscreen.touchStart(from.x, from.y);
     await slide(s, from, { x: from.x - 250, y: from.y }, 10);
     await s.page.touchscreen.touchEnd();
-    await quiet(s, 300);
+    await s.settled();
     assert.deepEqual(await s.page.evaluate(() => [scrollX, scrollY]), [0, 0], 'the page panned');
     assert.deepEqual(await s.rect('Form2'), before, 'the window moved');
     assert.equal(await count(s), 1, 'the swipe changed the count');
