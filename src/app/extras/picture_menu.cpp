@@ -25,17 +25,7 @@ TMenuItem Entry(std::string caption, std::string shortCut, std::function<void()>
 } // namespace
 
 std::string SumWords(TSumKind kind) {
-    switch (kind) {
-    case skRight:
-        return Translate("PictureMenu", "horní součet");
-    case skLeft:
-        return Translate("PictureMenu", "dolní součet");
-    case skMidpoint:
-        return Translate("PictureMenu", "středy intervalů");
-    case skTrapezoid:
-        return Translate("PictureMenu", "lichoběžníky");
-    }
-    return {};
+    return Translated(SumKindRow(kind).words);
 }
 
 PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std::int32_t& n,
@@ -43,15 +33,11 @@ PictureMenu::PictureMenu(TForm& form, TImage& image, TGraphKind graph, const std
                          std::function<void()> play, PictureSound& sound)
     : form_(form), image_(image), graph_(graph), n_(n), sum_(sum), redraw_(std::move(redraw)),
       menu_(image) {
-    const std::pair<std::string, TSumKind> sums[kSumItems] = {
-        {Translate("PictureMenu", "&Horní součet (pravé konce)"), skRight},
-        {Translate("PictureMenu", "&Dolní součet (levé konce)"), skLeft},
-        {Translate("PictureMenu", "&Středy intervalů"), skMidpoint},
-        {Translate("PictureMenu", "&Lichoběžníky"), skTrapezoid}};
-    for (const auto& [caption, kind] : sums) {
-        TMenuItem item = Entry(caption, "", [this, kind = kind] { ChooseSum(kind); });
+    for (const TSumKindRow& row : kSumKinds) {
+        TMenuItem item =
+            Entry(Translated(row.caption), "", [this, kind = row.kind] { ChooseSum(kind); });
         item.RadioGroup = 1;
-        item.Checked = kind == sum_;
+        item.Checked = row.kind == sum_;
         menu_.Add(std::move(item));
     }
     menu_.AddSeparator();

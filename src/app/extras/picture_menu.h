@@ -60,7 +60,7 @@ private:
     TPopupMenu menu_;
     int companionItem_ = -1;
     TShownFormula formula_ = sfNone;
-    static constexpr int kSumItems = 4; // the menu's first items, in TSumKind's order
+    static constexpr int kSumItems = int(kSumKinds.size()); // the first items, in the table's order
     int playItem_ = -1;
     int soundItem_ = -1;
 };
