@@ -22,6 +22,9 @@ std::string OptionLines(const std::vector<TOption>& options) {
     std::string text;
     for (const TOption& option : options) {
         std::string line = "  " + option.name;
+        if (!option.alias.empty()) {
+            line += ", " + option.alias;
+        }
         if (!option.argument.empty()) {
             line += " " + option.argument;
         }

@@ -18,8 +18,8 @@ struct TOption {
 // The row named `name` or aliased so, or null.
 const TOption* FindOption(const std::vector<TOption>& options, std::string_view name);
 
-// The options as a usage text lists them: each at two spaces with its
-// argument, its help from column 24 (on the next line where the option
+// The options as a usage text lists them: each at two spaces with its alias
+// and its argument, its help from column 24 (on the next line where the option
 // reaches that far), wrapped to lines of at most 79 characters.
 std::string OptionLines(const std::vector<TOption>& options);
 

@@ -230,6 +230,26 @@ private slots:
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.contains(QRegularExpression("^velmora \\d+\\.\\d+\\.\\d+\n$")));
     }
+
+    // --help or -h anywhere among the arguments is the usage, status 0 and
+    // nothing else, whatever the other arguments are.
+    void helpInAnyPositionIsTheUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("after an option") << QStringList{"--steps", "12", "--help"};
+        QTest::newRow("short, last") << QStringList{"--formula", "-h"};
+        QTest::newRow("after a Qt option") << QStringList{"-platform", "offscreen", "--help"};
+        QTest::newRow("after a bad value") << QStringList{"--sum", "upper", "--help"};
+        QTest::newRow("after an unknown argument") << QStringList{"--bogus", "-h"};
+        QTest::newRow("before --version") << QStringList{"--help", "--version"};
+    }
+    void helpInAnyPositionIsTheUsage() {
+        QFETCH(QStringList, arguments);
+        const Result result = Start(arguments, WithoutDisplay());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.startsWith("Usage: velmora"), qPrintable(result.out));
+        QVERIFY(result.out.contains("\n  --help, -h "));
+        QCOMPARE(result.err, QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(StartupTest)
