@@ -109,10 +109,10 @@ TEST(PictureLinkTest, WritesQueries) {
 // Every state a query can be written for reads back as itself.
 TEST(PictureLinkTest, QueriesReadBack) {
     for (const TGraphKind window : {gkFromRest, gkInitialVelocity}) {
-        for (const TSumKind sum : {skRight, skLeft, skMidpoint, skTrapezoid}) {
+        for (const TSumKindRow& sum : kSumKinds) {
             for (const std::int32_t n : {1, 2, 99, 200}) {
                 for (const bool formula : {false, true}) {
-                    const PictureState state{window, n, sum, formula, !formula};
+                    const PictureState state{window, n, sum.kind, formula, !formula};
                     const PictureLink link = ReadPictureLink(PictureLinkQuery(state), "");
                     EXPECT_EQ(link.state, state) << PictureLinkQuery(state);
                     EXPECT_TRUE(link.ignored.empty());

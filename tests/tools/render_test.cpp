@@ -6,6 +6,7 @@
 #include "../app/app_fixture.h"
 #include "../app/chosen_sum.h"
 #include "../shared/crossing_pitch.h"
+#include "../shared/sum_kind_oracles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -275,17 +276,7 @@ QImage Decoded(const QByteArray& bytes) {
 }
 
 QString SumName(TSumKind sum) {
-    switch (sum) {
-    case skRight:
-        return "right";
-    case skLeft:
-        return "left";
-    case skMidpoint:
-        return "midpoint";
-    case skTrapezoid:
-        return "trapezoid";
-    }
-    return {};
+    return QString::fromStdString(SumKindOracleOf(sum).word);
 }
 
 } // namespace

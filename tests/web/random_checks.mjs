@@ -4,7 +4,16 @@
 // reports, the second window's modality, where the focus is, the companion's
 // fields, and the kinds of sum chosen in the menus.
 
-export const SUMS = ['right', 'left', 'midpoint', 'trapezoid'];
+import { readFileSync } from 'node:fs';
+
+// The kinds of sum as written out by hand for the tests, in the menu's order
+// (tests/shared/sum_kinds.tsv): word, menu item, printed caption, description.
+const KINDS = readFileSync(new URL('../shared/sum_kinds.tsv', import.meta.url), 'utf8')
+  .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+export const SUMS = KINDS.map(([word]) => word);
+// A description without a kind of sum is the default's; its key is undefined.
+const DESCRIBED = Object.fromEntries(KINDS.map(([word, , , described]) => [described === '-' ? undefined : described, word]));
+const PRINTED = Object.fromEntries(KINDS.map(([word, , printed]) => [printed, word]));
 const MAX_STEPS = 200;
 const COMPANION = 'CompanionForm';
 const WINDOW_OF = { Form2: 'main', Form3: 'second' };
@@ -13,7 +22,7 @@ const WINDOW_OF = { Form2: 'main', Form3: 'second' };
 function readPicture(description) {
   const m = /: (\d+) schod[^,;]*(?:, ([^;]+))?(?:; vzorec (.*))?$/.exec(description || '');
   if (!m) return null;
-  const sum = { undefined: 'right', 'dolní součet': 'left', středy: 'midpoint', lichoběžníky: 'trapezoid' }[m[2]];
+  const sum = DESCRIBED[m[2]];
   return { n: Number(m[1]), sum, formula: m[3] ?? null };
 }
 
@@ -21,8 +30,7 @@ function readPicture(description) {
 function readDistance(description) {
   const m = /, n = (\d+), (.+)$/.exec(description || '');
   if (!m) return null;
-  const sum = { 'horní součet': 'right', 'dolní součet': 'left', 'středy intervalů': 'midpoint',
-                lichoběžníky: 'trapezoid' }[m[2]];
+  const sum = PRINTED[m[2]];
   return { n: Number(m[1]), sum };
 }
 
