@@ -4,16 +4,12 @@
 // reports, the second window's modality, where the focus is, the companion's
 // fields, and the kinds of sum chosen in the menus.
 
-import { readFileSync } from 'node:fs';
+import { SUM_KINDS } from './sum_kinds.mjs';
 
-// The kinds of sum as written out by hand for the tests, in the menu's order
-// (tests/shared/sum_kinds.tsv): word, menu item, printed caption, description.
-const KINDS = readFileSync(new URL('../shared/sum_kinds.tsv', import.meta.url), 'utf8')
-  .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
-export const SUMS = KINDS.map(([word]) => word);
+export const SUMS = SUM_KINDS.map((kind) => kind.word);
 // A description without a kind of sum is the default's; its key is undefined.
-const DESCRIBED = Object.fromEntries(KINDS.map(([word, , , described]) => [described === '-' ? undefined : described, word]));
-const PRINTED = Object.fromEntries(KINDS.map(([word, , printed]) => [printed, word]));
+const DESCRIBED = Object.fromEntries(SUM_KINDS.map((kind) => [kind.described, kind.word]));
+const PRINTED = Object.fromEntries(SUM_KINDS.map((kind) => [kind.printed, kind.word]));
 const MAX_STEPS = 200;
 const COMPANION = 'CompanionForm';
 const WINDOW_OF = { Form2: 'main', Form3: 'second' };
@@ -161,8 +157,8 @@ export function check(view, model, effects) {
       const checked = view.menu.items.slice(0, 4).map((i) => i.checked === 'true');
       const want = SUMS.map((s) => s === sums[owner]);
       if (checked.join() !== want.join()) fail(`${owner}'s menu checks ${checked} for the ${sums[owner]} sum`);
-      if ((view.menu.items[4].checked === 'true') !== !!(companion && companion.shown))
-        fail(`${owner}'s menu says the companion is ${view.menu.items[4].checked === 'true' ? '' : 'not '}shown`);
+      if ((view.menu.items[SUMS.length].checked === 'true') !== !!(companion && companion.shown))
+        fail(`${owner}'s menu says the companion is ${view.menu.items[SUMS.length].checked === 'true' ? '' : 'not '}shown`);
     }
   }
 
