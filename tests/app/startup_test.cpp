@@ -1,4 +1,6 @@
 // The program as a user starts it: without a display, with arguments.
+#include "../shared/sum_kind_oracles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -122,7 +124,8 @@ private slots:
             << "--steps takes a whole number from 1 to 200, not 'many'";
         QTest::newRow("unknown kind of sum")
             << QStringList{"--formula", "--sum", "upper"} << true
-            << "--sum takes right, left, midpoint or trapezoid, not 'upper'";
+            << "--sum takes " + QString::fromStdString(velmora::testing::SumWordsListed()) +
+                   ", not 'upper'";
         QTest::newRow("unknown window")
             << QStringList{"-platform", "offscreen", "--window", "third"} << false
             << "--window takes main or second, not 'third'";

@@ -1,5 +1,7 @@
 // Links to a picture: what a link shows and which of its parts it ignores,
 // and the query a shown picture is linked by.
+#include "../shared/sum_kind_oracles.h"
+
 #include <gtest/gtest.h>
 #include <picture_link.h>
 #include <string>
@@ -152,10 +154,10 @@ struct OptionCase {
     PictureState state;
     bool given;
     std::vector<std::string> rest;
-    const char* error;
+    std::string error;
 };
 
-const OptionCase kOptions[] = {
+const std::vector<OptionCase> kOptions = {
     {"none", {}, {}, false, {}, ""},
     {"the toolkit's alone", {"-platform", "offscreen"}, {}, false, {"-platform", "offscreen"}, ""},
     {"all",
@@ -193,7 +195,7 @@ const OptionCase kOptions[] = {
      {},
      true,
      {},
-     "--sum takes right, left, midpoint or trapezoid, not 'upper'"},
+     "--sum takes " + testing::SumWordsListed() + ", not 'upper'"},
     {"unknown window",
      {"--window", "third"},
      {},

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <staircase.h>
 #include <string>
+#include <sum_kinds.h>
 #include <vector>
 
 namespace velmora::testing {
@@ -78,6 +78,17 @@ inline const std::vector<SumKindOracle>& SumKindOracles() {
 
 inline const SumKindOracle& SumKindOracleOf(TSumKind kind) {
     return SumKindOracles().at(static_cast<std::size_t>(kind));
+}
+
+// The kinds' words as a usage error lists them: "right, left, midpoint or
+// trapezoid".
+inline std::string SumWordsListed() {
+    std::string listed;
+    const std::vector<SumKindOracle>& rows = SumKindOracles();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        listed += (k == 0 ? "" : k + 1 == rows.size() ? " or " : ", ") + rows[k].word;
+    }
+    return listed;
 }
 
 } // namespace velmora::testing

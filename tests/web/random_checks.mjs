@@ -154,7 +154,7 @@ export function check(view, model, effects) {
     const owner = ['Form2', 'Form3'].find((name) => view.forms[name]?.controls.Image1?.label === view.menu.label);
     if (!owner) fail(`an open menu named "${view.menu.label}" belongs to no shown picture`);
     else {
-      const checked = view.menu.items.slice(0, 4).map((i) => i.checked === 'true');
+      const checked = view.menu.items.slice(0, SUMS.length).map((i) => i.checked === 'true');
       const want = SUMS.map((s) => s === sums[owner]);
       if (checked.join() !== want.join()) fail(`${owner}'s menu checks ${checked} for the ${sums[owner]} sum`);
       if ((view.menu.items[SUMS.length].checked === 'true') !== !!(companion && companion.shown))
