@@ -44,18 +44,8 @@ std::string PictureName(TGraphKind graph) {
 std::string DescribePicture(TGraphKind graph, std::int32_t n, TSumKind sum, TShownFormula formula) {
     std::string text =
         PictureName(graph) + ": " + Translate("Graph", "%n schod|%n schody|%n schodů", n);
-    switch (sum) {
-    case skRight:
-        break;
-    case skLeft:
-        text += ", " + Translate("Graph", "dolní součet");
-        break;
-    case skMidpoint:
-        text += ", " + Translate("Graph", "středy");
-        break;
-    case skTrapezoid:
-        text += ", " + Translate("Graph", "lichoběžníky");
-        break;
+    if (const TShownText described = SumKindRow(sum).described; described.source) {
+        text += ", " + Translated(described);
     }
     // The formulas are the picture's letters, the same in every language.
     switch (formula) {

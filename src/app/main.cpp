@@ -1,13 +1,9 @@
 // Velmora: start-up and shutdown.
-#include "Unit2.h"
-#include "Unit3.h"
-#include "extras/lesson_extras.h"
+#include "startup.h"
 
 #include <application.h>
 #include <cstdio>
-#include <cstring>
 #include <exception>
-#include <optional>
 #include <picture_state.h>
 #include <string>
 #include <translate.h>
@@ -15,28 +11,19 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kSynopsis =
     "Usage: velmora [--window main|second] [--steps N] [--sum KIND] [--formula]\n"
     "               [--presentation]\n"
     "Shows the velocity-time graph of uniformly accelerated motion and fills the\n"
     "area under it with 1 to 200 steps; velmora-render makes the same pictures as\n"
     "files. Without options it starts with the main window at one step.\n"
-    "\n"
-    "  --window main|second  start in the main window (motion from rest) or open\n"
-    "                        the second (non-zero initial velocity) over it\n"
-    "  --steps N             that window's number of steps, 1 to 200\n"
-    "  --sum right|left|midpoint|trapezoid\n"
-    "                        what each slice shows: a step as high as the velocity\n"
-    "                        at its right end (the default), its left end or its\n"
-    "                        middle, or the trapezoid under the velocity line\n"
-    "  --formula             write the distance formula into the picture\n"
-    "  --presentation        show the picture alone on the whole screen (F11)\n"
-    "  --help, --version\n"
-    "An option's value may also follow it after =, as in --steps=12.\n"
     "\n";
 
+constexpr const char* kJoinedValues = "An option's value may also follow it after =, as in "
+                                      "--steps=12.\n"
+                                      "\n";
+
 constexpr const char* kKeys =
-    "\n"
     "Keys, in both windows:\n"
     "  Tab, Shift+Tab          move between the four controls\n"
     "  Enter, Space            click the focused button\n"
@@ -53,37 +40,41 @@ constexpr const char* kKeys =
     "  Ctrl+P                  print the picture\n";
 
 // The paragraph on the language, with the languages of the build.
-void PrintLanguages() {
+std::string Languages() {
     std::string languages;
     for (const std::string& language : velmora::AvailableLanguages()) {
         languages += (languages.empty() ? "" : ", ") + language;
     }
-    std::printf("The captions follow the desktop's language: LANGUAGE (a list such as de:en)\n"
-                "if it is set, else the first of LC_ALL, LC_MESSAGES and LANG that is. The\n"
-                "first of Velmora's languages asked for is shown; Czech for any other\n"
-                "language and for the C or POSIX locale. Its languages: %s.\n",
-                languages.c_str());
+    return "The captions follow the desktop's language: LANGUAGE (a list such as de:en)\n"
+           "if it is set, else the first of LC_ALL, LC_MESSAGES and LANG that is. The\n"
+           "first of Velmora's languages asked for is shown; Czech for any other\n"
+           "language and for the C or POSIX locale. Its languages: " +
+           languages + ".\n\n";
+}
+
+// The options' lines come from the table the parser reads.
+std::string Usage() {
+    return kSynopsis + velmora::OptionLines(velmora::StartOptionTable()) + kJoinedValues +
+           Languages() + kKeys;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace velmora;
-    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kUsage, stdout);
-        PrintLanguages();
-        std::fputs(kKeys, stdout);
-        return 0;
-    }
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("velmora %s\n", VELMORA_VERSION);
-        return 0;
-    }
     // The picture's options are the program's; the rest is the toolkit's.
     StartOptions start = ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (start.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
     if (!start.error.empty()) {
         std::fprintf(stderr, "velmora: %s; see velmora --help\n", start.error.c_str());
         return 2;
+    }
+    if (start.version) {
+        std::printf("velmora %s\n", VELMORA_VERSION);
+        return 0;
     }
     start.rest.insert(start.rest.begin(), argv[0]);
     std::vector<char*> toolkitArgv;
@@ -101,20 +92,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         Application->SetApplicationId(VELMORA_APP_ID);
-        Application->Initialize();
-        Application->SetTitle("Velmora");
-        Application->CreateForm(Unit2::Form2);
+        Startup startup;
         // The main window is shown without waiting for the second one and
         // the extras: nothing of them is on the screen at start.
-        std::optional<LessonExtras> extras;
-        Application->OnLink = [&extras](const std::string& query, const std::string& fragment) {
-            return extras ? extras->OpenLink(query, fragment) : std::string();
-        };
-        Application->Run([&extras, &start] {
-            Application->CreateForm(Unit3::Form3);
-            extras.emplace(*Unit2::Form2, *Unit3::Form3);
+        Application->Run([&startup, &start] {
+            LessonExtras& extras = startup.CreateTheRest();
             if (start.given) {
-                extras->ShowPicture(start.state);
+                extras.ShowPicture(start.state);
             }
         });
     } catch (const std::exception& error) {

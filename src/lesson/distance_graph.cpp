@@ -29,19 +29,17 @@ TFraction Distance(TGraphKind graph, const TFraction& time) {
 }
 
 // The constant velocity of slice i of n in the stepped motion: its step's
-// height.
+// height, or a trapezoid's mean height.
 TFraction SliceVelocity(TGraphKind graph, TSumKind sum, std::int64_t i, std::int64_t n) {
-    switch (sum) {
-    case skRight:
-        return Velocity(graph, Fraction(i, n));
-    case skLeft:
-        return Velocity(graph, Fraction(i - 1, n));
-    case skMidpoint:
-        return Velocity(graph, Fraction(2 * i - 1, 2 * n));
-    case skTrapezoid:
+    const TSumKindRow& row = SumKindRow(sum);
+    switch (row.shape) {
+    case ssStep:
         break;
+    case ssTrapezoid:
+        return (Velocity(graph, Fraction(i - 1, n)) + Velocity(graph, Fraction(i, n))) *
+               Fraction(1, 2);
     }
-    return (Velocity(graph, Fraction(i - 1, n)) + Velocity(graph, Fraction(i, n))) * Fraction(1, 2);
+    return Velocity(graph, Fraction((i - 1) * row.at.den + row.at.num, n * row.at.den));
 }
 
 int Column(const TFraction& time) {

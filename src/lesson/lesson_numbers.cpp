@@ -13,17 +13,14 @@ TDistance ExactDistance() {
 
 TDistance SumError(TSumKind sum, std::int32_t n) {
     assert(n >= 1);
-    const TFraction half = Fraction(1, 2 * std::int64_t{n});
-    switch (sum) {
-    case skRight:
-        return {-half, half};
-    case skLeft:
-        return {half, -half};
-    case skMidpoint:
-    case skTrapezoid:
-        break;
-    }
-    return {};
+    // A slice of height h, as a fraction of the slice from its left end,
+    // holds (h - 1/2)(v2 - v1)/n more than the area under the line; a
+    // trapezoid's height is the mean of its ends, 1/2.
+    const TSumKindRow& row = SumKindRow(sum);
+    const TFraction height =
+        row.shape == ssTrapezoid ? Fraction(1, 2) : Fraction(row.at.num, row.at.den);
+    const TFraction share = (height - Fraction(1, 2)) * Fraction(1, n);
+    return {-share, share};
 }
 
 TDistance SumOfSlices(TSumKind sum, std::int32_t n) {
@@ -158,7 +155,10 @@ TFormula DistanceLine(const TFormula& label, TGraphKind graph, const TDistance& 
 }
 
 TFormula IdentityLine(TSumKind sum, std::int32_t n) {
-    const std::int64_t m = sum == skRight ? n : (sum == skLeft ? n - 1 : 0);
+    // Steps at a slice's end are 1 to n, or 0 to n - 1, rises of v/n high.
+    const TSumKindRow& row = SumKindRow(sum);
+    const bool atAnEnd = row.shape == ssStep && row.at.den == 1;
+    const std::int64_t m = atAnEnd ? n - 1 + row.at.num : 0;
     if (m == 0) {
         return {};
     }

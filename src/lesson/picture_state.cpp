@@ -1,18 +1,10 @@
 #include "picture_state.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <optional>
-#include <utility>
 
 namespace velmora {
-
-namespace {
-
-constexpr std::array<std::pair<const char*, TSumKind>, 4> kSums{
-    {{"right", skRight}, {"left", skLeft}, {"midpoint", skMidpoint}, {"trapezoid", skTrapezoid}}};
-
-} // namespace
 
 bool ReadSteps(std::string_view text, std::int32_t& n) {
     // from_chars takes a minus sign; a count is written without one.
@@ -30,9 +22,9 @@ bool ReadSteps(std::string_view text, std::int32_t& n) {
 }
 
 bool ReadSumName(std::string_view text, TSumKind& sum) {
-    for (const auto& [name, kind] : kSums) {
-        if (text == name) {
-            sum = kind;
+    for (const TSumKindRow& row : kSumKinds) {
+        if (text == row.word) {
+            sum = row.kind;
             return true;
         }
     }
@@ -40,12 +32,18 @@ bool ReadSumName(std::string_view text, TSumKind& sum) {
 }
 
 const char* SumOptionName(TSumKind sum) {
-    for (const auto& [name, kind] : kSums) {
-        if (kind == sum) {
-            return name;
+    return SumKindRow(sum).word;
+}
+
+std::string SumNames(std::string_view between, std::string_view last) {
+    std::string names;
+    for (std::size_t k = 0; k < kSumKinds.size(); ++k) {
+        if (k > 0) {
+            names += k + 1 == kSumKinds.size() ? last : between;
         }
+        names += kSumKinds[k].word;
     }
-    return kSums[0].first;
+    return names;
 }
 
 bool ReadWindowName(std::string_view text, TGraphKind& window) {
@@ -60,6 +58,17 @@ const char* WindowOptionName(TGraphKind window) {
     return window == gkInitialVelocity ? "second" : "main";
 }
 
+std::string SumOptionHelp() {
+    std::string help = "what each slice shows: ";
+    for (std::size_t k = 0; k < kSumKinds.size(); ++k) {
+        if (k > 0) {
+            help += k + 1 == kSumKinds.size() ? ", or " : ", ";
+        }
+        help += kSumKinds[k].usage;
+    }
+    return help;
+}
+
 std::string ReadPictureOption(std::string_view option, std::string_view value,
                               PictureState& state) {
     const std::string quoted = "'" + std::string(value) + "'";
@@ -71,7 +80,7 @@ std::string ReadPictureOption(std::string_view option, std::string_view value,
     if (option == "--sum") {
         return ReadSumName(value, state.sum)
                    ? ""
-                   : "--sum takes right, left, midpoint or trapezoid, not " + quoted;
+                   : "--sum takes " + SumNames(", ", " or ") + ", not " + quoted;
     }
     if (option == "--window") {
         return ReadWindowName(value, state.window) ? ""
@@ -80,8 +89,28 @@ std::string ReadPictureOption(std::string_view option, std::string_view value,
     return "unknown argument '" + std::string(option) + "'";
 }
 
+const std::vector<TOption>& StartOptionTable() {
+    static const std::vector<TOption> options{
+        {"--window", "", "main|second",
+         "start in the main window (motion from rest) or open the second (non-zero initial "
+         "velocity) over it"},
+        {"--steps", "", "N", "that window's number of steps, 1 to 200"},
+        {"--sum", "", SumNames("|", "|"), SumOptionHelp()},
+        {"--formula", "", "", "write the distance formula into the picture"},
+        {"--presentation", "", "", "show the picture alone on the whole screen (F11)"},
+        {"--help", "-h", "", "print this text and exit"},
+        {"--version", "", "", "print the version and exit"},
+    };
+    return options;
+}
+
 StartOptions ReadStartOptions(const std::vector<std::string>& args) {
     StartOptions read;
+    read.help = std::any_of(args.begin(), args.end(),
+                            [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
+    if (read.help) {
+        return read;
+    }
     for (std::size_t k = 0; k < args.size(); ++k) {
         std::string option = args[k];
         std::optional<std::string> joined;
@@ -90,21 +119,25 @@ StartOptions ReadStartOptions(const std::vector<std::string>& args) {
             joined = option.substr(equals + 1);
             option.erase(equals);
         }
-        const bool takesValue = option == "--steps" || option == "--sum" || option == "--window";
-        const bool isFlag = option == "--formula" || option == "--presentation";
-        if (!takesValue && !isFlag) {
+        const TOption* known = FindOption(StartOptionTable(), option);
+        if (!known) {
             read.rest.push_back(args[k]);
             continue;
         }
-        read.given = true;
-        if (isFlag) {
+        if (known->argument.empty()) {
             if (joined) {
                 read.error = option + " takes no value";
                 return read;
             }
+            if (option == "--version") {
+                read.version = true;
+                continue;
+            }
+            read.given = true;
             (option == "--formula" ? read.state.formula : read.state.presentation) = true;
             continue;
         }
+        read.given = true;
         if (!joined && k + 1 >= args.size()) {
             read.error = option + " needs a value";
             return read;

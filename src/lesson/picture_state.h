@@ -5,6 +5,7 @@
 #pragma once
 
 #include "graph_kind.h"
+#include "option_table.h"
 
 #include <cstdint>
 #include <staircase.h>
@@ -26,24 +27,37 @@ struct PictureState {
 
 // A whole number from 1 to 200, in decimal digits alone.
 bool ReadSteps(std::string_view text, std::int32_t& n);
-// right, left, midpoint or trapezoid.
+// A kind of sum by its word in kSumKinds: right, left, midpoint, trapezoid.
 bool ReadSumName(std::string_view text, TSumKind& sum);
 const char* SumOptionName(TSumKind sum);
+// The kinds' words in the table's order, `between` between them and `last`
+// before the last: "right|left|midpoint|trapezoid".
+std::string SumNames(std::string_view between, std::string_view last);
 // main or second.
 bool ReadWindowName(std::string_view text, TGraphKind& window);
 const char* WindowOptionName(TGraphKind window);
+
+// --sum's help in the usage texts: what each kind's slice shows.
+std::string SumOptionHelp();
 
 // The value of --steps, --sum or --window read into `state`; the one-line
 // usage error if it is not one, empty if it was taken.
 std::string ReadPictureOption(std::string_view option, std::string_view value, PictureState& state);
 
+// velmora's options, which ReadStartOptions reads and its usage lists:
+// --window main|second, --steps N, --sum KIND, --formula, --presentation,
+// --help (or -h) and --version.
+const std::vector<TOption>& StartOptionTable();
+
 // velmora's own options read out of its arguments (the program's name not
-// among them): --steps N, --sum KIND, --window main|second, --formula and
-// --presentation, each also as --name=value; the rest is left for the
-// toolkit in `rest`, in order.
+// among them), each that takes a value also as --name=value; the rest is
+// left for the toolkit in `rest`, in order. --help or -h anywhere asks for
+// the usage whatever else is there, and nothing else is read.
 struct StartOptions {
     PictureState state;
-    bool given = false; // any of the options was
+    bool given = false; // any of the picture's options was
+    bool help = false;
+    bool version = false;
     std::vector<std::string> rest;
     std::string error; // not empty: a usage error, one line
 };

@@ -7,13 +7,10 @@ namespace velmora {
 
 namespace {
 
-// Both windows draw the velocity axis at row 430 and the top velocity at
-// row 30.
-constexpr int kAxisRow = 430;
-constexpr int kTopRow = 30;
-
+// Heights from the time axis (rest) to the top velocity, in both windows.
 double FractionOfRow(std::int32_t row) {
-    return static_cast<double>(kAxisRow - row) / (kAxisRow - kTopRow);
+    return static_cast<double>(kGraphGeometry.timeAxisRow - row) /
+           (kGraphGeometry.timeAxisRow - kGraphGeometry.topRow);
 }
 
 double ToneSeconds(std::int32_t n) {
@@ -34,9 +31,10 @@ std::vector<TToneSpan> StaircaseSchedule(std::int32_t n) {
 
 TSound StaircaseSound(TGraphKind graph, std::int32_t n, TSumKind sum) {
     // dx, dy and the base as each window's kresba2 computes them.
-    const int base = graph == gkFromRest ? 430 : 330;
-    const double dx = ToDouble(Extended(890) / n);
-    const double dy = ToDouble(Extended(graph == gkFromRest ? 400 : 300) / n);
+    const TStairs stairs = Stairs(graph);
+    const int base = stairs.base;
+    const double dx = ToDouble(Extended(kGraphGeometry.width) / n);
+    const double dy = ToDouble(Extended(stairs.rise) / n);
     const double tone = ToneSeconds(n);
     const bool separate = tone >= kSeparateTone;
     std::vector<TToneSegment> segments;
@@ -46,7 +44,9 @@ TSound StaircaseSound(TGraphKind graph, std::int32_t n, TSumKind sum) {
         std::int32_t x2 = 0;
         StepCorners(sum, i, n, dx, dy, base, x1, y1, x2);
         const double top = FractionOfRow(y1);
-        const double from = sum == skTrapezoid ? FractionOfRow(VelocityRow(i - 1, dy, base)) : top;
+        const double from = SumKindRow(sum).shape == ssTrapezoid
+                                ? FractionOfRow(VelocityRow(i - 1, dy, base))
+                                : top;
         segments.push_back({from, top, tone, separate, false});
     }
     segments.push_back({0, 0, kPauseSeconds, false, true});

@@ -10,6 +10,10 @@ std::string Translate(const char* context, const char* source) {
     return backend::TranslationOf(context, source, -1);
 }
 
+std::string Translated(const TShownText& text) {
+    return backend::TranslationOf(text.context, text.source, -1);
+}
+
 std::string Translate(const char* context, const char* source, int n) {
     const std::string text = backend::TranslationOf(context, source, n);
     // A translation holds one form; a text that still holds several is the

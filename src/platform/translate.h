@@ -3,6 +3,7 @@
 // the module's) and the Czech text itself; see translations/README.md.
 #pragma once
 
+#include <shown_text.h>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace velmora {
 // `source` in the user's language: its translation, or `source` itself where
 // there is none.
 std::string Translate(const char* context, const char* source);
+
+// A text marked where it is written (shown_text.h), in the user's language.
+// Precondition: it is a text.
+std::string Translated(const TShownText& text);
 
 // A text with a count `n` >= 0, which replaces each %n in it. `source` holds
 // the Czech forms for 1, for 2 to 4 and for any other count, in that order

@@ -11,58 +11,6 @@
 
 namespace velmora {
 
-const char* const kRenderUsage =
-    "Usage: velmora-render [--window main|second] [--graph velocity|distance] "
-    "[--steps N]\n"
-    "                      [--sum KIND] [--formula] [--scale K] -o FILE\n"
-    "       velmora-render [--window main|second] [--steps N] [--sum KIND] "
-    "--sound FILE\n"
-    "Draws a picture of Velmora's window as the program shows it, or the "
-    "distance-time\n"
-    "graph of the same motion, without a display.\n"
-    "\n"
-    "  --window main|second  the main window (motion from rest, the default) "
-    "or the\n"
-    "                        second window (non-zero initial velocity)\n"
-    "  --graph velocity|distance\n"
-    "                        the window's velocity graph (the default), or "
-    "the\n"
-    "                        distance-time graph: the exact curve and the "
-    "distance\n"
-    "                        of the stepped motion, 465 x 300 pixels\n"
-    "  --steps N             the number of steps, 1 to 200 (default 1)\n"
-    "  --sum right|left|midpoint|trapezoid\n"
-    "                        what each slice shows: a step as high as the "
-    "velocity\n"
-    "                        at its right end (the default), its left end or "
-    "its\n"
-    "                        middle, or the trapezoid under the velocity line\n"
-    "  --formula             write the distance formula into the velocity "
-    "graph\n"
-    "  --scale K             the picture K times as large, 0.25 to 8 (default "
-    "1):\n"
-    "                        at a whole K each pixel a K x K square, at any "
-    "other\n"
-    "                        drawn again from its shapes, never blurred\n"
-    "  -o FILE               FILE.png, FILE.ppm or FILE.svg; - or a pipe or "
-    "device\n"
-    "                        without an ending (/dev/stdout) gets PNG\n"
-    "  --sound FILE          instead of a picture, the picture's sound as a WAV "
-    "file\n"
-    "                        (- for standard output): each slice a tone at the "
-    "pitch\n"
-    "                        of its height, 220 Hz at rest to 880 Hz at the top, "
-    "then\n"
-    "                        the velocity line as one glide\n"
-    "  --help, --version\n"
-    "An option's value may also follow it after =, as in --steps=12 or "
-    "--output=FILE.\n"
-    "\n"
-    "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n"
-    "         velmora-render --graph distance --steps 4 --sum left -o "
-    "distance4.png\n"
-    "         velmora-render --steps 4 --sound four.wav\n";
-
 namespace {
 
 // A pipe or a device (/dev/stdout, /proc/self/fd/1) has no file name to tell
@@ -93,6 +41,48 @@ bool EndsWith(std::string text, const std::string& suffix) {
 
 } // namespace
 
+const std::vector<TOption>& RenderOptionTable() {
+    static const std::vector<TOption> options{
+        {"--window", "", "main|second",
+         "the main window (motion from rest, the default) or the second window (non-zero "
+         "initial velocity)"},
+        {"--graph", "", "velocity|distance",
+         "the window's velocity graph (the default), or the distance-time graph: the exact "
+         "curve and the distance of the stepped motion, 465 x 300 pixels"},
+        {"--steps", "", "N", "the number of steps, 1 to 200 (default 1)"},
+        {"--sum", "", SumNames("|", "|"), SumOptionHelp()},
+        {"--formula", "", "", "write the distance formula into the velocity graph"},
+        {"--scale", "", "K",
+         "the picture K times as large, 0.25 to 8 (default 1): at a whole K each pixel a K x K "
+         "square, at any other drawn again from its shapes, never blurred"},
+        {"-o", "--output", "FILE",
+         "FILE.png, FILE.ppm or FILE.svg; - or a pipe or device without an ending (/dev/stdout) "
+         "gets PNG"},
+        {"--sound", "", "FILE",
+         "instead of a picture, the picture's sound as a WAV file (- for standard output): each "
+         "slice a tone at the pitch of its height, 220 Hz at rest to 880 Hz at the top, then the "
+         "velocity line as one glide"},
+        {"--help", "-h", "", "print this text and exit"},
+        {"--version", "", "", "print the version and exit"},
+    };
+    return options;
+}
+
+std::string RenderUsage() {
+    return "Usage: velmora-render [--window main|second] [--graph velocity|distance] [--steps N]\n"
+           "                      [--sum KIND] [--formula] [--scale K] -o FILE\n"
+           "       velmora-render [--window main|second] [--steps N] [--sum KIND] --sound FILE\n"
+           "Draws a picture of Velmora's window as the program shows it, or the distance-time\n"
+           "graph of the same motion, without a display.\n"
+           "\n" +
+           OptionLines(RenderOptionTable()) +
+           "An option's value may also follow it after =, as in --steps=12 or --output=FILE.\n"
+           "\n"
+           "Example: velmora-render --steps 12 --formula --scale 2 -o steps12.png\n"
+           "         velmora-render --graph distance --steps 4 --sum left -o distance4.png\n"
+           "         velmora-render --steps 4 --sound four.wav\n";
+}
+
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     RenderOptions& o = parsed.options;
@@ -115,11 +105,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             joined = arg.substr(equals + 1);
             arg.erase(equals);
         }
-        const bool takesValue = arg == "--window" || arg == "--graph" || arg == "--steps" ||
-                                arg == "--sum" || arg == "--scale" || arg == "-o" ||
-                                arg == "--output" || arg == "--sound";
-        const bool isFlag =
-            arg == "--help" || arg == "-h" || arg == "--version" || arg == "--formula";
+        const TOption* known = FindOption(RenderOptionTable(), arg);
+        const bool takesValue = known && !known->argument.empty();
+        const bool isFlag = known && known->argument.empty();
         if (joined && isFlag) {
             return fail(arg + " takes no value");
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <graph.h>
+#include <option_table.h>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct ParsedOptions {
 // Parses the arguments after the program name.
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-extern const char* const kRenderUsage;
+// velmora-render's options, which ParseRenderOptions reads and its usage
+// lists.
+const std::vector<TOption>& RenderOptionTable();
+
+// The usage text, its options' lines from RenderOptionTable.
+std::string RenderUsage();
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 #include <extras/lesson_extras.h>
 #include <functional>
 #include <qt_native.h>
+#include <startup.h>
 
 namespace velmora::testing {
 
@@ -60,19 +61,16 @@ inline bool Start() {
 // picture's menu.
 inline LessonExtras* Extras = nullptr;
 
-// The same start-up as main(): the application, both windows, then the
-// lesson's extras.
+// main()'s start-up, with the rest created before the tests run instead of
+// from the event loop: the application, both windows, then the lesson's
+// extras.
 inline int RunTests(QObject* tests, int argc, char** argv) {
     TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle("Velmora");
     application.OnException = [](const std::string& message) {
         qFatal("exception box: %s", message.c_str());
     };
-    application.CreateForm(Unit2::Form2);
-    application.CreateForm(Unit3::Form3);
-    LessonExtras extras(*Unit2::Form2, *Unit3::Form3);
-    Extras = &extras;
+    Startup startup;
+    Extras = &startup.CreateTheRest();
     return QTest::qExec(tests, argc, argv);
 }
 

@@ -49,15 +49,13 @@ inline std::string PixelHex(Pixel pixel) {
 inline std::vector<PictureState> EveryPictureState() {
     std::vector<PictureState> states;
     for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
-        for (const auto& [sum, sumName] :
-             {std::pair{skRight, "right"}, std::pair{skLeft, "left"},
-              std::pair{skMidpoint, "midpoint"}, std::pair{skTrapezoid, "trapezoid"}}) {
+        for (const TSumKindRow& sum : kSumKinds) {
             for (int n : {1, 2, 3, 4, 7, 200}) {
                 for (bool formula : {false, true}) {
                     states.push_back({std::string(graph == gkFromRest ? "main_" : "second_") +
-                                          sumName + "_" + std::to_string(n) +
+                                          sum.word + "_" + std::to_string(n) +
                                           (formula ? "_formula" : ""),
-                                      graph, false, sum, n, formula});
+                                      graph, false, sum.kind, n, formula});
                 }
             }
         }

@@ -1,4 +1,6 @@
 // The program as a user starts it: without a display, with arguments.
+#include "../shared/sum_kind_oracles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -122,7 +124,8 @@ private slots:
             << "--steps takes a whole number from 1 to 200, not 'many'";
         QTest::newRow("unknown kind of sum")
             << QStringList{"--formula", "--sum", "upper"} << true
-            << "--sum takes right, left, midpoint or trapezoid, not 'upper'";
+            << "--sum takes " + QString::fromStdString(velmora::testing::SumWordsListed()) +
+                   ", not 'upper'";
         QTest::newRow("unknown window")
             << QStringList{"-platform", "offscreen", "--window", "third"} << false
             << "--window takes main or second, not 'third'";
@@ -244,6 +247,26 @@ private slots:
         QCOMPARE(help.status, 0);
         const QString line = "Its languages: " + languages.join(", ") + ".";
         QVERIFY2(help.out.simplified().contains(line), qPrintable(line + " not in\n" + help.out));
+    }
+
+    // --help or -h anywhere among the arguments is the usage, status 0 and
+    // nothing else, whatever the other arguments are.
+    void helpInAnyPositionIsTheUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("after an option") << QStringList{"--steps", "12", "--help"};
+        QTest::newRow("short, last") << QStringList{"--formula", "-h"};
+        QTest::newRow("after a Qt option") << QStringList{"-platform", "offscreen", "--help"};
+        QTest::newRow("after a bad value") << QStringList{"--sum", "upper", "--help"};
+        QTest::newRow("after an unknown argument") << QStringList{"--bogus", "-h"};
+        QTest::newRow("before --version") << QStringList{"--help", "--version"};
+    }
+    void helpInAnyPositionIsTheUsage() {
+        QFETCH(QStringList, arguments);
+        const Result result = Start(arguments, WithoutDisplay());
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.startsWith("Usage: velmora"), qPrintable(result.out));
+        QVERIFY(result.out.contains("\n  --help, -h "));
+        QCOMPARE(result.err, QString());
     }
 };
 

@@ -26,8 +26,8 @@ protected:
 
     template <typename Form> void DrawEveryState(Form* form, TSumKind& sum) {
         Record(*form->Image1->Canvas());
-        for (TSumKind kind : {skRight, skLeft, skMidpoint, skTrapezoid}) {
-            sum = kind;
+        for (const TSumKindRow& row : kSumKinds) {
+            sum = row.kind;
             for (int steps : {1, 2, 7, 200}) {
                 form->FormActivate(form);
                 form->ScrollBar1->SetPosition(steps);
@@ -51,11 +51,11 @@ TEST_F(TextHeights, EveryPictureDrawsTextAtHeightsTheGlyphTableHolds) {
     DrawEveryState(Unit2::Form2, Unit2::sum);
     DrawEveryState(Unit3::Form3, Unit3::sum);
     for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
-        for (TSumKind kind : {skRight, skLeft, skMidpoint, skTrapezoid}) {
+        for (const TSumKindRow& row : kSumKinds) {
             Raster picture(kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite));
             TCanvas canvas(picture, EmbeddedFace());
             Record(canvas);
-            DrawDistanceGraph(canvas, graph, 12, kind);
+            DrawDistanceGraph(canvas, graph, 12, row.kind);
         }
     }
     // The letters, the formulas' parts and the graph's labels at least.

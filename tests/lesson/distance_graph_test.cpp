@@ -2,6 +2,8 @@
 // lines start at the origin, the exact curve ends at the row of s, the
 // stepped line passes the slice boundaries and ends at the row of S_n, and
 // the ticks stand at slice boundaries.
+#include "../shared/sum_kind_oracles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <distance_graph.h>
@@ -31,13 +33,14 @@ int BoundaryColumn(std::int64_t i, std::int64_t n) {
     return kX0 + static_cast<int>(kDistancePlotWidth * i / n);
 }
 
-// S_n as drawn, in eighths of 2n·v₂·t, i.e. S_n = num/(16n). Main window:
-// S_n/(v_max·t) = (n ± 1)/(2n) = 8(n ± 1)/(16n). Second window, v₁ = v₂/4:
-// (5n ± 3)/(8n) = 2(5n ± 3)/(16n). Midpoints and trapezoids have s: 1/2 and
-// 5/8.
-std::int64_t SumSixteenths(TGraphKind graph, TSumKind sum, std::int64_t n) {
-    const int sign = sum == skRight ? 1 : (sum == skLeft ? -1 : 0);
-    return graph == gkFromRest ? 8 * (n + sign) : 2 * (5 * n + 3 * sign);
+// S_n as drawn, as a fraction of v₂·t, for the slices' mean height at the
+// point m = p/q of each slice: S_n = s + (m − 1/2)(v₂ − v₁)·t/n. Main
+// window: (qn + 2p − q)/(2qn). Second window, v₁ = v₂/4:
+// 5/8 + 3/4·(m − 1/2)/n = (5qn + 6p − 3q)/(8qn).
+std::pair<std::int64_t, std::int64_t> SumOfVT(TGraphKind graph, TSumKind sum, std::int64_t n) {
+    const auto [p, q] = testing::MeanPoint(testing::SumKindOracleOf(sum));
+    return graph == gkFromRest ? std::pair{q * n + 2 * p - q, 2 * q * n}
+                               : std::pair{5 * q * n + 6 * p - 3 * q, 8 * q * n};
 }
 
 struct Drawing {
@@ -87,24 +90,23 @@ struct GraphCase {
 };
 
 std::string Name(const GraphCase& c) {
-    const char* kinds[] = {"right", "left", "midpoint", "trapezoid"};
-    return std::string(c.graph == gkFromRest ? "main" : "second") + " " + kinds[c.sum] + " " +
-           std::to_string(c.n);
+    return std::string(c.graph == gkFromRest ? "main" : "second") + " " +
+           testing::SumKindOracleOf(c.sum).word + " " + std::to_string(c.n);
 }
 
 std::vector<GraphCase> Cases() {
     std::vector<GraphCase> cases;
     for (TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
-        for (TSumKind sum : {skRight, skLeft, skMidpoint, skTrapezoid}) {
+        for (const testing::SumKindOracle& kind : testing::SumKindOracles()) {
             for (std::int32_t n : {1, 2, 3, 4, 7, 12, 80, 81, 133, 199, 200}) {
-                cases.push_back({graph, n, sum});
+                cases.push_back({graph, n, kind.kind});
             }
         }
     }
     return cases;
 }
 
-class DistanceGraphTest : public testing::Test {
+class DistanceGraphTest : public ::testing::Test {
 protected:
     Raster raster{kDistanceGraphWidth, kDistanceGraphHeight, ToPixel(clWhite)};
     TCanvas canvas{raster, EmbeddedFace()};
@@ -119,23 +121,23 @@ TEST_F(DistanceGraphTest, LinesEndAtTheirDistances) {
         ASSERT_EQ(drawing.stepped.size(), static_cast<std::size_t>(c.n));
         TPoint end;
         ASSERT_TRUE(Connected(drawing.stepped, {kX0, kY0}, end));
-        // Slice j runs at the velocity of time h/(2n)·t, h = 2j, 2j − 2 or
-        // 2j − 1 (a trapezoid's mean of both ends is its middle's): h/(2n)·v₂
-        // from rest, (1/4 + 3h/(8n))·v₂ in the second window, for t/n. In
-        // units of v₂·t/(8n²) a slice adds 4h or 2n + 3h.
+        // Slice j runs at the velocity of time (j − 1 + p/q)/n·t, its mean
+        // height's point p/q: k/(qn)·v₂ from rest, k = (j − 1)q + p, and
+        // (1/4 + 3k/(4qn))·v₂ in the second window, for t/n. In units of
+        // v₂·t/(4qn²) a slice adds 4k or qn + 3k.
         const std::int64_t n = c.n;
+        const auto [p, q] = testing::MeanPoint(testing::SumKindOracleOf(c.sum));
         std::int64_t travelled = 0;
         for (std::int64_t j = 1; j <= n; ++j) {
-            const std::int64_t h =
-                c.sum == skRight ? 2 * j : (c.sum == skLeft ? 2 * j - 2 : 2 * j - 1);
-            travelled += c.graph == gkFromRest ? 4 * h : 2 * n + 3 * h;
+            const std::int64_t k = (j - 1) * q + p;
+            travelled += c.graph == gkFromRest ? 4 * k : q * n + 3 * k;
             const DrawCommand& piece = drawing.stepped[static_cast<std::size_t>(j - 1)];
             EXPECT_EQ((TPoint{piece.rect.Right, piece.rect.Bottom}),
-                      (TPoint{BoundaryColumn(j, n), RowOf(travelled, 8 * n * n)}))
+                      (TPoint{BoundaryColumn(j, n), RowOf(travelled, 4 * q * n * n)}))
                 << "slice " << j;
         }
-        EXPECT_EQ(end, (TPoint{kX0 + kDistancePlotWidth,
-                               RowOf(SumSixteenths(c.graph, c.sum, c.n), 16 * std::int64_t{c.n})}));
+        const auto [sumNum, sumDen] = SumOfVT(c.graph, c.sum, c.n);
+        EXPECT_EQ(end, (TPoint{kX0 + kDistancePlotWidth, RowOf(sumNum, sumDen)}));
         // The exact curve: s = 1/2·v_max·t, row 150; s = 5/8·v₂·t, row 120.
         ASSERT_FALSE(drawing.curve.empty());
         ASSERT_TRUE(Connected(drawing.curve, {kX0, kY0}, end));

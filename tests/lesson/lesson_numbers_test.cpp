@@ -1,6 +1,8 @@
 // The lesson's numbers: the slices' areas against sums of their heights
 // worked out here in integers, the error and its per cent, and the lines of
 // text, symbolic and in metres, worked out by hand.
+#include "../shared/sum_kind_oracles.h"
+
 #include <gtest/gtest.h>
 #include <lesson_numbers.h>
 #include <numeric>
@@ -11,7 +13,9 @@
 namespace velmora {
 namespace {
 
-const TSumKind kKinds[] = {skRight, skLeft, skMidpoint, skTrapezoid};
+using testing::SumKindOracle;
+using testing::SumKindOracles;
+
 const std::int32_t kCounts[] = {1, 2, 3, 4, 7, 12, 99, 100, 200};
 
 TFraction Reduced(std::int64_t num, std::int64_t den) {
@@ -20,39 +24,28 @@ TFraction Reduced(std::int64_t num, std::int64_t den) {
 }
 
 // Slice i of n spans t/n; its height is v₁·(1 − τ) + v₂·τ at the time τ
-// (in units of t) that the kind reads the velocity line at, or the mean of
-// both ends for a trapezoid. Counted in halves of a slice's time, τ·2n is
-// 2i, 2i − 2 or 2i − 1, so S_n = Σ ((2n − τ·2n)·v₁ + τ·2n·v₂) / (2n²) · t.
-TDistance SummedSlices(TSumKind sum, std::int64_t n) {
+// (in units of t) that the kind reads the velocity line at, the mean of the
+// top's two sides (for a trapezoid the line at both ends). With that point
+// p/q of the slice, τ·n·q = (i − 1)·q + p = k, so
+// S_n = Σ ((n·q − k)·v₁ + k·v₂) / (n²·q) · t.
+TDistance SummedSlices(const SumKindOracle& kind, std::int64_t n) {
+    const auto [p, q] = testing::MeanPoint(kind);
     std::int64_t v1 = 0;
     std::int64_t v2 = 0;
     for (std::int64_t i = 1; i <= n; ++i) {
-        std::int64_t halves = 0;
-        switch (sum) {
-        case skRight:
-            halves = 2 * i;
-            break;
-        case skLeft:
-            halves = 2 * i - 2;
-            break;
-        case skMidpoint:
-            halves = 2 * i - 1;
-            break;
-        case skTrapezoid: // the mean of 2i − 2 and 2i
-            halves = ((2 * i - 2) + 2 * i) / 2;
-            break;
-        }
-        v1 += 2 * n - halves;
-        v2 += halves;
+        const std::int64_t k = (i - 1) * q + p;
+        v1 += n * q - k;
+        v2 += k;
     }
-    return {Reduced(v1, 2 * n * n), Reduced(v2, 2 * n * n)};
+    return {Reduced(v1, n * n * q), Reduced(v2, n * n * q)};
 }
 
 TEST(LessonNumbersTest, SlicesHaveTheAreaOfTheirSummedHeights) {
-    for (TSumKind sum : kKinds) {
+    for (const SumKindOracle& kind : SumKindOracles()) {
+        const TSumKind sum = kind.kind;
         for (std::int32_t n : kCounts) {
-            SCOPED_TRACE("kind " + std::to_string(sum) + ", n = " + std::to_string(n));
-            const TDistance expected = SummedSlices(sum, n);
+            SCOPED_TRACE(kind.word + ", n = " + std::to_string(n));
+            const TDistance expected = SummedSlices(kind, n);
             const TDistance area = SumOfSlices(sum, n);
             EXPECT_EQ(area.v1, expected.v1);
             EXPECT_EQ(area.v2, expected.v2);
@@ -322,7 +315,7 @@ const LinesCase kLines[] = {
       "S₃ − s = 1/6 · (v₂ − v₁)·t ≈ 0,01\u00A0m (11,11\u00A0%)", "1 + 2 + 3 = 6 = 3·4/2", ""}},
 };
 
-class LessonLinesTest : public testing::TestWithParam<LinesCase> {};
+class LessonLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(LessonLinesTest, ShowsTheNumbers) {
     const LinesCase& c = GetParam();
@@ -335,8 +328,8 @@ TEST_P(LessonLinesTest, ShowsTheNumbers) {
     EXPECT_EQ(lines.note, c.expected.note);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonLinesTest, testing::ValuesIn(kLines),
-                         [](const testing::TestParamInfo<LinesCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonLinesTest, ::testing::ValuesIn(kLines),
+                         [](const ::testing::TestParamInfo<LinesCase>& info) {
                              return std::string(info.param.name);
                          });
 

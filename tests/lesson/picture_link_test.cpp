@@ -1,5 +1,7 @@
 // Links to a picture: what a link shows and which of its parts it ignores,
 // and the query a shown picture is linked by.
+#include "../shared/sum_kind_oracles.h"
+
 #include <gtest/gtest.h>
 #include <picture_link.h>
 #include <string>
@@ -109,10 +111,10 @@ TEST(PictureLinkTest, WritesQueries) {
 // Every state a query can be written for reads back as itself.
 TEST(PictureLinkTest, QueriesReadBack) {
     for (const TGraphKind window : {gkFromRest, gkInitialVelocity}) {
-        for (const TSumKind sum : {skRight, skLeft, skMidpoint, skTrapezoid}) {
+        for (const TSumKindRow& sum : kSumKinds) {
             for (const std::int32_t n : {1, 2, 99, 200}) {
                 for (const bool formula : {false, true}) {
-                    const PictureState state{window, n, sum, formula, !formula};
+                    const PictureState state{window, n, sum.kind, formula, !formula};
                     const PictureLink link = ReadPictureLink(PictureLinkQuery(state), "");
                     EXPECT_EQ(link.state, state) << PictureLinkQuery(state);
                     EXPECT_TRUE(link.ignored.empty());
@@ -152,10 +154,10 @@ struct OptionCase {
     PictureState state;
     bool given;
     std::vector<std::string> rest;
-    const char* error;
+    std::string error;
 };
 
-const OptionCase kOptions[] = {
+const std::vector<OptionCase> kOptions = {
     {"none", {}, {}, false, {}, ""},
     {"the toolkit's alone", {"-platform", "offscreen"}, {}, false, {"-platform", "offscreen"}, ""},
     {"all",
@@ -193,7 +195,7 @@ const OptionCase kOptions[] = {
      {},
      true,
      {},
-     "--sum takes right, left, midpoint or trapezoid, not 'upper'"},
+     "--sum takes " + testing::SumWordsListed() + ", not 'upper'"},
     {"unknown window",
      {"--window", "third"},
      {},

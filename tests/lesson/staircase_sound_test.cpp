@@ -2,6 +2,7 @@
 // compared with the pitch of the exact velocity it stands for, the glide
 // after it, the schedule as documented, and no clicks anywhere.
 #include "../shared/crossing_pitch.h"
+#include "../shared/sum_kind_oracles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ constexpr double kFadeEdge = 0.010;
 const double kLargestStep = 2 * std::numbers::pi * 880 / 44100 * 0.25 * 1.02;
 
 struct SoundCase {
-    const char* name;
+    std::string name;
     TGraphKind graph;
     std::int32_t n;
     TSumKind sum;
@@ -47,19 +48,14 @@ double ExactVelocity(TGraphKind graph, double slices, std::int32_t n) {
     return graph == gkFromRest ? share : 0.25 + 0.75 * share;
 }
 
-// The velocities slice i sounds at its start and end.
+// The velocities slice i sounds at its start and end: the line's at the
+// points of the slice its top has at its two sides.
 std::pair<double, double> SliceVelocities(const SoundCase& row, std::int32_t i) {
-    switch (row.sum) {
-    case skRight:
-        return {ExactVelocity(row.graph, i, row.n), ExactVelocity(row.graph, i, row.n)};
-    case skLeft:
-        return {ExactVelocity(row.graph, i - 1, row.n), ExactVelocity(row.graph, i - 1, row.n)};
-    case skMidpoint:
-        return {ExactVelocity(row.graph, i - 0.5, row.n), ExactVelocity(row.graph, i - 0.5, row.n)};
-    case skTrapezoid:
-        return {ExactVelocity(row.graph, i - 1, row.n), ExactVelocity(row.graph, i, row.n)};
-    }
-    return {};
+    const testing::SumKindOracle& kind = testing::SumKindOracleOf(row.sum);
+    auto at = [&](const testing::SlicePoint& point) {
+        return ExactVelocity(row.graph, i - 1 + static_cast<double>(point.num) / point.den, row.n);
+    };
+    return {at(kind.left), at(kind.right)};
 }
 
 std::size_t SampleOf(double seconds) {
@@ -198,36 +194,21 @@ TEST_P(StaircaseSoundTest, LongTonesAreHeardApartAndShortOnesRunTogether) {
 }
 
 std::vector<SoundCase> Cases() {
-    return {
-        {"main_right_1", gkFromRest, 1, skRight},
-        {"main_left_1", gkFromRest, 1, skLeft},
-        {"main_midpoint_1", gkFromRest, 1, skMidpoint},
-        {"main_trapezoid_1", gkFromRest, 1, skTrapezoid},
-        {"main_right_4", gkFromRest, 4, skRight},
-        {"main_left_4", gkFromRest, 4, skLeft},
-        {"main_midpoint_4", gkFromRest, 4, skMidpoint},
-        {"main_trapezoid_4", gkFromRest, 4, skTrapezoid},
-        {"main_right_200", gkFromRest, 200, skRight},
-        {"main_left_200", gkFromRest, 200, skLeft},
-        {"main_midpoint_200", gkFromRest, 200, skMidpoint},
-        {"main_trapezoid_200", gkFromRest, 200, skTrapezoid},
-        {"second_right_1", gkInitialVelocity, 1, skRight},
-        {"second_left_1", gkInitialVelocity, 1, skLeft},
-        {"second_midpoint_1", gkInitialVelocity, 1, skMidpoint},
-        {"second_trapezoid_1", gkInitialVelocity, 1, skTrapezoid},
-        {"second_right_4", gkInitialVelocity, 4, skRight},
-        {"second_left_4", gkInitialVelocity, 4, skLeft},
-        {"second_midpoint_4", gkInitialVelocity, 4, skMidpoint},
-        {"second_trapezoid_4", gkInitialVelocity, 4, skTrapezoid},
-        {"second_right_200", gkInitialVelocity, 200, skRight},
-        {"second_left_200", gkInitialVelocity, 200, skLeft},
-        {"second_midpoint_200", gkInitialVelocity, 200, skMidpoint},
-        {"second_trapezoid_200", gkInitialVelocity, 200, skTrapezoid},
-    };
+    std::vector<SoundCase> cases;
+    for (const TGraphKind graph : {gkFromRest, gkInitialVelocity}) {
+        for (const std::int32_t n : {1, 4, 200}) {
+            for (const testing::SumKindOracle& kind : testing::SumKindOracles()) {
+                cases.push_back({std::string(graph == gkFromRest ? "main_" : "second_") +
+                                     kind.word + "_" + std::to_string(n),
+                                 graph, n, kind.kind});
+            }
+        }
+    }
+    return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, StaircaseSoundTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 // The schedule as documented: the steps share 1.5 s, none longer than
 // 0.3 s, one after another from the start; a pause of 0.15 s; a glide of

@@ -7,6 +7,7 @@
 #include "../app/app_fixture.h"
 #include "../app/chosen_sum.h"
 #include "../shared/crossing_pitch.h"
+#include "../shared/sum_kind_oracles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -275,17 +276,7 @@ QImage Decoded(const QByteArray& bytes) {
 }
 
 QString SumName(TSumKind sum) {
-    switch (sum) {
-    case skRight:
-        return "right";
-    case skLeft:
-        return "left";
-    case skMidpoint:
-        return "midpoint";
-    case skTrapezoid:
-        return "trapezoid";
-    }
-    return {};
+    return QString::fromStdString(SumKindOracleOf(sum).word);
 }
 
 // The distance-time graph's places, worked by hand. The plot: time 0 to t

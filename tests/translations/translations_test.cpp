@@ -1,5 +1,6 @@
 // The translations against the texts the program shows: every caption of a
-// form definition, every text passed to Translate in the sources and every
+// form definition, every text passed to Translate or marked Translatable in
+// the sources (the core's tables among them) and every
 // text the browser page marks as its own has a finished translation in each
 // translations/velmora_<language>.ts, in that language's plural forms where
 // it has a count (as many as Qt's rule for the language has); the desktop
@@ -144,20 +145,21 @@ std::optional<Text> ReadCall(const QString& code, qsizetype at) {
 }
 
 // Where Translate is not called with texts of its own: the functions
-// themselves, and the form loader, which passes on the captions of the form
-// definitions.
-const QSet<QString> kNotCalls{"src/platform/translate.h", "src/platform/translate.cpp",
+// themselves, the marker of a text kept for later, and the form loader,
+// which passes on the captions of the form definitions.
+const QSet<QString> kNotCalls{"src/platform/translate.h",      "src/platform/translate.cpp",
                               "src/lesson/lesson_translate.h", "src/lesson/lesson_translate.cpp",
-                              "src/platform/form.cpp"};
+                              "src/core/shown_text.h",         "src/platform/form.cpp"};
 
-// The texts passed to Translate in the program's, the lesson's and the
-// framework's sources. A call whose context and text are not string literals is an
+// The texts passed to Translate, or marked Translatable where they are kept
+// for it, in the core's, the program's, the lesson's and the framework's
+// sources. A call whose context and text are not string literals is an
 // error, since no translation can be checked for it.
 QList<Text> TextsInSources(QStringList& errors) {
     QList<Text> texts;
-    static const QRegularExpression call(R"re(\bTranslate\s*\()re");
-    for (const QString folder : {"src/app", "src/app/extras", "src/lesson", "src/platform",
-                                 "src/platform/qt", "src/platform/web"}) {
+    static const QRegularExpression call(R"re(\b(?:Translate|Translatable)\s*\()re");
+    for (const QString folder : {"src/core", "src/app", "src/app/extras", "src/lesson",
+                                 "src/platform", "src/platform/qt", "src/platform/web"}) {
         const QDir dir(kSource + "/" + folder);
         for (const QString& file : dir.entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name)) {
             if (kNotCalls.contains(folder + "/" + file)) {
@@ -311,6 +313,8 @@ private slots:
         QVERIFY(has("TForm3", "Konec", false));
         QVERIFY(has("TForm3", "Počet schodů", false));
         QVERIFY(has("Graph", "%n schod|%n schody|%n schodů", true));
+        QVERIFY(has("PictureMenu", "&Lichoběžníky", false));
+        QVERIFY(has("Graph", "středy", false));
         QVERIFY(has("TApplication", "Došlo k neznámé chybě", false));
         QVERIFY(has("Page", "Velmora skončila.", false));
         QVERIFY(has("Page", "Zavřít", false));

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { companionLines as lines, renderDigest as reference, useChromium, withPage } from './harness.mjs';
+import { SUM_KINDS } from './sum_kinds.mjs';
 
 const session = useChromium();
 
@@ -72,8 +73,11 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     await setSteps(s, 'Form2', 6);
     await rightClick(s, 'Form2', 'Image1');
     const items = await menuItems(s);
-    assert.deepEqual(items.map((i) => i.checked).slice(0, 5), ['true', 'false', 'false', 'false', 'false']);
-    assert.deepEqual(items.slice(5).map((i) => i.text),
+    // The kinds of sum, the first checked, then the companion's item, not.
+    const kinds = SUM_KINDS.length;
+    assert.deepEqual(items.map((i) => i.checked).slice(0, kinds + 1),
+                     [...SUM_KINDS.map((_, k) => String(k === 0)), 'false']);
+    assert.deepEqual(items.slice(kinds + 1).map((i) => i.text),
       ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S',
         'Tisk…Ctrl+P']);
     await chooseItem(s, 'Dolní součet');
@@ -81,7 +85,8 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     await s.frames(2);
     assert.equal(await canvasDigest(s, 'Form2', 'Image1'), await reference('--steps', '6', '--sum', 'left'));
     await rightClick(s, 'Form2', 'Image1');
-    assert.deepEqual((await menuItems(s)).map((i) => i.checked).slice(0, 4), ['false', 'true', 'false', 'false']);
+    assert.deepEqual((await menuItems(s)).map((i) => i.checked).slice(0, kinds),
+                     SUM_KINDS.map((kind) => String(kind.word === 'left')));
     await s.press('Escape');
     assert.equal(await openMenu(s), null);
   });

@@ -4,7 +4,12 @@
 // reports, the second window's modality, where the focus is, the companion's
 // fields, and the kinds of sum chosen in the menus.
 
-export const SUMS = ['right', 'left', 'midpoint', 'trapezoid'];
+import { SUM_KINDS } from './sum_kinds.mjs';
+
+export const SUMS = SUM_KINDS.map((kind) => kind.word);
+// A description without a kind of sum is the default's; its key is undefined.
+const DESCRIBED = Object.fromEntries(SUM_KINDS.map((kind) => [kind.described, kind.word]));
+const PRINTED = Object.fromEntries(SUM_KINDS.map((kind) => [kind.printed, kind.word]));
 const MAX_STEPS = 200;
 const COMPANION = 'CompanionForm';
 const WINDOW_OF = { Form2: 'main', Form3: 'second' };
@@ -13,7 +18,7 @@ const WINDOW_OF = { Form2: 'main', Form3: 'second' };
 function readPicture(description) {
   const m = /: (\d+) schod[^,;]*(?:, ([^;]+))?(?:; vzorec (.*))?$/.exec(description || '');
   if (!m) return null;
-  const sum = { undefined: 'right', 'dolní součet': 'left', středy: 'midpoint', lichoběžníky: 'trapezoid' }[m[2]];
+  const sum = DESCRIBED[m[2]];
   return { n: Number(m[1]), sum, formula: m[3] ?? null };
 }
 
@@ -21,8 +26,7 @@ function readPicture(description) {
 function readDistance(description) {
   const m = /, n = (\d+), (.+)$/.exec(description || '');
   if (!m) return null;
-  const sum = { 'horní součet': 'right', 'dolní součet': 'left', 'středy intervalů': 'midpoint',
-                lichoběžníky: 'trapezoid' }[m[2]];
+  const sum = PRINTED[m[2]];
   return { n: Number(m[1]), sum };
 }
 
@@ -154,11 +158,11 @@ export function check(view, model, effects) {
     const owner = ['Form2', 'Form3'].find((name) => view.forms[name]?.controls.Image1?.label === view.menu.label);
     if (!owner) fail(`an open menu named "${view.menu.label}" belongs to no shown picture`);
     else {
-      const checked = view.menu.items.slice(0, 4).map((i) => i.checked === 'true');
+      const checked = view.menu.items.slice(0, SUMS.length).map((i) => i.checked === 'true');
       const want = SUMS.map((s) => s === sums[owner]);
       if (checked.join() !== want.join()) fail(`${owner}'s menu checks ${checked} for the ${sums[owner]} sum`);
-      if ((view.menu.items[4].checked === 'true') !== !!(companion && companion.shown))
-        fail(`${owner}'s menu says the companion is ${view.menu.items[4].checked === 'true' ? '' : 'not '}shown`);
+      if ((view.menu.items[SUMS.length].checked === 'true') !== !!(companion && companion.shown))
+        fail(`${owner}'s menu says the companion is ${view.menu.items[SUMS.length].checked === 'true' ? '' : 'not '}shown`);
     }
   }
 

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useChromium, withPage } from './harness.mjs';
+import { SUM_KINDS } from './sum_kinds.mjs';
 
 const session = useChromium();
 
@@ -52,9 +53,8 @@ test('the menu is named by its picture and its checked item is a checked radio i
     const menu = nodes.find((n) => n.role === 'menu');
     assert.equal(menu?.name, 'Graf rychlosti');
     const radios = nodes.filter((n) => n.role === 'menuitemradio');
-    assert.deepEqual(radios.map((n) => [n.name, n.checked]), [
-      ['Horní součet (pravé konce)', 'true'], ['Dolní součet (levé konce)', 'false'],
-      ['Středy intervalů', 'false'], ['Lichoběžníky', 'false']]);
+    assert.deepEqual(radios.map((n) => [n.name, n.checked]),
+                     SUM_KINDS.map((kind, k) => [kind.item, k === 0 ? 'true' : 'false']));
   });
 });
 

@@ -25,31 +25,17 @@ TMenuItem Entry(std::string caption, std::string shortCut, std::function<void()>
 } // namespace
 
 std::string SumWords(TSumKind kind) {
-    switch (kind) {
-    case skRight:
-        return Translate("PictureMenu", "horní součet");
-    case skLeft:
-        return Translate("PictureMenu", "dolní součet");
-    case skMidpoint:
-        return Translate("PictureMenu", "středy intervalů");
-    case skTrapezoid:
-        return Translate("PictureMenu", "lichoběžníky");
-    }
-    return {};
+    return Translated(SumKindRow(kind).words);
 }
 
 PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
                          std::function<void()> play, PictureSound& sound)
     : window_(window), menu_(window.Image()) {
-    const std::pair<std::string, TSumKind> sums[kSumItems] = {
-        {Translate("PictureMenu", "&Horní součet (pravé konce)"), skRight},
-        {Translate("PictureMenu", "&Dolní součet (levé konce)"), skLeft},
-        {Translate("PictureMenu", "&Středy intervalů"), skMidpoint},
-        {Translate("PictureMenu", "&Lichoběžníky"), skTrapezoid}};
-    for (const auto& [caption, kind] : sums) {
-        TMenuItem item = Entry(caption, "", [this, kind = kind] { ChooseSum(kind); });
+    for (const TSumKindRow& row : kSumKinds) {
+        TMenuItem item =
+            Entry(Translated(row.caption), "", [this, kind = row.kind] { ChooseSum(kind); });
         item.RadioGroup = 1;
-        item.Checked = kind == window_.Shown().sum;
+        item.Checked = row.kind == window_.Shown().sum;
         menu_.Add(std::move(item));
     }
     menu_.AddSeparator();

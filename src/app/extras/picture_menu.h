@@ -48,7 +48,7 @@ private:
     PictureWindow& window_;
     TPopupMenu menu_;
     int companionItem_ = -1;
-    static constexpr int kSumItems = 4; // the menu's first items, in TSumKind's order
+    static constexpr int kSumItems = int(kSumKinds.size()); // the first items, in the table's order
     int playItem_ = -1;
     int soundItem_ = -1;
 };

@@ -1,0 +1,88 @@
+// The kinds of sum, one row each: what the link and the command lines call
+// it, what the menu, the printed caption and the screen reader say, where
+// in its slice a step takes its height and how a slice is drawn. Everything
+// that names or draws a kind reads this table; adding a kind is a value
+// here and a row below (docs/adding-a-kind-of-sum.md).
+#pragma once
+
+#include "shown_text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+// What each slice of the area shows of the velocity in its time slice: a
+// step as high as the velocity at the slice's right end (the staircase, the
+// default), at its left end or at its middle, or the trapezoid up to the
+// velocity line at both ends.
+enum TSumKind { skRight, skLeft, skMidpoint, skTrapezoid };
+
+// A point of a slice, as the fraction num/den of its width from its left
+// end: 0 the left end, 1 the right end.
+struct TSlicePoint {
+    std::int32_t num;
+    std::int32_t den;
+};
+
+enum TSliceShape {
+    ssStep,     // a rectangle as high as the velocity at `at`
+    ssTrapezoid // the quadrilateral up to the velocity line at both ends
+};
+
+struct TSumKindRow {
+    TSumKind kind;
+    const char* word;     // --sum's value and the link's sum=
+    TShownText caption;   // the menu's item, with its access key
+    TShownText words;     // the menu's kind in the printed caption
+    TShownText described; // what the picture's description adds; none for the default
+    const char* usage;    // the kind in the usage texts' --sum line
+    TSlicePoint at;       // where a step takes its height; a trapezoid's top corner y1
+    TSliceShape shape;
+};
+
+// clang-format off
+inline constexpr std::array<TSumKindRow, 4> kSumKinds{{
+    {skRight, "right",
+     Translatable("PictureMenu", "&Horní součet (pravé konce)"),
+     Translatable("PictureMenu", "horní součet"),
+     {},
+     "a step as high as the velocity at its right end (the default)",
+     {1, 1}, ssStep},
+    {skLeft, "left",
+     Translatable("PictureMenu", "&Dolní součet (levé konce)"),
+     Translatable("PictureMenu", "dolní součet"),
+     Translatable("Graph", "dolní součet"),
+     "at its left end",
+     {0, 1}, ssStep},
+    {skMidpoint, "midpoint",
+     Translatable("PictureMenu", "&Středy intervalů"),
+     Translatable("PictureMenu", "středy intervalů"),
+     Translatable("Graph", "středy"),
+     "at its middle",
+     {1, 2}, ssStep},
+    {skTrapezoid, "trapezoid",
+     Translatable("PictureMenu", "&Lichoběžníky"),
+     Translatable("PictureMenu", "lichoběžníky"),
+     Translatable("Graph", "lichoběžníky"),
+     "the trapezoid under the velocity line",
+     {1, 1}, ssTrapezoid},
+}};
+// clang-format on
+
+// The rows stand in TSumKind's order, so that a kind is its row's index.
+constexpr bool SumKindsInOrder() {
+    for (std::size_t k = 0; k < kSumKinds.size(); ++k) {
+        if (kSumKinds[k].kind != static_cast<TSumKind>(k)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SumKindsInOrder());
+
+constexpr const TSumKindRow& SumKindRow(TSumKind kind) {
+    return kSumKinds[static_cast<std::size_t>(kind)];
+}
+
+} // namespace velmora
