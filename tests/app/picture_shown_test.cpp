@@ -2,6 +2,8 @@
 // backend without windows; a PictureWindow changes a window as its own
 // controls do; and the lesson's extras tell the subscribers that the main
 // window is in use again once the second one's showing ends.
+#include "null_windows.h"
+
 #include <Unit2.h>
 #include <Unit3.h>
 #include <application.h>
@@ -32,17 +34,6 @@ using Pictures = std::vector<TShownPicture>;
 
 class PictureShownTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        application_ = std::make_unique<TApplication>(argc_, argv_);
-        application_->Initialize();
-        application_->CreateForm(Form2);
-        application_->CreateForm(Form3);
-        extras_ = std::make_unique<LessonExtras>(*Form2, *Form3);
-    }
-    static void TearDownTestSuite() {
-        extras_.reset();
-        application_.reset();
-    }
     void SetUp() override {
         Unit2::sum = skRight;
         Unit3::sum = skRight;
@@ -53,14 +44,6 @@ protected:
         return SubscribePictures(
             [&pictures](const TShownPicture& picture) { pictures.push_back(picture); });
     }
-
-    static inline std::unique_ptr<LessonExtras> extras_;
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "picture_shown_test";
-    static inline char* argv_[] = {name_, nullptr};
-    static inline std::unique_ptr<TApplication> application_;
 };
 
 TEST_F(PictureShownTest, EverySubscriberHearsEachPictureInTurn) {
@@ -180,7 +163,7 @@ TEST_F(PictureShownTest, TheSecondWindowsEndTellsThatTheMainOneIsInUseAgain) {
 TEST_F(PictureShownTest, ThePictureAskedOfTheSecondWindowFollowsItsActivation) {
     Pictures heard;
     const TSubscription recording = Record(heard);
-    extras_->ShowPicture({gkInitialVelocity, 12, skLeft, true, false});
+    kNullWindows->Extras().ShowPicture({gkInitialVelocity, 12, skLeft, true, false});
     EXPECT_EQ(heard, (Pictures{{gkFromRest, 1, skRight, sfNone},
                                {gkInitialVelocity, 1, skRight, sfNone},
                                {gkInitialVelocity, 1, skLeft, sfNone},

@@ -4,6 +4,7 @@
 // sound, the formula alone does not, and turning it off stops it.
 #include "../shared/crossing_pitch.h"
 #include "menu_item.h"
+#include "null_windows.h"
 
 #include <Unit2.h>
 #include <Unit3.h>
@@ -27,19 +28,8 @@ using Unit3::Form3;
 
 class PictureSoundTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        application_ = std::make_unique<TApplication>(argc_, argv_);
-        application_->Initialize();
-        application_->CreateForm(Form2);
-        application_->CreateForm(Form3);
-        extras_ = std::make_unique<LessonExtras>(*Form2, *Form3);
-    }
-    static void TearDownTestSuite() {
-        extras_.reset();
-        application_.reset();
-    }
     void SetUp() override {
-        if (extras_->Sound().On()) {
+        if (kNullWindows->Extras().Sound().On()) {
             Choose(gkFromRest, "Zvuk");
         }
         Unit2::sum = skRight;
@@ -48,7 +38,9 @@ protected:
         Form2->ScrollBar1->SetPosition(1);
     }
 
-    static TPopupMenu& Menu(TGraphKind graph) { return extras_->PictureMenuOf(graph).Menu(); }
+    static TPopupMenu& Menu(TGraphKind graph) {
+        return kNullWindows->Extras().PictureMenuOf(graph).Menu();
+    }
     static void Choose(TGraphKind graph, const std::string& caption) {
         Menu(graph).Click(ItemIndex(Menu(graph), caption));
     }
@@ -61,13 +53,6 @@ protected:
         EXPECT_EQ(SoundPlaying()->samples, StaircaseSound(graph, n, sum).samples)
             << "not the sound of n = " << n << " in " << (graph == gkFromRest ? "main" : "second");
     }
-
-private:
-    static inline int argc_ = 1;
-    static inline char name_[] = "picture_sound_test";
-    static inline char* argv_[] = {name_, nullptr};
-    static inline std::unique_ptr<TApplication> application_;
-    static inline std::unique_ptr<LessonExtras> extras_;
 };
 
 TEST_F(PictureSoundTest, IsOffAtTheStartInBothMenusAndPlaysNothing) {
