@@ -346,22 +346,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>Obersumme</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>Untersumme</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>Mittelpunkte</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>Trapeze</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>Jede Stufe reicht bis zur Geschwindigkeit am Ende ihres Teilintervalls, daher sind die Stufen zusammen größer als s</translation>
     </message>

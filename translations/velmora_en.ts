@@ -346,22 +346,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>upper sum</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>lower sum</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>midpoints</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapezoids</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>each step reaches up to the velocity at the end of its subinterval, so the steps together are larger than s</translation>
     </message>

@@ -347,22 +347,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>suma górna</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>suma dolna</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>punkty środkowe</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapezy</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>każdy schodek sięga do prędkości na końcu swojego przedziału, więc pole schodków jest większe od s</translation>
     </message>

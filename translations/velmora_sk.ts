@@ -347,22 +347,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>horný súčet</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>dolný súčet</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>stredy</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>lichobežníky</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>každý schod siaha k rýchlosti na konci svojho dielika, takže plocha schodov je väčšia ako s</translation>
     </message>

@@ -36,6 +36,7 @@ struct TSumKindRow {
     TShownText caption;   // the menu's item, with its access key
     TShownText words;     // the menu's kind in the printed caption
     TShownText described; // what the picture's description adds; none for the default
+    TShownText reason;    // why the slices' area is what it is, as a clause of a task's explanation
     const char* usage;    // the kind in the usage texts' --sum line
     TSlicePoint at;       // where a step takes its height; a trapezoid's top corner y1
     TSliceShape shape;
@@ -47,24 +48,32 @@ inline constexpr std::array<TSumKindRow, 4> kSumKinds{{
      Translatable("PictureMenu", "&Horní součet (pravé konce)"),
      Translatable("PictureMenu", "horní součet"),
      {},
+     Translatable("TaskQuestion",
+                  "každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s"),
      "a step as high as the velocity at its right end (the default)",
      {1, 1}, ssStep},
     {skLeft, "left",
      Translatable("PictureMenu", "&Dolní součet (levé konce)"),
      Translatable("PictureMenu", "dolní součet"),
      Translatable("Graph", "dolní součet"),
+     Translatable("TaskQuestion",
+                  "každý schod sahá k rychlosti na začátku svého dílku, takže schody jsou menší než s"),
      "at its left end",
      {0, 1}, ssStep},
     {skMidpoint, "midpoint",
      Translatable("PictureMenu", "&Středy intervalů"),
      Translatable("PictureMenu", "středy intervalů"),
      Translatable("Graph", "středy"),
+     Translatable("TaskQuestion",
+                  "každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je přesně s"),
      "at its middle",
      {1, 2}, ssStep},
     {skTrapezoid, "trapezoid",
      Translatable("PictureMenu", "&Lichoběžníky"),
      Translatable("PictureMenu", "lichoběžníky"),
      Translatable("Graph", "lichoběžníky"),
+     Translatable("TaskQuestion",
+                  "lichoběžníky sahají k přímce rychlosti na obou koncích, takže obsah je přesně s"),
      "the trapezoid under the velocity line",
      {1, 1}, ssTrapezoid},
 }};

@@ -15,6 +15,10 @@ std::string Translate(const char* context, const char* source) {
     return installed != nullptr ? installed(context, source) : source;
 }
 
+std::string Translated(const TShownText& text) {
+    return installed != nullptr ? installed(text.context, text.source) : text.source;
+}
+
 std::string Filled(const std::string& text, std::initializer_list<std::string> values) {
     std::string filled;
     for (std::size_t k = 0; k < text.size(); ++k) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <shown_text.h>
 #include <string>
 
 namespace velmora::lesson {
@@ -17,6 +18,9 @@ void SetTranslator(TTranslator translator);
 
 // `source` in the user's language, or `source` itself.
 std::string Translate(const char* context, const char* source);
+
+// A text marked where it is written (Translatable), in the user's language.
+std::string Translated(const TShownText& text);
 
 // `text` with its %1, %2, … replaced by `values`, so that a translation may
 // put the numbers where its language wants them; a value's own "%" stays.

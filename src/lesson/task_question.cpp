@@ -171,40 +171,23 @@ std::string Quantity(const TFraction& value, const char* unit) {
 }
 
 std::string SumName(TSumKind sum) {
-    switch (sum) {
-    case skRight:
-        return lesson::Translate("TaskQuestion", "horní součet");
-    case skLeft:
-        return lesson::Translate("TaskQuestion", "dolní součet");
-    case skMidpoint:
-        return lesson::Translate("TaskQuestion", "středy");
-    case skTrapezoid:
-        return lesson::Translate("TaskQuestion", "lichoběžníky");
-    }
-    return {};
+    return lesson::Translated(SumKindRow(sum).words);
 }
 
 // Why the sum's area is what it is, as a clause.
 std::string Reason(TSumKind sum) {
-    switch (sum) {
-    case skRight:
-        return lesson::Translate("TaskQuestion", "každý schod sahá k rychlosti na konci svého "
-                                                 "dílku, takže schody jsou větší než s");
-    case skLeft:
-        return lesson::Translate("TaskQuestion", "každý schod sahá k rychlosti na začátku svého "
-                                                 "dílku, takže schody jsou menší než s");
-    case skMidpoint:
-        return lesson::Translate("TaskQuestion", "každý schod získá nad přímkou rychlosti, co "
-                                                 "ztratí pod ní, takže obsah je přesně s");
-    case skTrapezoid:
-        return lesson::Translate("TaskQuestion", "lichoběžníky sahají k přímce rychlosti na obou "
-                                                 "koncích, takže obsah je přesně s");
-    }
-    return {};
+    return lesson::Translated(SumKindRow(sum).reason);
+}
+
+// S_n compared with s: the same for every n of a kind, as the velocity line
+// is straight.
+TComparison Against(TSumKind sum, std::int32_t n) {
+    const TFraction error = SumError(sum, n).v2;
+    return error == Fraction(0) ? cmEqual : Fraction(0) < error ? cmLarger : cmSmaller;
 }
 
 bool IsExact(TSumKind sum) {
-    return sum == skMidpoint || sum == skTrapezoid;
+    return Against(sum, 1) == cmEqual;
 }
 
 TFraction SumOfCounts(std::int32_t n) {
@@ -370,7 +353,7 @@ TExactAnswer QuestionAnswer(const TQuestion& q) {
     case qkExercise:
         return {auMetres, (q.v1 + q.v2) * Fraction(1, 2) * q.t};
     case qkPredict:
-        return {auChoice, {}, IsExact(q.sum) ? cmEqual : (q.sum == skRight ? cmLarger : cmSmaller)};
+        return {auChoice, {}, Against(q.sum, q.n)};
     case qkSum:
         return {auNone, SumOfCounts(q.n)};
     }

@@ -291,7 +291,7 @@ const TextCase kTexts[] = {
      "S₆ = 7/12 · v·t: každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší "
      "než s (s = 1/2 · v·t, S₆ − s = 1/12 · v·t)."},
     {"area:10:midpoint:second",
-     "Jaký je obsah S₁₀ (středy, n = 10) jako násobek v₂·t? Počítej s v₁ = v₂/4, jako v obrázku.",
+     "Jaký je obsah S₁₀ (středy intervalů, n = 10) jako násobek v₂·t? Počítej s v₁ = v₂/4, jako v obrázku.",
      "5/8 = 0,625",
      "S₁₀ = 5/8 · v₂·t: každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je "
      "přesně s."},
@@ -311,7 +311,7 @@ const TextCase kTexts[] = {
      "Pro n = 100 je chyba 1\u00A0%, ale pro n = 101 jen 0,99\u00A0%: chyba se s dvojnásobným n "
      "zmenší na polovinu."},
     {"steps:2.5:midpoint",
-     "Kolik nejméně dílků (středy) je třeba, aby se obsah lišil od s o méně než 2,5\u00A0%?",
+     "Kolik nejméně dílků (středy intervalů) je třeba, aby se obsah lišil od s o méně než 2,5\u00A0%?",
      "1",
      "Pro n = 1 je chyba 0\u00A0%: každý schod získá nad přímkou rychlosti, co ztratí pod ní, "
      "takže obsah je přesně s."},
