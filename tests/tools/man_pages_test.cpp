@@ -1,10 +1,10 @@
 // The manual pages, written by hand, against the option tables that the
 // programs parse: each page gives every option and alias its parser takes a
 // tagged paragraph of its own, and --sum's paragraph names every kind of sum.
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <picture_state.h>
-#include <regex>
 #include <render_options.h>
 #include <sstream>
 #include <sum_kinds.h>
@@ -12,24 +12,44 @@
 namespace velmora {
 namespace {
 
+// `line` without every `escape` in it.
+std::string Without(std::string line, const std::string& escape) {
+    for (std::size_t at; (at = line.find(escape)) != std::string::npos;) {
+        line.erase(at, escape.size());
+    }
+    return line;
+}
+
 // The page's lines with roff's escapes for the minus and for fonts taken
 // out, so that "\-\-sum" reads "--sum".
 std::vector<std::string> PageLines(const std::string& page) {
     std::ifstream file(std::string(VELMORA_SOURCE_DIR) + "/data/" + page);
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) {
-        line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
-        line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
+        for (const char* font : {"\\fB", "\\fI", "\\fR", "\\fP"}) {
+            line = Without(line, font);
+        }
+        for (std::size_t at; (at = line.find("\\-")) != std::string::npos;) {
+            line.erase(at, 1);
+        }
         lines.push_back(line);
     }
     return lines;
 }
 
+// Whether `c` may stand inside an option or a kind's word.
+bool InWord(char c) {
+    return c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool NamesWord(const std::string& text, const std::string& word) {
-    const std::regex named("(^|[^-A-Za-z0-9])" +
-                           std::regex_replace(word, std::regex(R"([|.])"), R"(\$&)") +
-                           "($|[^-A-Za-z0-9])");
-    return std::regex_search(text, named);
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !InWord(text[at - 1])) && (end == text.size() || !InWord(text[end]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The tagged paragraphs (.TP): each tag line with the lines up to the next
