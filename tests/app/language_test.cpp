@@ -316,6 +316,37 @@ private slots:
         row("pl 124, midpoints", "pl", gkFromRest, 124, skMidpoint, sfNone,
             "Wykres prędkości: 124 schodki, punkty środkowe");
         row("pl 200", "pl", gkFromRest, 200, skRight, sfNone, "Wykres prędkości: 200 schodków");
+        // Italian and Portuguese: one form for 1 (Portuguese also for 0),
+        // another for the rest.
+        row("it 1", "it", gkFromRest, 1, skRight, sfNone, "Grafico velocità-tempo: 1 gradino");
+        row("it 2, lower sum", "it", gkFromRest, 2, skLeft, sfNone,
+            "Grafico velocità-tempo: 2 gradini, somma inferiore");
+        row("pt 1", "pt", gkFromRest, 1, skRight, sfNone, "Gráfico da velocidade: 1 degrau");
+        row("pt 12, formula", "pt", gkFromRest, 12, skRight, sfArea,
+            "Gráfico da velocidade: 12 degraus; fórmula s = ½ v_max t");
+        // Romanian: 1; 2 to 19 and 101 to 119; 20 and more "de" the noun.
+        row("ro 1", "ro", gkFromRest, 1, skRight, sfNone, "Graficul vitezei: 1 treaptă");
+        row("ro 19", "ro", gkFromRest, 19, skRight, sfNone, "Graficul vitezei: 19 trepte");
+        row("ro 20", "ro", gkFromRest, 20, skRight, sfNone, "Graficul vitezei: 20 de trepte");
+        row("ro 101", "ro", gkFromRest, 101, skRight, sfNone, "Graficul vitezei: 101 trepte");
+        row("ro 120, trapezoids", "ro", gkFromRest, 120, skTrapezoid, sfNone,
+            "Graficul vitezei: 120 de trepte, trapeze");
+        // Slovenian: by the last two digits, 1; 2; 3 and 4; the rest.
+        row("sl 1", "sl", gkFromRest, 1, skRight, sfNone, "Graf hitrosti: 1 stopnica");
+        row("sl 2", "sl", gkFromRest, 2, skRight, sfNone, "Graf hitrosti: 2 stopnici");
+        row("sl 4", "sl", gkFromRest, 4, skRight, sfNone, "Graf hitrosti: 4 stopnice");
+        row("sl 5", "sl", gkFromRest, 5, skRight, sfNone, "Graf hitrosti: 5 stopnic");
+        row("sl 101", "sl", gkFromRest, 101, skRight, sfNone, "Graf hitrosti: 101 stopnica");
+        row("sl 102", "sl", gkFromRest, 102, skRight, sfNone, "Graf hitrosti: 102 stopnici");
+        row("sl 103", "sl", gkFromRest, 103, skRight, sfNone, "Graf hitrosti: 103 stopnice");
+        row("sl 111", "sl", gkFromRest, 111, skRight, sfNone, "Graf hitrosti: 111 stopnic");
+        // Croatian: 1, 21, … but not 11; 2 to 4, 22 to 24, … but not 12 to 14.
+        row("hr 1", "hr", gkFromRest, 1, skRight, sfNone, "Graf brzine: 1 stepenica");
+        row("hr 3", "hr", gkFromRest, 3, skRight, sfNone, "Graf brzine: 3 stepenice");
+        row("hr 11", "hr", gkFromRest, 11, skRight, sfNone, "Graf brzine: 11 stepenica");
+        row("hr 13", "hr", gkFromRest, 13, skRight, sfNone, "Graf brzine: 13 stepenica");
+        row("hr 22, second, midpoints", "hr", gkInitialVelocity, 22, skMidpoint, sfNone,
+            "Graf brzine s početnom brzinom: 22 stepenice, polovišta");
     }
     void picturesInWords() {
         QFETCH(QString, language);

@@ -34,6 +34,26 @@ const LANGUAGES = [
     end: 'Koniec', nonZero: 'Nenulová počiatočná rýchlosť', zero: 'Nulová počiatočná rýchlosť',
     formula: 'Zobraziť vzorec', menu: 'Horný súčet (pravé konce)', companion: 'Čísla a graf dráhy',
     distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Zavrieť', ended: 'Velmora skončila.', restart: 'Spustiť znova' },
+  { lang: 'it', browser: 'it-IT,en', other: 'en-US',
+    end: 'Esci', nonZero: 'Velocità iniziale non nulla', zero: 'Velocità iniziale nulla',
+    formula: 'Mostra formula', menu: 'Somma superiore (estremi destri)', companion: 'Numeri e grafico spazio-tempo',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Chiudi', ended: 'Velmora si è chiusa.', restart: 'Riavvia' },
+  { lang: 'pt', browser: 'pt-BR,en', other: 'en-US',
+    end: 'Sair', nonZero: 'Velocidade inicial não nula', zero: 'Velocidade inicial nula',
+    formula: 'Mostrar fórmula', menu: 'Soma superior (extremos direitos)', companion: 'Números e gráfico da distância',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Fechar', ended: 'O Velmora foi encerrado.', restart: 'Reiniciar' },
+  { lang: 'ro', browser: 'ro-RO,en', other: 'en-US',
+    end: 'Ieșire', nonZero: 'Viteză inițială nenulă', zero: 'Viteză inițială nulă',
+    formula: 'Arată formula', menu: 'Suma superioară (capetele din dreapta)', companion: 'Numere și graficul distanței',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Închide', ended: 'Velmora s-a închis.', restart: 'Pornește din nou' },
+  { lang: 'sl', browser: 'sl-SI,hr', other: 'hr-HR',
+    end: 'Končaj', nonZero: 'Z začetno hitrostjo', zero: 'Brez začetne hitrosti',
+    formula: 'Pokaži enačbo', menu: 'Zgornja vsota (desna krajišča)', companion: 'Števila in graf poti',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Zapri', ended: 'Velmora se je končala.', restart: 'Zaženi znova' },
+  { lang: 'hr', browser: 'hr-HR,sl', other: 'sl-SI',
+    end: 'Izlaz', nonZero: 'S početnom brzinom', zero: 'Bez početne brzine',
+    formula: 'Prikaži formulu', menu: 'Gornja suma (desni krajevi)', companion: 'Brojevi i graf puta',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Zatvori', ended: 'Velmora je završila.', restart: 'Pokreni ponovno' },
 ];
 const IN = Object.fromEntries(LANGUAGES.map((row) => [row.lang, row]));
 
@@ -200,6 +220,10 @@ const COUNTS = [
   ['sk', 4, '4 schody'], ['sk', 22, '22 schodov'],
   ['en', 1, '1 step'], ['en', 2, '2 steps'],
   ['de', 21, '21 Stufen'],
+  ['pt', 1, '1 degrau'], ['pt', 2, '2 degraus'],
+  ['ro', 19, '19 trepte'], ['ro', 20, '20 de trepte'], ['ro', 101, '101 trepte'], ['ro', 120, '120 de trepte'],
+  ['sl', 101, '101 stopnica'], ['sl', 102, '102 stopnici'], ['sl', 104, '104 stopnice'], ['sl', 105, '105 stopnic'],
+  ['hr', 11, '11 stepenica'], ['hr', 21, '21 stepenica'], ['hr', 22, '22 stepenice'], ['hr', 25, '25 stepenica'],
 ];
 
 test('a count takes the language\'s plural form', { timeout: 60_000 }, async (t) => {
