@@ -347,22 +347,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>gornja suma</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>donja suma</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>polovišta</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapezi</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>svaka stepenica doseže brzinu na kraju svojeg podintervala, pa je površina stepenica veća od s</translation>
     </message>

@@ -346,22 +346,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>somma superiore</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>somma inferiore</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>punti medi</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapezi</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>ogni gradino arriva fino alla velocità alla fine del suo sottointervallo, quindi l'area dei gradini è maggiore di s</translation>
     </message>

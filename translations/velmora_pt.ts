@@ -346,22 +346,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>soma superior</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>soma inferior</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>pontos médios</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapézios</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>cada degrau chega à velocidade no fim do seu subintervalo, portanto a área dos degraus é maior que s</translation>
     </message>

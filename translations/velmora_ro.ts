@@ -347,22 +347,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>suma superioară</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>suma inferioară</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>mijloace</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapeze</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>fiecare treaptă ajunge până la viteza de la sfârșitul subintervalului său, deci aria treptelor este mai mare decât s</translation>
     </message>

@@ -348,22 +348,6 @@
 <context>
     <name>TaskQuestion</name>
     <message>
-        <source>horní součet</source>
-        <translation>zgornja vsota</translation>
-    </message>
-    <message>
-        <source>dolní součet</source>
-        <translation>spodnja vsota</translation>
-    </message>
-    <message>
-        <source>středy</source>
-        <translation>sredine</translation>
-    </message>
-    <message>
-        <source>lichoběžníky</source>
-        <translation>trapezi</translation>
-    </message>
-    <message>
         <source>každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s</source>
         <translation>vsaka stopnica sega do hitrosti na koncu svojega podintervala, zato je ploščina stopnic večja od s</translation>
     </message>
