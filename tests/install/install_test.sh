@@ -17,6 +17,7 @@ expected_files() {
     cat <<LIST
 usr/bin/velmora
 usr/bin/velmora-render
+usr/lib/velmora/velmora-print.so
 usr/lib/velmora/velmora-sound.so
 usr/share/applications/$ID.desktop
 usr/share/doc/velmora/LICENSE
@@ -72,6 +73,17 @@ grep -q "\blibqt6multimedia6\b" <<<"$DEPENDS" ||
     fail "the package does not depend on libqt6multimedia6, for its sound module: $DEPENDS"
 ldd "$WORK/root/usr/bin/velmora" | grep -q "libQt6Multimedia" &&
     fail "velmora should load Qt Multimedia only with its sound module"
+for dependency in libqt6printsupport6 libqt6svg6; do
+    grep -q "\b$dependency\b" <<<"$DEPENDS" ||
+        fail "the package does not depend on $dependency, for its print module: $DEPENDS"
+done
+ldd "$WORK/root/usr/bin/velmora" | grep -Eq "libQt6(PrintSupport|Svg)" &&
+    fail "velmora should load Qt Print Support and Qt SVG only with its print module"
+# The packaged program finds its modules from its own folder, and holds no
+# path of the tree it was built in.
+dpkg-deb -x "$DEB" "$WORK/unpacked"
+grep -q "$BUILD" "$WORK/unpacked/usr/bin/velmora" &&
+    fail "the packaged velmora holds the build tree's path $BUILD"
 grep -q "fonts-" <<<"$DEPENDS" && fail "the embedded font should need no font package: $DEPENDS"
 RECOMMENDS=$(dpkg-deb -f "$DEB" Recommends)
 grep -q "\bqt6-wayland\b" <<<"$RECOMMENDS" ||

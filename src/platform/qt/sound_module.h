@@ -19,7 +19,9 @@ struct TFunctions {
     void (*stop)();
 };
 
-// The module's one exported symbol: a function returning its table.
+// The module's file, and its one exported symbol: a function returning its
+// table.
+inline constexpr const char* kFile = "velmora-sound.so";
 inline constexpr const char* kEntry = "velmora_sound_functions";
 using TEntry = const TFunctions* (*)();
 

@@ -1,36 +1,23 @@
 // The picture's sound on the desktop, through the sound module
-// (sound_module.h), loaded on the first question: installed beside the
-// program, or where the build tree made it. Without the module there is no
-// output, as without a sound server.
+// (sound_module.h), loaded on the first question (modules.h). Without the
+// module there is no output, as without a sound server.
 #include "backend.h"
+#include "modules.h"
 #include "sound_module.h"
 #include "translate.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
 #include <memory>
 
 namespace velmora {
 namespace {
 
 const sound_module::TFunctions* Load() {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMORA_SOUND_MODULE_BESIDE);
-    for (const QString& path : {beside, QStringLiteral(VELMORA_SOUND_MODULE_BUILT)}) {
-        if (!QFileInfo::exists(path)) {
-            continue;
-        }
-        QLibrary library(path);
-        if (auto entry =
-                reinterpret_cast<sound_module::TEntry>(library.resolve(sound_module::kEntry))) {
-            return entry();
-        }
-    }
-    return nullptr;
+    auto entry = reinterpret_cast<sound_module::TEntry>(
+        modules::Entry(sound_module::kFile, sound_module::kEntry));
+    return entry != nullptr ? entry() : nullptr;
 }
 
-// Loaded once, kept loaded: null where no module could be loaded.
+// Loaded once: null where the module could not be loaded.
 const sound_module::TFunctions* Module() {
     static const sound_module::TFunctions* const module = Load();
     return module;

@@ -1,6 +1,8 @@
-// Worksheet actions on Qt: the clipboard, QFileDialog, and Qt Print Support
-// drawing the picture's SVG, so that paper shows the same shapes as the file.
+// Worksheet actions on Qt: the clipboard, QFileDialog, and printing through
+// the print module (print_module.h), loaded the first time the user prints.
 #include "backend.h"
+#include "modules.h"
+#include "print_module.h"
 #include "qt_native.h"
 #include "qt_support.h"
 
@@ -8,10 +10,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QSvgRenderer>
 #include <image_file.h>
 #include <memory>
 #include <stdexcept>
@@ -96,35 +94,21 @@ std::string QtWorksheetPeer::SavePicture(TForm& parent, const Raster& picture,
 
 bool QtWorksheetPeer::PrintPicture(TForm& parent, const std::string& svg,
                                    const std::string& caption) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("Velmora");
-    QPrintDialog dialog(&printer, QtWindow(parent));
-    dialog.setWindowTitle(QString::fromStdString(Translate("Worksheet", "Tisk obrázku")));
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    QPainter painter;
-    if (!renderer.isValid() || !painter.begin(&printer)) {
+    static const print_module::TFunctions* const module = [] {
+        auto entry = reinterpret_cast<print_module::TEntry>(
+            modules::Entry(print_module::kFile, print_module::kEntry));
+        return entry != nullptr ? entry() : nullptr;
+    }();
+    const print_module::TPrinted printed =
+        module == nullptr
+            ? print_module::TPrinted::Failed
+            : module->print(QtWindow(parent),
+                            QString::fromStdString(Translate("Worksheet", "Tisk obrázku")),
+                            QByteArray::fromStdString(svg), QString::fromStdString(caption));
+    if (printed == print_module::TPrinted::Failed) {
         throw std::runtime_error(Translate("Worksheet", "Obrázek nelze vytisknout"));
     }
-    const QRectF page(0, 0, printer.width(), printer.height());
-    QFont font = painter.font();
-    font.setPointSizeF(11);
-    painter.setFont(font);
-    const qreal captionHeight = painter.fontMetrics().height() * 1.5;
-    painter.drawText(QRectF(page.left(), page.top(), page.width(), captionHeight),
-                     Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(caption));
-    // The picture as large as the page allows below the caption, its
-    // proportions kept.
-    const QSizeF size =
-        QSizeF(renderer.defaultSize())
-            .scaled(page.width(), page.height() - captionHeight, Qt::KeepAspectRatio);
-    renderer.render(&painter, QRectF(QPointF(page.left(), page.top() + captionHeight), size));
-    if (!painter.end()) {
-        throw std::runtime_error(Translate("Worksheet", "Obrázek nelze vytisknout"));
-    }
-    return true;
+    return printed == print_module::TPrinted::Printed;
 }
 
 std::unique_ptr<backend::WorksheetPeer> backend::MakeWorksheetPeer() {
