@@ -14,9 +14,13 @@ export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
   geometry, glyph, text, visible,
 } from "./controls.js";
-export { translatedLanguages, translation } from "./language.js";
+export {
+  shownLanguage, translatedLanguages, translation, translationIn, useLanguage,
+} from "./language.js";
 export { copyLink, linkNotice } from "./links.js";
-export { createMenu, deleteMenu, menuChecked, menuEnabled, menuItem, showMenu } from "./menus.js";
+export {
+  createMenu, deleteMenu, menuCaption, menuChecked, menuEnabled, menuItem, showMenu,
+} from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
 export {
   closePresentation, presentationCaption, presentationLayout, presentationPicture,
