@@ -177,8 +177,8 @@ for (const lang of ['cs', ...Object.keys(TRANSLATED)]) {
 
 // [browser languages, address, the language shown]
 const CHOICES = [
-  ['fr-FR,sk,en', '', 'sk'], // the first one Velmora has
-  ['fr-FR,ja', '', 'cs'],    // none: Czech
+  ['ja-JP,sk,en', '', 'sk'], // the first one Velmora has
+  ['ja-JP,fi', '', 'cs'],    // none: Czech
   ['de-DE', '?lang=x-none', 'de'], // an unknown ?lang= is ignored (a private-use tag, never a language's)
   ['pl-PL', '?lang=cs', 'cs'],
 ];
