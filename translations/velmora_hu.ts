@@ -45,7 +45,7 @@
     <name>TForm2</name>
     <message>
         <source>Konec</source>
-        <translation>Kilépés</translation>
+        <translation>Vége</translation>
     </message>
     <message>
         <source>Nenulová počáteční rychlost</source>
@@ -64,7 +64,7 @@
     <name>TForm3</name>
     <message>
         <source>Konec</source>
-        <translation>Kilépés</translation>
+        <translation>Vége</translation>
     </message>
     <message>
         <source>Nulová počáteční rychlost</source>
