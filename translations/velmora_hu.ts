@@ -495,7 +495,7 @@
     <name>TaskSession</name>
     <message>
         <source>Otázka %1 z %2</source>
-        <translation>%1. kérdés / %2</translation>
+        <translation>%1. kérdés (összesen %2)</translation>
     </message>
     <message>
         <source>Zkus to znovu.</source>
