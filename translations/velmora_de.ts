@@ -274,6 +274,17 @@
         <source>&amp;Zvuk</source>
         <translation>To&amp;n</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Deutsch</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

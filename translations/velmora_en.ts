@@ -274,6 +274,17 @@
         <source>&amp;Zvuk</source>
         <translation>S&amp;ound</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

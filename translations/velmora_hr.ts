@@ -275,6 +275,10 @@
         <source>&amp;Zvuk</source>
         <translation>&amp;Zvuk</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jezik</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -483,6 +487,13 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Točno %1 od %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Hrvatski</translation>
     </message>
 </context>
 </TS>

@@ -274,6 +274,10 @@
         <source>&amp;Zvuk</source>
         <translation>&amp;Audio</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Lingua</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -482,6 +486,13 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Risposte giuste: %1 su %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Italiano</translation>
     </message>
 </context>
 </TS>

@@ -275,6 +275,17 @@
         <source>&amp;Zvuk</source>
         <translation>D&amp;źwięk</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Polski</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

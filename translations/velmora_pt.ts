@@ -274,6 +274,10 @@
         <source>&amp;Zvuk</source>
         <translation>S&amp;om</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -482,6 +486,13 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Acertos: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Português</translation>
     </message>
 </context>
 </TS>

@@ -275,6 +275,10 @@
         <source>&amp;Zvuk</source>
         <translation>S&amp;unet</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Limbă</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -483,6 +487,13 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Corecte: %1 din %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Română</translation>
     </message>
 </context>
 </TS>

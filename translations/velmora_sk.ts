@@ -275,6 +275,17 @@
         <source>&amp;Zvuk</source>
         <translation>&amp;Zvuk</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Slovenčina</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

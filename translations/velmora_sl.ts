@@ -276,6 +276,10 @@
         <source>&amp;Zvuk</source>
         <translation>Z&amp;vok</translation>
     </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Jezik</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -484,6 +488,13 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Pravilno %1 od %2</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Slovenščina</translation>
     </message>
 </context>
 </TS>

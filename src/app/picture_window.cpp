@@ -1,5 +1,7 @@
 #include "picture_window.h"
 
+#include <translate.h>
+
 namespace velmora {
 
 PictureWindow::PictureWindow(TForm2& form)
@@ -31,6 +33,16 @@ void PictureWindow::SetFormula(bool shown) {
         formula_.Click();
     } else {
         Redraw();
+    }
+}
+
+void PictureWindow::Reword() {
+    image_.SetAccessibleName(PictureName(graph_));
+    steps_.SetAccessibleName(graph_ == gkFromRest ? Translate("TForm2", "Počet schodů")
+                                                  : Translate("TForm3", "Počet schodů"));
+    const TShownPicture shown = Shown();
+    if (shown.n >= 1) {
+        image_.SetAccessibleDescription(DescribePicture(graph_, shown.n, shown.sum, shown.formula));
     }
 }
 

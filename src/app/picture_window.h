@@ -39,6 +39,9 @@ public:
     // The formula written over the picture, as its button writes it, or
     // the picture drawn anew without it.
     void SetFormula(bool shown);
+    // The words the window's code sets, its picture's name and description
+    // and its scroll bar's name, anew in the language shown now.
+    void Reword();
 
 private:
     void Redraw();

@@ -164,8 +164,8 @@ public:
 class MenuPeer {
 public:
     virtual ~MenuPeer() = default;
-    // Item `index` was appended, or its check mark, its being enabled or
-    // its description changed.
+    // Item `index` was appended, or its caption, check mark, its being
+    // enabled or its description changed.
     virtual void ItemAdded(int index) = 0;
     virtual void ItemChanged(int index) = 0;
     // Opens the menu at its control's centre.
@@ -204,6 +204,14 @@ std::string TranslationOf(const char* context, const char* source, int n);
 // The languages TranslationOf has translations for, as their ISO 639 codes,
 // sorted; Czech, the source language, is none of them.
 std::vector<std::string> TranslatedLanguages();
+// TranslationOf looks texts up in `language` from now on: Czech, or one of
+// TranslatedLanguages. False, and nothing changes, for any other.
+bool UseTranslation(const std::string& language);
+// The language TranslationOf looks texts up in now.
+std::string TranslationLanguage();
+// The translation of `source` in `context` in `language`, whichever is in
+// use; `source` itself where there is none.
+std::string TranslationIn(const std::string& language, const char* context, const char* source);
 
 // The capabilities: what the platform does for the whole program rather
 // than behind one object. The API's headers are the program's view of them

@@ -188,10 +188,12 @@ std::string Owner(const ObjectDefinition& object) {
 }
 
 // Applies the properties and events of `object` to `component`; captions are
-// shown in the user's language, looked up in the form's `context`. Messages
-// are made only for a fault.
+// shown in the user's language, looked up in the form's `context`, and kept
+// in `captions`. Messages are made only for a fault.
+template <typename Captions>
 void Apply(TComponent& component, const ObjectDefinition& object, std::string_view resource,
-           const char* context, const std::map<std::string, TNotifyEvent>& methods) {
+           const char* context, const std::map<std::string, TNotifyEvent>& methods,
+           Captions& captions) {
     for (const PropertyDefinition& property : object.properties) {
         const bool isEvent = property.name.starts_with("On") &&
                              property.value.kind == DefinitionValue::Kind::Identifier;
@@ -214,6 +216,7 @@ void Apply(TComponent& component, const ObjectDefinition& object, std::string_vi
         if (caption) {
             translated = property.value;
             translated.text = Translate(context, property.value.text.c_str());
+            captions.push_back({&component, property.value, translated.text});
         }
         try {
             if (!component.SetProperty(property.name, caption ? translated : property.value)) {
@@ -238,7 +241,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     loading_ = true;
     Name = root.name;
     peer_->SetName(Name);
-    Apply(*this, root, resource, ClassName(), methods_);
+    Apply(*this, root, resource, ClassName(), methods_, captions_);
     for (const ObjectDefinition& child : root.children) {
         if (!child.children.empty()) {
             Fail(resource, child.line, child.name + " cannot hold other controls");
@@ -248,7 +251,7 @@ void TForm::Load(std::string_view resource, std::string_view text) {
             Fail(resource, child.line, "unknown class " + child.className + " of " + child.name);
         }
         control->SetName(child.name);
-        Apply(*control, child, resource, ClassName(), methods_);
+        Apply(*control, child, resource, ClassName(), methods_, captions_);
         const auto field = fields_.find(child.name);
         if (field == fields_.end()) {
             Fail(resource, child.line, "unknown field " + child.name);
@@ -273,6 +276,18 @@ void TForm::Load(std::string_view resource, std::string_view text) {
     std::stable_sort(tabbed.begin(), tabbed.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
     peer_->SetTabOrder(tabbed);
+    // Only a caption whose translation differs is set anew, so that one the
+    // form's code has since set itself ("Label1", a count) is left as it is.
+    languageChanged_ = CaptionLanguageChanged().Subscribe([this] {
+        for (TranslatedCaption& caption : captions_) {
+            DefinitionValue shown = caption.source;
+            shown.text = Translate(ClassName(), caption.source.text.c_str());
+            if (shown.text != caption.shown) {
+                caption.component->SetProperty("Caption", shown);
+                caption.shown = shown.text;
+            }
+        }
+    });
 }
 
 void TForm::FocusFirstControl() {

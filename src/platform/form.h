@@ -5,6 +5,7 @@
 
 #include "announcement.h"
 #include "component.h"
+#include "form_definition.h"
 
 #include <functional>
 #include <map>
@@ -102,7 +103,7 @@ protected:
 
     // Builds the form from the definition `text` stored as `resource`. Its
     // captions are shown in the user's language, looked up in the context of
-    // the form's class name (translate.h).
+    // the form's class name (translate.h), and follow each change of it.
     // Throws FormDefinitionError naming the definition and the offending name.
     void Load(std::string_view resource, std::string_view text);
 
@@ -122,6 +123,15 @@ private:
     std::vector<std::unique_ptr<TControl>> controls_;
     std::map<std::string, std::function<bool(TControl*)>> fields_;
     std::map<std::string, TNotifyEvent> methods_;
+    // The definition's captions as written and as shown, to be shown anew
+    // in another language.
+    struct TranslatedCaption {
+        TComponent* component;
+        DefinitionValue source;
+        std::string shown;
+    };
+    std::vector<TranslatedCaption> captions_;
+    TSubscription languageChanged_;
     FontSpec font_;
     std::string caption_;
     TPosition position_ = poDesigned;

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "backend.h"
+#include "translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,8 +58,17 @@ bool TextFieldTakes(const TKeyPress& press) {
                        [&](std::string_view keys) { return IsShortcut(keys, press); });
 }
 
-TPopupMenu::TPopupMenu(TControl& control)
-    : control_(control), peer_(backend::MakeMenuPeer(*this)) {}
+TPopupMenu::TPopupMenu(TControl& control) : control_(control), peer_(backend::MakeMenuPeer(*this)) {
+    languageChanged_ = CaptionLanguageChanged().Subscribe([this] {
+        for (int index = 0; index < Count(); ++index) {
+            TMenuItem& item = items_[static_cast<std::size_t>(index)];
+            if (item.Text.source != nullptr) {
+                item.Caption = Translated(item.Text);
+                peer_->ItemChanged(index);
+            }
+        }
+    });
+}
 
 TPopupMenu::~TPopupMenu() = default;
 
@@ -81,15 +91,19 @@ int TPopupMenu::ShortcutItem(const TKeyPress& press, bool inTextField) const {
 }
 
 int TPopupMenu::Add(TMenuItem item) {
+    if (item.Text.source != nullptr) {
+        item.Caption = Translated(item.Text);
+    }
     items_.push_back(std::move(item));
     const int index = Count() - 1;
     peer_->ItemAdded(index);
     return index;
 }
 
-int TPopupMenu::AddSeparator() {
+int TPopupMenu::AddSeparator(TShownText heading) {
     TMenuItem separator;
     separator.Separator = true;
+    separator.Text = heading;
     return Add(std::move(separator));
 }
 

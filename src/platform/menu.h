@@ -7,11 +7,13 @@
 // (TKeyPress) to be matched the same way.
 #pragma once
 
+#include "announcement.h"
 #include "component.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <shown_text.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +51,11 @@ class MenuPeer;
 }
 
 struct TMenuItem {
-    std::string Caption;  // "&" marks the access key, as on buttons
+    std::string Caption; // "&" marks the access key, as on buttons
+    // Where it is a text, the caption is this text in the user's language,
+    // and follows each change of the language (translate.h). A separator's
+    // caption, if any, heads the items after it.
+    TShownText Text;
     std::string ShortCut; // portable form, "Ctrl+C"; empty for none
     // Items of the same non-zero group are exclusive choices; a checked item
     // of group 0 is a plain on/off item.
@@ -80,7 +86,8 @@ public:
 
     // Appends an item; returns its index.
     int Add(TMenuItem item);
-    int AddSeparator();
+    // A separator; with a heading, its text in the user's language.
+    int AddSeparator(TShownText heading = {});
     const TMenuItem& Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
     int Count() const { return static_cast<int>(items_.size()); }
 
@@ -107,6 +114,7 @@ private:
     TControl& control_;
     std::vector<TMenuItem> items_;
     std::unique_ptr<backend::MenuPeer> peer_;
+    TSubscription languageChanged_;
 };
 
 } // namespace velmora

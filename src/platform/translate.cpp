@@ -38,6 +38,36 @@ std::vector<std::string> AvailableLanguages() {
     return languages;
 }
 
+std::string ShownLanguage() {
+    return backend::TranslationLanguage();
+}
+
+bool ShowLanguage(const std::string& language) {
+    if (language == ShownLanguage()) {
+        return true;
+    }
+    if (!backend::UseTranslation(language)) {
+        return false;
+    }
+    CaptionLanguageChanged().Announce();
+    LanguageChanged().Announce();
+    return true;
+}
+
+TAnnouncement<>& LanguageChanged() {
+    static TAnnouncement<> changed;
+    return changed;
+}
+
+TAnnouncement<>& CaptionLanguageChanged() {
+    static TAnnouncement<> changed;
+    return changed;
+}
+
+std::string TranslatedIn(const std::string& language, const TShownText& text) {
+    return backend::TranslationIn(language, text.context, text.source);
+}
+
 std::string WithCount(std::string text, int n) {
     if (n < 0) {
         return text;

@@ -3,6 +3,8 @@
 // the module's) and the Czech text itself; see translations/README.md.
 #pragma once
 
+#include "announcement.h"
+
 #include <shown_text.h>
 #include <string>
 #include <vector>
@@ -30,5 +32,23 @@ std::string WithCount(std::string text, int n);
 // first, then those of the translations the program has (translations/),
 // sorted.
 std::vector<std::string> AvailableLanguages();
+
+// The language the texts are shown in now, one of AvailableLanguages.
+std::string ShownLanguage();
+
+// Shows the texts in `language`, one of AvailableLanguages, from now on: the
+// forms' captions and the menus' change at once, and LanguageChanged tells
+// the rest, which read their texts anew. The choice lasts until the program
+// ends. False, and nothing changes, for any other language.
+bool ShowLanguage(const std::string& language);
+
+// Told after each change of the shown language, once the forms and menus
+// have theirs.
+TAnnouncement<>& LanguageChanged();
+// The forms' and menus' own announcement of it, told first.
+TAnnouncement<>& CaptionLanguageChanged();
+
+// `text` in `language`, whichever is shown: a language's own name, say.
+std::string TranslatedIn(const std::string& language, const TShownText& text);
 
 } // namespace velmora

@@ -147,9 +147,9 @@ private slots:
         QTest::newRow("Austrian German") << QStringList{"de-AT", "de-Latn-AT"} << "de";
         QTest::newRow("German before English")
             << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "de";
-        QTest::newRow("French, then English")
-            << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en", "en-Latn-US", "en-US"} << "en";
-        QTest::newRow("French alone") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << "cs";
+        QTest::newRow("Japanese, then English")
+            << QStringList{"ja", "ja-Jpan-JP", "ja-JP", "en", "en-Latn-US", "en-US"} << "en";
+        QTest::newRow("Japanese alone") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << "cs";
         QTest::newRow("Czech before English") << QStringList{"cs-CZ", "en"} << "cs";
         QTest::newRow("C before English") << QStringList{"C", "en"} << "cs";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "cs";
@@ -174,7 +174,7 @@ private slots:
         for (const QString& language : sources) {
             QVERIFY2(UseLanguage(language), qPrintable(language));
         }
-        QVERIFY(!UseLanguage("fr"));
+        QVERIFY(!UseLanguage("ja"));
         QCOMPARE(QString::fromStdString(PictureName(gkFromRest)), QString("Graf rychlosti"));
     }
 
@@ -192,7 +192,7 @@ private slots:
         QTest::newRow("LANG=C") << QStringList{"LANG=C"} << kCzech;
         QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << kCzech;
         QTest::newRow("nothing set") << QStringList{} << kCzech;
-        QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << kCzech;
+        QTest::newRow("LANG=ja_JP") << QStringList{"LANG=ja_JP.UTF-8"} << kCzech;
         QTest::newRow("LANGUAGE=cs over LANG=en_US")
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=cs"} << kCzech;
         QTest::newRow("LANGUAGE=de:en")
@@ -200,8 +200,16 @@ private slots:
             << QStringList{"TForm2.BitBtn2=Mit Anfangsgeschwindigkeit",
                            "TForm2.Image1.description=Geschwindigkeitsdiagramm: 3 Stufen",
                            "Qt.Cancel=Abbrechen"};
-        QTest::newRow("LANGUAGE=fr:en") << QStringList{"LANGUAGE=fr:en"}
+        QTest::newRow("LANGUAGE=ja:en") << QStringList{"LANGUAGE=ja:en"}
                                         << QStringList{"TForm2.BitBtn2=Non-zero initial velocity"};
+        QTest::newRow("LANG=uk_UA")
+            << QStringList{"LANG=uk_UA.UTF-8"}
+            << QStringList{"TForm3.BitBtn2=Без початкової швидкості",
+                           "TForm2.Image1.description=Графік швидкості: 3 сходинки"};
+        QTest::newRow("LANGUAGE=fr:en")
+            << QStringList{"LANGUAGE=fr:en"}
+            << QStringList{"TForm2.BitBtn2=Vitesse initiale non nulle",
+                           "TForm2.Image1.description=Graphique de la vitesse: 3 marches"};
         QTest::newRow("LC_ALL=sk_SK over LANG=en_US")
             << QStringList{"LANG=en_US.UTF-8", "LC_ALL=sk_SK.UTF-8"}
             << QStringList{"TForm3.BitBtn2=Nulová počiatočná rýchlosť",

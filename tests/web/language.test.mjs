@@ -54,6 +54,14 @@ const LANGUAGES = [
     end: 'Izlaz', nonZero: 'S početnom brzinom', zero: 'Bez početne brzine',
     formula: 'Prikaži formulu', menu: 'Gornja suma (desni krajevi)', companion: 'Brojevi i graf puta',
     distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Zatvori', ended: 'Velmora je završila.', restart: 'Pokreni ponovno' },
+  { lang: 'fr', browser: 'fr-CA,en', other: 'en-US',
+    end: 'Quitter', nonZero: 'Vitesse initiale non nulle', zero: 'Vitesse initiale nulle',
+    formula: 'Voir la formule', menu: 'Somme supérieure (bords droits)', companion: 'Nombres et graphique de la distance',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Fermer', ended: 'Velmora s’est arrêtée.', restart: 'Relancer' },
+  { lang: 'uk', browser: 'uk-UA,en', other: 'en-US',
+    end: 'Вихід', nonZero: 'З початковою швидкістю', zero: 'Без початкової швидкості',
+    formula: 'Показ формули', menu: 'Верхня сума (праві кінці)', companion: 'Числа і графік шляху',
+    distance: 's = 1/2 · v_max·t = 12,5\u00a0m', close: 'Закрити', ended: 'Velmora завершила роботу.', restart: 'Запустити знову' },
 ];
 const IN = Object.fromEntries(LANGUAGES.map((row) => [row.lang, row]));
 
@@ -195,10 +203,70 @@ for (const lang of ['cs', ...Object.keys(TRANSLATED)]) {
   }
 }
 
+// What the page shows of a window: its language, its buttons' captions and
+// its close button's label.
+const mainWindow = (s) => s.page.evaluate(() => {
+  const form = document.querySelector('[data-form="Form2"]');
+  return {
+    lang: document.documentElement.lang,
+    buttons: ['BitBtn1', 'BitBtn2', 'Button1'].map((name) =>
+      form.querySelector(`[data-name="${name}"]`).textContent),
+    close: form.querySelector('.close').getAttribute('aria-label'),
+  };
+});
+const menuHeading = (s) => s.page.$eval('.menu:not([hidden]) [role=separator][aria-label]',
+  (heading) => heading.textContent);
+const checkedItems = (s) => s.page.$$eval('.menu:not([hidden]) [aria-checked=true]', (items) =>
+  items.map((i) => i.textContent));
+async function chooseItem(s, caption) {
+  const items = await menuItems(s);
+  assert.ok(items.includes(caption), `no "${caption}" in ${items}`);
+  const elements = await s.page.$$('.menu:not([hidden]) [role^=menuitem]');
+  await elements[items.indexOf(caption)].click();
+}
+
+test('the language menu changes the windows, the menus and the companion at once', { timeout: 60_000 }, async (t) => {
+  await withPage(session.browser, t, async (s) => {
+    assert.deepEqual(await mainWindow(s), { lang: 'cs', close: 'Zavřít',
+      buttons: ['Konec', 'Nenulová počáteční rychlost', 'Zobrazit vzorec'] });
+    await openMenu(s);
+    assert.equal(await menuHeading(s), 'Jazyk');
+    const items = await menuItems(s);
+    for (const name of ['Čeština', 'Deutsch', 'English', 'Español', 'Français', 'Magyar', 'Polski',
+      'Slovenčina', 'Українська', 'Tiếng Việt']) {
+      assert.ok(items.includes(name), `no ${name} in ${items}`);
+    }
+    assert.deepEqual(await checkedItems(s), ['Horní součet (pravé konce)', 'Čeština']);
+    await chooseItem(s, 'Čísla a graf dráhy');
+    await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
+      return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
+    await s.page.type('[data-form="CompanionForm"] [data-name="TimeEdit"]', '10');
+    await s.page.type('[data-form="CompanionForm"] [data-name="FinalVelocityEdit"]', '2.5');
+    assert.ok((await companionLines(s)).includes('s = 1/2 · v_max·t = 12,5\u00a0m'));
+
+    await openMenu(s);
+    await chooseItem(s, 'English');
+    assert.deepEqual(await mainWindow(s), { lang: 'en', close: 'Close',
+      buttons: ['Quit', 'Non-zero initial velocity', 'Show formula'] });
+    const lines = await companionLines(s);
+    assert.ok(lines.includes('s = 1/2 · v_max·t = 12.5\u00a0m'), `in English:\n${lines}`);
+    assert.equal(await s.page.$eval('[data-form="CompanionForm"] .caption', (c) => c.textContent),
+      'Velmora – numbers and distance graph');
+    await openMenu(s);
+    assert.equal(await menuHeading(s), 'Language');
+    assert.equal((await menuItems(s))[0], 'Upper sum (right ends)');
+    assert.deepEqual(await checkedItems(s), ['Upper sum (right ends)', 'Numbers and distance graph',
+      'English']);
+    await s.press('Escape');
+    await s.openSecond();
+    assert.equal(await s.probe('text', 'Form3', 'BitBtn2'), 'Zero initial velocity');
+  }, { languages: 'cs-CZ' });
+});
+
 // [browser languages, address, the language shown]
 const CHOICES = [
-  ['fr-FR,sk,en', '', 'sk'], // the first one Velmora has
-  ['fr-FR,ja', '', 'cs'],    // none: Czech
+  ['ja-JP,sk,en', '', 'sk'], // the first one Velmora has
+  ['ja-JP,fi', '', 'cs'],    // none: Czech
   ['de-DE', '?lang=x-none', 'de'], // an unknown ?lang= is ignored (a private-use tag, never a language's)
   ['pl-PL', '?lang=cs', 'cs'],
 ];

@@ -77,9 +77,11 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     const kinds = SUM_KINDS.length;
     assert.deepEqual(items.map((i) => i.checked).slice(0, kinds + 1),
                      [...SUM_KINDS.map((_, k) => String(k === 0)), 'false']);
-    assert.deepEqual(items.slice(kinds + 1).map((i) => i.text),
-      ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S',
-        'Tisk…Ctrl+P']);
+    const actions = ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz',
+      'Uložit obrázek…Ctrl+S', 'Tisk…Ctrl+P'];
+    assert.deepEqual(items.slice(kinds + 1, kinds + 1 + actions.length).map((i) => i.text), actions);
+    // Then the languages, Czech first and checked.
+    assert.deepEqual(items[kinds + 1 + actions.length], { text: 'Čeština', checked: 'true' });
     await chooseItem(s, 'Dolní součet');
     assert.equal(await openMenu(s), null);
     await s.frames(2);
@@ -146,12 +148,12 @@ for (const [row, modifiers, key, taken, opens] of menuKeyRows) {
 // The menu's keys move among its items round its ends; it opens on the
 // checked item, the first.
 const FIRST = 'Horní součet (pravé konce)';
-const LAST = 'Tisk…Ctrl+P';
+const LAST = 'Tiếng Việt'; // the languages come last, by their codes
 const menuMoveRows = [
   ['Up on the first item goes to the last', ['ArrowUp'], LAST],
   ['Down on the first item goes to the second', ['ArrowDown'], 'Dolní součet (levé konce)'],
   ['Down on the last item goes to the first', ['End', 'ArrowDown'], FIRST],
-  ['Up on the last item goes to the one before', ['End', 'ArrowUp'], 'Uložit obrázek…Ctrl+S'],
+  ['Up on the last item goes to the one before', ['End', 'ArrowUp'], 'Українська'],
   ['End goes to the last item', ['End'], LAST],
   ['Home goes to the first item', ['ArrowDown', 'ArrowDown', 'Home'], FIRST],
 ];

@@ -102,8 +102,13 @@ async function readPage() {
     if (menu.hidden) continue;
     view.menusOpen++;
     const items = [...menu.querySelectorAll('[role^=menuitem]')];
+    // The languages follow the menu's heading "Jazyk".
+    const languages = menu.querySelector('[role=separator][aria-label]');
+    const isLanguage = (i) => !!languages &&
+      (languages.compareDocumentPosition(i) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0;
     view.menu = { label: menu.getAttribute('aria-label'), box: box(menu),
                   items: items.map((i) => ({ text: i.firstChild.textContent, box: box(i),
+                                             language: isLanguage(i),
                                              checked: i.getAttribute('aria-checked'),
                                              disabled: i.getAttribute('aria-disabled') === 'true' })),
                   focused: items.indexOf(active) };

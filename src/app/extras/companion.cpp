@@ -66,18 +66,27 @@ TCompanionForm::TCompanionForm() {
     finalLabelLeft_ = FinalVelocityLabel->Left();
     finalEditLeft_ = FinalVelocityEdit->Left();
     ShowVelocityLabel(*InitialVelocityLabel, "1");
-    DistanceGraph->SetAccessibleName(Translate("TCompanionForm", "Graf dráhy"));
-    TimeEdit->SetAccessibleName(Translate("TCompanionForm", "Doba pohybu t v sekundách"));
-    InitialVelocityEdit->SetAccessibleName(
-        Translate("TCompanionForm", "Počáteční rychlost v1 v metrech za sekundu"));
-    FinalVelocityEdit->SetAccessibleName(
-        Translate("TCompanionForm", "Konečná rychlost v2 v metrech za sekundu"));
+    NameFields();
     // A formula shown over the same picture changes nothing here.
     pictures_ = SubscribePictures([this](const TShownPicture& picture) {
         if (Visible() && !Follows(picture.graph, picture.n, picture.sum)) {
             Follow(picture.graph, picture.n, picture.sum);
         }
     });
+    // The numbers' lines and the fields' reasons are the lesson's texts.
+    language_ = LanguageChanged().Subscribe([this] {
+        NameFields();
+        Follow(graph_, n_, sum_);
+    });
+}
+
+void TCompanionForm::NameFields() {
+    DistanceGraph->SetAccessibleName(Translate("TCompanionForm", "Graf dráhy"));
+    TimeEdit->SetAccessibleName(Translate("TCompanionForm", "Doba pohybu t v sekundách"));
+    InitialVelocityEdit->SetAccessibleName(
+        Translate("TCompanionForm", "Počáteční rychlost v1 v metrech za sekundu"));
+    FinalVelocityEdit->SetAccessibleName(
+        Translate("TCompanionForm", "Konečná rychlost v2 v metrech za sekundu"));
 }
 
 void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void ShowNumbers();
+    void NameFields(); // in the language shown now
 
     TGraphKind graph_ = gkFromRest;
     std::int32_t n_ = 1;
@@ -54,6 +55,7 @@ private:
     int finalEditLeft_ = 0;
     std::set<TObject*> typedIn_; // the fields the user has typed in
     TSubscription pictures_;     // shown, it follows the window in use
+    TSubscription language_;     // its texts follow the language shown
 };
 
 // The companion window once it has been shown; null before.

@@ -32,6 +32,10 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
     // The main window, redrawn at one step before the second was shown, is
     // the one in use again.
     secondHidden_ = form3.Hidden.Subscribe([this](TForm&) { PictureShown(main_.Shown()); });
+    languageChanged_ = LanguageChanged().Subscribe([this] {
+        main_.Reword();
+        second_.Reword();
+    });
 }
 
 LessonExtras::~LessonExtras() {

@@ -62,6 +62,7 @@ private:
     std::optional<PictureState> secondPicture_; // to show once it is shown next
     TSubscription secondActivated_;
     TSubscription secondHidden_;
+    TSubscription languageChanged_; // the windows' own words follow it
 };
 
 } // namespace velmora

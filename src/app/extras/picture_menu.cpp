@@ -14,9 +14,10 @@ namespace velmora {
 
 namespace {
 
-TMenuItem Entry(std::string caption, std::string shortCut, std::function<void()> action) {
+// An item whose caption is `text` in the user's language, whichever it is.
+TMenuItem Entry(TShownText text, std::string shortCut, std::function<void()> action) {
     TMenuItem item;
-    item.Caption = std::move(caption);
+    item.Text = text;
     item.ShortCut = std::move(shortCut);
     item.OnClick = [action = std::move(action)](TObject*) { action(); };
     return item;
@@ -32,38 +33,38 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
                          std::function<void()> play, PictureSound& sound)
     : window_(window), menu_(window.Image()) {
     for (const TSumKindRow& row : kSumKinds) {
-        TMenuItem item =
-            Entry(Translated(row.caption), "", [this, kind = row.kind] { ChooseSum(kind); });
+        TMenuItem item = Entry(row.caption, "", [this, kind = row.kind] { ChooseSum(kind); });
         item.RadioGroup = 1;
         item.Checked = row.kind == window_.Shown().sum;
         menu_.Add(std::move(item));
     }
     menu_.AddSeparator();
-    TMenuItem companion =
-        Entry(Translate("PictureMenu", "Čísla a &graf dráhy"), "", [this] { ToggleCompanion(); });
+    TMenuItem companion = Entry(Translatable("PictureMenu", "Čísla a &graf dráhy"), "",
+                                [this] { ToggleCompanion(); });
     companion.Checkable = true;
     companionItem_ = menu_.Add(std::move(companion));
-    menu_.Add(Entry(Translate("PictureMenu", "&Prezentace"), "F11", std::move(present)));
-    playItem_ = menu_.Add(Entry(Translate("PictureMenu", "Přeh&rát"), "", std::move(play)));
+    menu_.Add(Entry(Translatable("PictureMenu", "&Prezentace"), "F11", std::move(present)));
+    playItem_ = menu_.Add(Entry(Translatable("PictureMenu", "Přeh&rát"), "", std::move(play)));
     TMenuItem heard =
-        Entry(Translate("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
+        Entry(Translatable("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
     heard.Checkable = true;
     soundItem_ = menu_.Add(std::move(heard));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =
-            Entry(Translate("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); });
+            Entry(Translatable("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); });
         copy.Description = CopyPictureUnavailable();
         copy.Enabled = copy.Description.empty();
         menu_.Add(std::move(copy));
         if (LinkCopyAvailable()) {
-            menu_.Add(Entry(Translate("PictureMenu", "Kopírovat &odkaz"), "",
+            menu_.Add(Entry(Translatable("PictureMenu", "Kopírovat &odkaz"), "",
                             [this] { CopyLink(PictureLinkQuery(Shown())); }));
         }
         menu_.Add(
-            Entry(Translate("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
-        menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
+            Entry(Translatable("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
+        menu_.Add(Entry(Translatable("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
+    AddLanguages();
     // The companion may have been closed by its own close button, the other
     // window's menu may have turned the sound on or off, and a link may have
     // chosen the kind of sum. Whether the sound can be played is asked only
@@ -76,7 +77,30 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         for (int k = 0; k < kSumItems; ++k) {
             menu_.SetChecked(k, k == static_cast<int>(window_.Shown().sum));
         }
+        CheckLanguage();
     };
+}
+
+// Each language by its own name, which its translation gives as that of
+// Czech: a new language's file brings its name along.
+void PictureMenu::AddLanguages() {
+    static constexpr TShownText kOwnName = Translatable("Language", "Čeština");
+    menu_.AddSeparator(Translatable("PictureMenu", "Jazyk"));
+    for (const std::string& language : AvailableLanguages()) {
+        TMenuItem item;
+        item.Caption = TranslatedIn(language, kOwnName);
+        item.RadioGroup = 2;
+        item.OnClick = [language](TObject*) { ShowLanguage(language); };
+        const int index = menu_.Add(std::move(item));
+        languageItems_.emplace_back(index, language);
+    }
+    CheckLanguage();
+}
+
+void PictureMenu::CheckLanguage() {
+    for (const auto& [index, language] : languageItems_) {
+        menu_.SetChecked(index, language == ShownLanguage());
+    }
 }
 
 PictureState PictureMenu::Shown() const {

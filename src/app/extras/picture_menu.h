@@ -1,6 +1,6 @@
 // The context menu of a window's picture: the kind of sum, the companion
 // window, playing the steps, the sound, and copying, saving and printing the picture (and, in a
-// browser, copying a link to it).
+// browser, copying a link to it), and the language the program speaks.
 #pragma once
 
 #include "graph.h"
@@ -11,6 +11,8 @@
 #include <menu.h>
 #include <picture_state.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -44,6 +46,8 @@ private:
     void Copy();
     void Save();
     void Print();
+    void AddLanguages();
+    void CheckLanguage(); // the language shown now
 
     PictureWindow& window_;
     TPopupMenu menu_;
@@ -51,6 +55,7 @@ private:
     static constexpr int kSumItems = int(kSumKinds.size()); // the first items, in the table's order
     int playItem_ = -1;
     int soundItem_ = -1;
+    std::vector<std::pair<int, std::string>> languageItems_; // each item's language
 };
 
 // The kind of sum in words, for the menu and the printed caption.

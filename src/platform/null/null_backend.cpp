@@ -243,6 +243,18 @@ std::vector<std::string> TranslatedLanguages() {
     return {};
 }
 
+bool UseTranslation(const std::string& language) {
+    return language == "cs";
+}
+
+std::string TranslationLanguage() {
+    return "cs";
+}
+
+std::string TranslationIn(const std::string&, const char*, const char* source) {
+    return source;
+}
+
 std::unique_ptr<WorksheetPeer> MakeWorksheetPeer() {
     return std::make_unique<NullWorksheetPeer>();
 }

@@ -44,7 +44,9 @@ public:
     void ItemAdded(int index) override {
         const TMenuItem& item = popup_.Item(index);
         if (item.Separator) {
-            actions_.push_back(menu_->addSeparator());
+            actions_.push_back(item.Caption.empty()
+                                   ? menu_->addSeparator()
+                                   : menu_->addSection(QString::fromStdString(item.Caption)));
             return;
         }
         QAction* action = menu_->addAction(QString::fromStdString(item.Caption));
@@ -75,6 +77,7 @@ public:
         QAction* action = actions_.at(static_cast<std::size_t>(index));
         const TMenuItem& item = popup_.Item(index);
         const QSignalBlocker quiet(action);
+        action->setText(QString::fromStdString(item.Caption));
         action->setChecked(item.Checked);
         action->setEnabled(item.Enabled);
         action->setToolTip(QString::fromStdString(item.Description));

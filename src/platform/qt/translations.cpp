@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+#include <map>
 #include <memory>
 
 namespace velmora {
@@ -18,6 +19,7 @@ const QString kSourceLanguage = QStringLiteral("cs");
 // Owned by the application object, so they go with it.
 QPointer<QTranslator> installed;
 QPointer<QTranslator> qtInstalled;
+QString shown = kSourceLanguage;
 
 // Qt's own texts in the dialogs it makes (the file and print dialogs'
 // buttons), where Qt's translations are installed (Debian:
@@ -69,6 +71,7 @@ bool UseLanguage(const QString& language) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
     }
+    shown = kSourceLanguage;
     if (language == kSourceLanguage) {
         return true;
     }
@@ -78,11 +81,41 @@ bool UseLanguage(const QString& language) {
     }
     QCoreApplication::installTranslator(translator.get());
     installed = translator.release();
+    shown = language;
     return true;
 }
 
 std::string backend::TranslationOf(const char* context, const char* source, int n) {
     return QCoreApplication::translate(context, source, nullptr, n).toStdString();
+}
+
+bool backend::UseTranslation(const std::string& language) {
+    const QString code = QString::fromStdString(language);
+    if (code != kSourceLanguage && !velmora::TranslatedLanguages().contains(code)) {
+        return false;
+    }
+    return UseLanguage(code);
+}
+
+std::string backend::TranslationLanguage() {
+    return shown.toStdString();
+}
+
+std::string backend::TranslationIn(const std::string& language, const char* context,
+                                   const char* source) {
+    // Each language's translator is read once, when first asked, and kept
+    // apart from the installed one.
+    static std::map<std::string, std::unique_ptr<QTranslator>> translators;
+    std::unique_ptr<QTranslator>& translator = translators[language];
+    if (!translator) {
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/translations/velmora_%1.qm")
+                                  .arg(QString::fromStdString(language)))) {
+            return source;
+        }
+    }
+    const QString text = translator->translate(context, source);
+    return text.isEmpty() ? std::string(source) : text.toStdString();
 }
 
 std::vector<std::string> backend::TranslatedLanguages() {

@@ -20,7 +20,8 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& transl
 
 // Texts looked up from now on are in `language`; those already shown stay.
 // Any earlier translation is removed, and Czech installs none. False, and
-// Czech, if `language` has no translation.
+// Czech, if `language` has no translation. backend::TranslationLanguage
+// says which it is.
 bool UseLanguage(const QString& language);
 
 } // namespace velmora

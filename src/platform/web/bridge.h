@@ -105,6 +105,9 @@
          (menu, UTF8ToString(caption), UTF8ToString(shortCut), radioGroup, checkable, checked,     \
           separator, enabled, UTF8ToString(description)))                                          \
     CALL(MenuChecked, menuChecked, (int menu, int index, int checked), (menu, index, checked))     \
+    /* An item's caption anew: the language it is shown in changed. */                            \
+    CALL(MenuCaption, menuCaption, (int menu, int index, const char* caption),                     \
+         (menu, index, UTF8ToString(caption)))                                                     \
     CALL(MenuEnabled, menuEnabled, (int menu, int index, int enabled, const char* description),    \
          (menu, index, enabled, UTF8ToString(description)))                                        \
     CALL(ShowMenu, showMenu, (int menu), (menu))                                                   \
@@ -170,7 +173,14 @@
     TEXT(Translation, translation, (const char* context, const char* source, int n),               \
          (UTF8ToString(context), UTF8ToString(source), n))                                         \
     /* The languages the page has translations for, each followed by a space. */                   \
-    TEXT(TranslatedLanguages, translatedLanguages, (), ())
+    TEXT(TranslatedLanguages, translatedLanguages, (), ())                                         \
+    /* The page speaks `language` from now on, one it has; the language it speaks now; a text */  \
+    /* in `language`, null where the text stays as it is. */                                      \
+    CALL(UseLanguage, useLanguage, (const char* language), (UTF8ToString(language)))               \
+    TEXT(ShownLanguage, shownLanguage, (), ())                                                     \
+    TEXT(TranslationIn, translationIn, (const char* language, const char* context,                 \
+                                        const char* source),                                       \
+         (UTF8ToString(language), UTF8ToString(context), UTF8ToString(source)))
 // clang-format on
 
 // Every call from the page into the program, in one table: the result, the

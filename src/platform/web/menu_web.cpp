@@ -39,6 +39,7 @@ public:
     }
     void ItemChanged(int index) override {
         const TMenuItem& item = popup_.Item(index);
+        page::MenuCaption(id_, index, Shown(item.Caption).c_str());
         page::MenuChecked(id_, index, item.Checked);
         page::MenuEnabled(id_, index, item.Enabled, item.Description.c_str());
     }

@@ -4,6 +4,7 @@
 #include "bridge.h"
 #include "translate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,29 @@ std::vector<std::string> backend::TranslatedLanguages() {
         languages.emplace_back(words.substr(begin, space - begin));
     }
     return languages;
+}
+
+bool backend::UseTranslation(const std::string& language) {
+    if (language != "cs") {
+        const std::vector<std::string> languages = TranslatedLanguages();
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
+            return false;
+        }
+    }
+    page::UseLanguage(language.c_str());
+    return true;
+}
+
+std::string backend::TranslationLanguage() {
+    const std::unique_ptr<char, decltype(&std::free)> language(page::ShownLanguage(), &std::free);
+    return language.get();
+}
+
+std::string backend::TranslationIn(const std::string& language, const char* context,
+                                   const char* source) {
+    const std::unique_ptr<char, decltype(&std::free)> translation(
+        page::TranslationIn(language.c_str(), context, source), &std::free);
+    return translation ? translation.get() : source;
 }
 
 } // namespace velmora

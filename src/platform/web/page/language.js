@@ -1,6 +1,7 @@
 // The page's texts in the language it speaks, chosen as the desktop chooses
 // it and ready before the program starts: its forms' captions are translated
-// as they load. The translations are the desktop's (translations/*.ts), put
+// as they load. The program's language menu changes it (useLanguage) until
+// the page is left. The translations are the desktop's (translations/*.ts), put
 // in by make_language.py, which makes this a module of the page's script.
 // Texts of the page itself are marked for the translations test: a data-text
 // element of the shell, or pageText("...").
@@ -44,9 +45,11 @@ function chosenLanguage() {
   return LANGUAGES[0];
 }
 
-export const languageCode = chosenLanguage();
-const table = TRANSLATIONS[languageCode] || {};
-const pluralForm = pluralRule(languageCode);
+export let languageCode = chosenLanguage();
+let table = TRANSLATIONS[languageCode] || {};
+let pluralForm = pluralRule(languageCode);
+// The shell's own texts as written, for a change of language.
+const shellTexts = new Map();
 
 // The languages of the translations, sorted, each followed by a space.
 export const translatedLanguages = () => Object.keys(TRANSLATIONS).map((language) => `${language} `).join("");
@@ -56,15 +59,40 @@ export const translatedLanguages = () => Object.keys(TRANSLATIONS).map((language
 export function translation(context, source, n) {
   const found = table[context]?.[source];
   if (found === undefined) return null;
-  return Array.isArray(found) ? found[pluralForm(n)] : found;
+  if (!Array.isArray(found)) return found;
+  // Qt gives some languages one form where the browser knows more
+  // (Hungarian: one and other): that one form is every count's.
+  return found.length === 1 ? found[0] : found[pluralForm(n)];
 }
 
 export const pageText = (source) => translation("Page", source, -1) ?? source;
 
+// A program's text in `language`, whichever the page speaks; null where there
+// is none.
+export const translationIn = (language, context, source) =>
+  TRANSLATIONS[language]?.[context]?.[source] ?? null;
+
+export const shownLanguage = () => languageCode;
+
 // The document says its language, and the shell's own texts are in it.
-export function startLanguage() {
+function showShellTexts() {
   document.documentElement.lang = languageCode;
-  for (const element of document.querySelectorAll("[data-text]")) {
-    element.textContent = pageText(element.textContent);
+  for (const [element, source] of shellTexts) {
+    element.textContent = pageText(source);
   }
+}
+
+export function startLanguage() {
+  for (const element of document.querySelectorAll("[data-text]")) {
+    shellTexts.set(element, element.textContent);
+  }
+  showShellTexts();
+}
+
+// The page speaks `language`, one of LANGUAGES, from now on.
+export function useLanguage(language) {
+  languageCode = language;
+  table = TRANSLATIONS[language] || {};
+  pluralForm = pluralRule(language);
+  showShellTexts();
 }

@@ -3,20 +3,22 @@
 // that it exports the table's names and nothing else. It starts the page's
 // modules, before the program starts.
 
-import { startLanguage } from "./language.js";
+import { startLanguage, useLanguage as speak } from "./language.js";
 import { startMenus } from "./menus.js";
 import { startPresentation } from "./presentation.js";
 import { startScreen } from "./screen.js";
-import { startWindows } from "./windows.js";
+import { labelWindows, startWindows } from "./windows.js";
 
 export { afterFirstPaint, end, error, title } from "./application.js";
 export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
   geometry, glyph, text, visible,
 } from "./controls.js";
-export { translatedLanguages, translation } from "./language.js";
+export { shownLanguage, translatedLanguages, translation, translationIn } from "./language.js";
 export { copyLink, linkNotice } from "./links.js";
-export { createMenu, deleteMenu, menuChecked, menuEnabled, menuItem, showMenu } from "./menus.js";
+export {
+  createMenu, deleteMenu, menuCaption, menuChecked, menuEnabled, menuItem, showMenu,
+} from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
 export {
   closePresentation, presentationCaption, presentationLayout, presentationPicture,
@@ -32,6 +34,13 @@ export {
   formPlacement, hideForm, keepAbove, modality, moveForm, showForm, tabOrder,
 } from "./windows.js";
 export { clipboardImages, copyPicture, offerSave, printPicture } from "./worksheet.js";
+
+// The page speaks `language` from now on: the shell's texts and the windows'
+// own labels too.
+export function useLanguage(language) {
+  speak(language);
+  labelWindows();
+}
 
 startLanguage();
 startWindows();

@@ -77,6 +77,11 @@ export function menuItem(id, caption, shortCut, group, checkable, checked, separ
   const item = document.createElement("div");
   if (separator) {
     item.setAttribute("role", "separator");
+    // A heading over the items after it.
+    if (caption) {
+      item.textContent = caption;
+      item.setAttribute("aria-label", caption);
+    }
   } else {
     item.setAttribute("role", group ? "menuitemradio" : checkable ? "menuitemcheckbox" : "menuitem");
     item.tabIndex = -1;
@@ -102,6 +107,17 @@ export function menuItem(id, caption, shortCut, group, checkable, checked, separ
   }
   menu.items.push(item);
   menu.element.appendChild(item);
+}
+
+// The caption anew, before any shortcut the item shows.
+export function menuCaption(id, index, caption) {
+  const item = menus.get(id).items[index];
+  if (item.getAttribute("role") === "separator") {
+    if (caption) item.setAttribute("aria-label", caption);
+    item.textContent = caption;
+  } else {
+    item.firstChild.nodeValue = caption;
+  }
 }
 
 export const menuChecked = (id, index, checked) => {

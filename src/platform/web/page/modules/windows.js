@@ -27,7 +27,7 @@ export function createForm(id) {
     if (!element.inert) raiseForm(form);
   }, { capture: true });
   const closeButton = element.querySelector(".close");
-  closeButton.setAttribute("aria-label", pageText("Zavřít"));
+  labelClose(closeButton);
   closeButton.addEventListener("click", () => velmoraClose(id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
   // A press on what takes no focus (the picture, a label, the title bar and
@@ -73,6 +73,15 @@ function dragByTitle(element) {
     bar.addEventListener("pointermove", move);
     for (const type of ends) bar.addEventListener(type, up);
   });
+}
+
+function labelClose(button) {
+  button.setAttribute("aria-label", pageText("Zavřít"));
+}
+
+// The windows' own labels anew, in the language the page speaks now.
+export function labelWindows() {
+  for (const form of forms.values()) labelClose(form.element.querySelector(".close"));
 }
 
 export const formName = (id, value) => { forms.get(id).element.dataset.form = value; };
