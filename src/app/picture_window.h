@@ -39,6 +39,9 @@ public:
     // The formula written over the picture, as its button writes it, or
     // the picture drawn anew without it.
     void SetFormula(bool shown);
+    // The picture drawn anew as it stands, formula included, in the colour
+    // profile now chosen; nothing for a window that has drawn none yet.
+    void Repaint();
 
 private:
     void Redraw();

@@ -14,10 +14,12 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
       presentation_(main_, second_, player_),
       menu2_(
           main_, [this] { presentation_.Toggle(gkFromRest); },
-          [this] { player_.Toggle(gkFromRest); }, sound_),
+          [this] { player_.Toggle(gkFromRest); }, sound_,
+          [this](TColorProfile colors) { ChooseColors(colors); }),
       menu3_(
           second_, [this] { presentation_.Toggle(gkInitialVelocity); },
-          [this] { player_.Toggle(gkInitialVelocity); }, sound_) {
+          [this] { player_.Toggle(gkInitialVelocity); }, sound_,
+          [this](TColorProfile colors) { ChooseColors(colors); }) {
     // Choosing any other item of a picture's menu ends a run.
     for (PictureMenu* menu : {&menu2_, &menu3_}) {
         menu->Menu().OnChoose = [this, menu](int index) {
@@ -51,6 +53,9 @@ void LessonExtras::Apply(PictureWindow& window, const PictureState& state) {
 }
 
 void LessonExtras::ShowPicture(const PictureState& state) {
+    if (state.colors != PictureProfile()) {
+        ChooseColors(state.colors);
+    }
     if (state.window == gkFromRest) {
         Apply(main_, state);
         return;
@@ -77,6 +82,15 @@ std::string LessonExtras::OpenLink(std::string_view query, std::string_view frag
         return {};
     }
     return Translate("LessonExtras", "Z odkazu neplatí:") + " " + IgnoredParts(link.ignored);
+}
+
+// The second window is drawn last while it shows, as the window in use.
+void LessonExtras::ChooseColors(TColorProfile colors) {
+    SetPictureProfile(colors);
+    main_.Repaint();
+    if (second_.Form().Visible()) {
+        second_.Repaint();
+    }
 }
 
 PictureMenu& LessonExtras::PictureMenuOf(TGraphKind graph) {

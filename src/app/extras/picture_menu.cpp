@@ -29,7 +29,8 @@ std::string SumWords(TSumKind kind) {
 }
 
 PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
-                         std::function<void()> play, PictureSound& sound)
+                         std::function<void()> play, PictureSound& sound,
+                         std::function<void(TColorProfile)> colors)
     : window_(window), menu_(window.Image()) {
     for (const TSumKindRow& row : kSumKinds) {
         TMenuItem item =
@@ -49,6 +50,15 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         Entry(Translate("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
     heard.Checkable = true;
     soundItem_ = menu_.Add(std::move(heard));
+    menu_.AddSeparator();
+    for (const TColorProfileRow& row : kColorProfiles) {
+        TMenuItem item = Entry(Translated(row.caption), "",
+                               [colors, profile = row.profile] { colors(profile); });
+        item.RadioGroup = 2;
+        item.Checked = row.profile == PictureProfile();
+        const int index = menu_.Add(std::move(item));
+        colorItems_ = colorItems_ < 0 ? index : colorItems_;
+    }
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =
@@ -66,7 +76,7 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     }
     // The companion may have been closed by its own close button, the other
     // window's menu may have turned the sound on or off, and a link may have
-    // chosen the kind of sum. Whether the sound can be played is asked only
+    // chosen the kind of sum or the colours. Whether the sound can be played is asked only
     // now, as the asking loads the desktop's sound libraries.
     menu_.OnPopup = [this, &sound](TObject*) {
         const std::string& unavailable = sound.Unavailable();
@@ -76,12 +86,17 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         for (int k = 0; k < kSumItems; ++k) {
             menu_.SetChecked(k, k == static_cast<int>(window_.Shown().sum));
         }
+        for (const TColorProfileRow& row : kColorProfiles) {
+            menu_.SetChecked(colorItems_ + row.profile, row.profile == PictureProfile());
+        }
     };
 }
 
 PictureState PictureMenu::Shown() const {
     const TShownPicture shown = window_.Shown();
-    return {shown.graph, shown.n, shown.sum, shown.formula != sfNone};
+    PictureState state{shown.graph, shown.n, shown.sum, shown.formula != sfNone};
+    state.colors = PictureProfile();
+    return state;
 }
 
 void PictureMenu::ChooseSum(TSumKind kind) {
