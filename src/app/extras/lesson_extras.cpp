@@ -1,5 +1,6 @@
 #include "lesson_extras.h"
 
+#include "companion_form.h"
 #include "lesson_translate.h"
 #include "picture_shown.h"
 
@@ -90,6 +91,10 @@ void LessonExtras::ChooseColors(TColorProfile colors) {
     main_.Repaint();
     if (second_.Form().Visible()) {
         second_.Repaint();
+    }
+    // The same pictures again change nothing the companion follows.
+    if (TCompanionForm* companion = CompanionWindow()) {
+        companion->Follow(companion->Graph(), companion->Steps(), companion->Sum());
     }
 }
 
