@@ -4,6 +4,7 @@
 #include "lesson_translate.h"
 #include "picture_shown.h"
 
+#include <application.h>
 #include <picture_link.h>
 #include <translate.h>
 #include <utility>
@@ -88,6 +89,7 @@ std::string LessonExtras::OpenLink(std::string_view query, std::string_view frag
 // The second window is drawn last while it shows, as the window in use.
 void LessonExtras::ChooseColors(TColorProfile colors) {
     SetPictureProfile(colors);
+    Application->SetChromeColors(ColorProfileRow(colors).word);
     main_.Repaint();
     if (second_.Form().Visible()) {
         second_.Repaint();
