@@ -78,8 +78,8 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     assert.deepEqual(items.map((i) => i.checked).slice(0, kinds + 1),
                      [...SUM_KINDS.map((_, k) => String(k === 0)), 'false']);
     assert.deepEqual(items.slice(kinds + 1).map((i) => i.text),
-      ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S',
-        'Tisk…Ctrl+P']);
+      ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Barvy: výchozí', 'Barvy: vysoký kontrast', 'Barvy: tmavé',
+        'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S', 'Tisk…Ctrl+P']);
     await chooseItem(s, 'Dolní součet');
     assert.equal(await openMenu(s), null);
     await s.frames(2);

@@ -103,9 +103,12 @@ test('on a phone on its side a finger scrolls the menu to its last item, choosin
     assert.ok(last.bottom > menu.box.bottom, 'the last item is in view before the swipe');
     const x = (menu.box.left + menu.box.right) / 2;
     const from = menu.box.bottom - 20;
-    await s.page.touchscreen.touchStart(x, from);
-    for (let k = 1; k <= 10; k++) await s.page.touchscreen.touchMove(x, from - 20 * k);
-    await s.page.touchscreen.touchEnd();
+    // Two swipes up, as a finger goes down a long menu.
+    for (let swipe = 0; swipe < 2; swipe++) {
+      await s.page.touchscreen.touchStart(x, from);
+      for (let k = 1; k <= 10; k++) await s.page.touchscreen.touchMove(x, from - 20 * k);
+      await s.page.touchscreen.touchEnd();
+    }
     await s.until(() => {
       const menu = document.querySelector('.menu:not([hidden])');
       const items = menu.querySelectorAll('[role^=menuitem]');

@@ -54,7 +54,8 @@ test('the menu is named by its picture and its checked item is a checked radio i
     assert.equal(menu?.name, 'Graf rychlosti');
     const radios = nodes.filter((n) => n.role === 'menuitemradio');
     assert.deepEqual(radios.map((n) => [n.name, n.checked]),
-                     SUM_KINDS.map((kind, k) => [kind.item, k === 0 ? 'true' : 'false']));
+                     [...SUM_KINDS.map((kind, k) => [kind.item, k === 0 ? 'true' : 'false']),
+                       ['Barvy: výchozí', 'true'], ['Barvy: vysoký kontrast', 'false'], ['Barvy: tmavé', 'false']]);
   });
 });
 
