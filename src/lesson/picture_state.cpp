@@ -68,6 +68,17 @@ bool ReadColorsName(std::string_view text, TColorProfile& colors) {
     return false;
 }
 
+std::string ColorsNames(std::string_view between, std::string_view last) {
+    std::string names;
+    for (std::size_t k = 0; k < kColorProfiles.size(); ++k) {
+        if (k > 0) {
+            names += k + 1 == kColorProfiles.size() ? last : between;
+        }
+        names += kColorProfiles[k].word;
+    }
+    return names;
+}
+
 std::string SumOptionHelp() {
     std::string help = "what each slice shows: ";
     for (std::size_t k = 0; k < kSumKinds.size(); ++k) {
@@ -99,7 +110,7 @@ std::string ReadPictureOption(std::string_view option, std::string_view value,
     if (option == "--colors") {
         return ReadColorsName(value, state.colors)
                    ? ""
-                   : "--colors takes default, contrast or dark, not " + quoted;
+                   : "--colors takes " + ColorsNames(", ", " or ") + ", not " + quoted;
     }
     return "unknown argument '" + std::string(option) + "'";
 }
@@ -113,7 +124,7 @@ const std::vector<TOption>& StartOptionTable() {
         {"--sum", "", SumNames("|", "|"), SumOptionHelp()},
         {"--formula", "", "", "write the distance formula into the picture"},
         {"--presentation", "", "", "show the picture alone on the whole screen (F11)"},
-        {"--colors", "", "default|contrast|dark",
+        {"--colors", "", ColorsNames("|", "|"),
          "the pictures' colours: as designed (the default), high contrast, or dark"},
         {"--help", "-h", "", "print this text and exit"},
         {"--version", "", "", "print the version and exit"},

@@ -1,7 +1,7 @@
 // What a window shows, as a link or the command line asks for it: which
 // window, its step count and kind of sum, the formula, the presentation
-// view, the colours. The readers of the values are shared by velmora, velmora-render and
-// the page's links, so that each takes the same names.
+// view, the colours. The readers of the values are shared by velmora,
+// velmora-render and the page's links, so that each takes the same names.
 #pragma once
 
 #include "graph_kind.h"
@@ -40,6 +40,8 @@ bool ReadWindowName(std::string_view text, TGraphKind& window);
 const char* WindowOptionName(TGraphKind window);
 // A colour profile by its word in kColorProfiles: default, contrast, dark.
 bool ReadColorsName(std::string_view text, TColorProfile& colors);
+// The profiles' words in the table's order, as SumNames lists the kinds.
+std::string ColorsNames(std::string_view between, std::string_view last);
 
 // --sum's help in the usage texts: what each kind's slice shows.
 std::string SumOptionHelp();

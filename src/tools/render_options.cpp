@@ -52,7 +52,7 @@ const std::vector<TOption>& RenderOptionTable() {
         {"--steps", "", "N", "the number of steps, 1 to 200 (default 1)"},
         {"--sum", "", SumNames("|", "|"), SumOptionHelp()},
         {"--formula", "", "", "write the distance formula into the velocity graph"},
-        {"--colors", "", "default|contrast|dark",
+        {"--colors", "", ColorsNames("|", "|"),
          "the picture's colours: as designed (the default), high contrast, or dark; the "
          "shapes stay the same"},
         {"--scale", "", "K",

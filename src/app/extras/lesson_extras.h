@@ -1,9 +1,9 @@
 // The lesson's extras on the two windows: each picture's menu, the
 // companion window, the player, the sound, the colours and the presentation
-// view, each following the pictures the windows show by its own subscription. The
-// windows know nothing of them: the menus are attached to their pictures
-// from outside, and the end of the second window's showing tells them that
-// the main window's picture is the one in use again.
+// view, each following the pictures the windows show by its own
+// subscription. The windows know nothing of them: the menus are attached to
+// their pictures from outside, and the end of the second window's showing
+// tells them that the main window's picture is the one in use again.
 #pragma once
 
 #include "Unit2.h"

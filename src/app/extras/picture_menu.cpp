@@ -75,9 +75,10 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
     // The companion may have been closed by its own close button, the other
-    // window's menu may have turned the sound on or off, and a link may have
-    // chosen the kind of sum or the colours. Whether the sound can be played is asked only
-    // now, as the asking loads the desktop's sound libraries.
+    // window's menu may have turned the sound on or off or chosen the
+    // colours, and a link may have chosen the kind of sum or the colours.
+    // Whether the sound can be played is asked only now, as the asking loads
+    // the desktop's sound libraries.
     menu_.OnPopup = [this, &sound](TObject*) {
         const std::string& unavailable = sound.Unavailable();
         menu_.SetEnabled(soundItem_, unavailable.empty(), unavailable);

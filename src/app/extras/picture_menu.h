@@ -1,6 +1,6 @@
 // The context menu of a window's picture: the kind of sum, the companion
-// window, playing the steps, the sound, the colours, and copying, saving and printing the picture
-// (and, in a browser, copying a link to it).
+// window, playing the steps, the sound, the colours, and copying, saving and
+// printing the picture (and, in a browser, copying a link to it).
 #pragma once
 
 #include "graph.h"
