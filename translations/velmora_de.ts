@@ -211,6 +211,18 @@
 <context>
     <name>PictureMenu</name>
     <message>
+        <source>Barvy: vý&amp;chozí</source>
+        <translation>Farben: Stan&amp;dard</translation>
+    </message>
+    <message>
+        <source>Barvy: vysoký kontr&amp;ast</source>
+        <translation>Farben: &amp;hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Barvy: tma&amp;vé</source>
+        <translation>Farben: dun&amp;kel</translation>
+    </message>
+    <message>
         <source>&amp;Dolní součet (levé konce)</source>
         <translation>&amp;Untersumme (linke Enden)</translation>
     </message>

@@ -212,6 +212,18 @@
 <context>
     <name>PictureMenu</name>
     <message>
+        <source>Barvy: vý&amp;chozí</source>
+        <translation>Kolory: do&amp;myślne</translation>
+    </message>
+    <message>
+        <source>Barvy: vysoký kontr&amp;ast</source>
+        <translation>Kolory: wysoki &amp;kontrast</translation>
+    </message>
+    <message>
+        <source>Barvy: tma&amp;vé</source>
+        <translation>Kolory: ciem&amp;ne</translation>
+    </message>
+    <message>
         <source>&amp;Dolní součet (levé konce)</source>
         <translation>Suma &amp;dolna (lewe końce)</translation>
     </message>

@@ -211,6 +211,18 @@
 <context>
     <name>PictureMenu</name>
     <message>
+        <source>Barvy: vý&amp;chozí</source>
+        <translation>Cores: p&amp;adrão</translation>
+    </message>
+    <message>
+        <source>Barvy: vysoký kontr&amp;ast</source>
+        <translation>Cores: alto contrast&amp;e</translation>
+    </message>
+    <message>
+        <source>Barvy: tma&amp;vé</source>
+        <translation>Cores: esc&amp;uras</translation>
+    </message>
+    <message>
         <source>&amp;Dolní součet (levé konce)</source>
         <translation>Soma &amp;inferior (extremos esquerdos)</translation>
     </message>

@@ -213,6 +213,18 @@
 <context>
     <name>PictureMenu</name>
     <message>
+        <source>Barvy: vý&amp;chozí</source>
+        <translation>Barve: privz&amp;eto</translation>
+    </message>
+    <message>
+        <source>Barvy: vysoký kontr&amp;ast</source>
+        <translation>Barve: v&amp;isok kontrast</translation>
+    </message>
+    <message>
+        <source>Barvy: tma&amp;vé</source>
+        <translation>Barve: te&amp;mne</translation>
+    </message>
+    <message>
         <source>&amp;Dolní součet (levé konce)</source>
         <translation>&amp;Spodnja vsota (leva krajišča)</translation>
     </message>

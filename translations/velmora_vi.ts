@@ -210,6 +210,18 @@
 <context>
     <name>PictureMenu</name>
     <message>
+        <source>Barvy: vý&amp;chozí</source>
+        <translation>Màu: mặc đị&amp;nh</translation>
+    </message>
+    <message>
+        <source>Barvy: vysoký kontr&amp;ast</source>
+        <translation>Màu: tương phản ca&amp;o</translation>
+    </message>
+    <message>
+        <source>Barvy: tma&amp;vé</source>
+        <translation>Màu: &amp;tối</translation>
+    </message>
+    <message>
         <source>&amp;Dolní součet (levé konce)</source>
         <translation>Tổng &amp;dưới (đầu mút trái)</translation>
     </message>

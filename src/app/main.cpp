@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kSynopsis =
     "Usage: velmora [--window main|second] [--steps N] [--sum KIND] [--formula]\n"
-    "               [--presentation]\n"
+    "               [--presentation] [--colors PROFILE]\n"
     "Shows the velocity-time graph of uniformly accelerated motion and fills the\n"
     "area under it with 1 to 200 steps; velmora-render makes the same pictures as\n"
     "files. Without options it starts with the main window at one step.\n"

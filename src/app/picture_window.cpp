@@ -46,6 +46,17 @@ void PictureWindow::Reword() {
     }
 }
 
+void PictureWindow::Repaint() {
+    const TShownPicture shown = Shown();
+    if (shown.n < 1) {
+        return;
+    }
+    Redraw();
+    if (shown.formula != sfNone) {
+        formula_.Click();
+    }
+}
+
 // As the windows draw it: the frame, then the slices.
 void PictureWindow::Redraw() {
     if (main_ != nullptr) {

@@ -42,6 +42,9 @@ public:
     // The words the window's code sets, its picture's name and description
     // and its scroll bar's name, anew in the language shown now.
     void Reword();
+    // The picture drawn anew as it stands, formula included, in the colour
+    // profile now chosen; nothing for a window that has drawn none yet.
+    void Repaint();
 
 private:
     void Redraw();

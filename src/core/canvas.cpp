@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include "color_profiles.h"
 #include "text.h"
 
 #include <algorithm>
@@ -173,8 +174,8 @@ void TCanvas::Stamp(int x, int y, Pixel pixel) {
 // A line from (x0, y0) towards (x1, y1), leaving out the end point. A dash
 // pattern starts at (x0, y0) whatever the direction.
 void TCanvas::StrokeLine(int x0, int y0, int x1, int y1) {
-    const Pixel ink = ToPixel(Pen.Color);
-    const Pixel gap = ToPixel(Brush.Color);
+    const Pixel ink = PicturePixel(Pen.Color);
+    const Pixel gap = PicturePixel(Brush.Color);
     if (x0 == x1 || y0 == y1) { // as nearly every line is: runs of one colour
         ForEachLineRun(x0, y0, x1, y1, Pen, [&](const LineRun& run) {
             for (int y = run.box.Top; y < run.box.Bottom; ++y) {
@@ -208,7 +209,7 @@ void TCanvas::StrokeLine(int x0, int y0, int x1, int y1) {
 
 void TCanvas::FillRect(const TRect& rect) {
     Record(DrawCommand::Kind::FillRect, rect);
-    const Pixel pixel = ToPixel(Brush.Color);
+    const Pixel pixel = PicturePixel(Brush.Color);
     for (int y = rect.Top; y < rect.Bottom; ++y) {
         FillSpan(rect.Left, rect.Right, y, pixel);
     }
@@ -246,11 +247,11 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         std::swap(y1, y2);
     }
     if (x2 - x1 >= 1 && y2 - y1 >= 1) {
-        const Pixel fill = ToPixel(Brush.Color);
+        const Pixel fill = PicturePixel(Brush.Color);
         if (Pen.Style == psSolid && Pen.Width <= 1) {
             // The common case in one pass: each row is outline, or outline
             // columns around the fill; the same pixels as the general path.
-            const Pixel ink = ToPixel(Pen.Color);
+            const Pixel ink = PicturePixel(Pen.Color);
             const int width = raster_.Width();
             const int left = std::max(x1, 0);
             const int right = std::min(x2, width);
@@ -317,8 +318,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     auto inside = [&](int x, int y) {
         return x >= x1 && x < x2 && y >= y1 && y < y2 && InsideEllipse(x, y, x1, y1, x2, y2);
     };
-    const Pixel ink = ToPixel(Pen.Color);
-    const Pixel fill = ToPixel(Brush.Color);
+    const Pixel ink = PicturePixel(Pen.Color);
+    const Pixel fill = PicturePixel(Brush.Color);
     for (int y = y1; y < y2; ++y) {
         for (int x = x1; x < x2; ++x) {
             const bool edge =
@@ -361,13 +362,13 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
         inner[k] = InnerRuns(rows, k);
     }
-    const Pixel fill = ToPixel(Brush.Color);
+    const Pixel fill = PicturePixel(Brush.Color);
     for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
         for (const auto& [left, right] : inner[k]) {
             FillSpan(left, right, top + static_cast<int>(k), fill);
         }
     }
-    const Pixel ink = ToPixel(Pen.Color);
+    const Pixel ink = PicturePixel(Pen.Color);
     for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
         const int y = top + static_cast<int>(k);
         for (const auto& [left, right] : Difference(rows[k], inner[k])) {
@@ -388,13 +389,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     const int width = face_.TextWidth(Font.Height, text);
     const FontMetrics metrics = face_.Metrics(Font.Height);
     Record(DrawCommand::Kind::Text, {x, y, x, y}, text, width, metrics);
-    const Pixel box = ToPixel(Brush.Color);
+    const Pixel box = PicturePixel(Brush.Color);
     for (int row = y; row < y + metrics.cellHeight; ++row) {
         FillSpan(x, x + width, row, box);
     }
     // Glyphs stay inside their opaque box, so every glyph pixel blends with
     // the box colour and drawing the same text again changes nothing.
-    face_.Draw(raster_, x, y, Font.Height, text, ToPixel(Font.Color),
+    face_.Draw(raster_, x, y, Font.Height, text, PicturePixel(Font.Color),
                {x, y, x + width, y + metrics.cellHeight});
     MoveTo(x + width, y);
     Changed();

@@ -1,5 +1,7 @@
 #include "scaled.h"
 
+#include "color_profiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -160,7 +162,7 @@ public:
             Box(box, c.brush.Color);
             const int height = ScaledLength(c.font.Height, scale_);
             face.Draw(target, S(r.Left), S(r.Top), height != 0 ? height : 1, recorded.text,
-                      ToPixel(c.font.Color),
+                      PicturePixel(c.font.Color),
                       {S(box.Left), S(box.Top), S(box.Right), S(box.Bottom)});
             break;
         }

@@ -1,5 +1,6 @@
 #include "svg.h"
 
+#include "color_profiles.h"
 #include "text.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace velmora {
 namespace {
 
 std::string Hex(TColor color) {
-    const TColor rgb = ColorToRGB(color);
+    const TColor rgb = ProfileColor(PictureProfile(), color);
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb & 0xFF, (rgb >> 8) & 0xFF,
                   (rgb >> 16) & 0xFF);

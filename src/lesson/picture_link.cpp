@@ -57,6 +57,9 @@ bool Take(std::string_view name, std::string_view value, PictureState& state) {
     if (name == "presentation") {
         return ReadSwitch(value, state.presentation);
     }
+    if (name == "colors") {
+        return ReadColorsName(value, state.colors);
+    }
     return false;
 }
 
@@ -125,6 +128,9 @@ std::string PictureLinkQuery(const PictureState& state) {
     }
     if (state.presentation) {
         add("presentation=1");
+    }
+    if (state.colors != start.colors) {
+        add(std::string("colors=") + ColorProfileRow(state.colors).word);
     }
     return query;
 }

@@ -1,7 +1,7 @@
 // A link to a picture: the page's address carries what it shows, as
-// ?n=12&sum=midpoint&formula=1&window=second&presentation=1 (and lang=, the
-// page's language), or the same after # where the query cannot be used (a
-// copy opened from disk, a server that drops queries).
+// ?n=12&sum=midpoint&formula=1&window=second&presentation=1&colors=dark (and
+// lang=, the page's language), or the same after # where the query cannot be
+// used (a copy opened from disk, a server that drops queries).
 #pragma once
 
 #include "picture_state.h"

@@ -58,6 +58,27 @@ const char* WindowOptionName(TGraphKind window) {
     return window == gkInitialVelocity ? "second" : "main";
 }
 
+bool ReadColorsName(std::string_view text, TColorProfile& colors) {
+    for (const TColorProfileRow& row : kColorProfiles) {
+        if (text == row.word) {
+            colors = row.profile;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ColorsNames(std::string_view between, std::string_view last) {
+    std::string names;
+    for (std::size_t k = 0; k < kColorProfiles.size(); ++k) {
+        if (k > 0) {
+            names += k + 1 == kColorProfiles.size() ? last : between;
+        }
+        names += kColorProfiles[k].word;
+    }
+    return names;
+}
+
 std::string SumOptionHelp() {
     std::string help = "what each slice shows: ";
     for (std::size_t k = 0; k < kSumKinds.size(); ++k) {
@@ -86,6 +107,11 @@ std::string ReadPictureOption(std::string_view option, std::string_view value,
         return ReadWindowName(value, state.window) ? ""
                                                    : "--window takes main or second, not " + quoted;
     }
+    if (option == "--colors") {
+        return ReadColorsName(value, state.colors)
+                   ? ""
+                   : "--colors takes " + ColorsNames(", ", " or ") + ", not " + quoted;
+    }
     return "unknown argument '" + std::string(option) + "'";
 }
 
@@ -98,6 +124,8 @@ const std::vector<TOption>& StartOptionTable() {
         {"--sum", "", SumNames("|", "|"), SumOptionHelp()},
         {"--formula", "", "", "write the distance formula into the picture"},
         {"--presentation", "", "", "show the picture alone on the whole screen (F11)"},
+        {"--colors", "", ColorsNames("|", "|"),
+         "the pictures' colours: as designed (the default), high contrast, or dark"},
         {"--help", "-h", "", "print this text and exit"},
         {"--version", "", "", "print the version and exit"},
     };

@@ -1,12 +1,13 @@
 // What a window shows, as a link or the command line asks for it: which
 // window, its step count and kind of sum, the formula, the presentation
-// view. The readers of the values are shared by velmora, velmora-render and
-// the page's links, so that each takes the same names.
+// view, the colours. The readers of the values are shared by velmora,
+// velmora-render and the page's links, so that each takes the same names.
 #pragma once
 
 #include "graph_kind.h"
 #include "option_table.h"
 
+#include <color_profiles.h>
 #include <cstdint>
 #include <staircase.h>
 #include <string>
@@ -21,6 +22,7 @@ struct PictureState {
     TSumKind sum = skRight;
     bool formula = false;
     bool presentation = false;
+    TColorProfile colors = cpDefault;
 
     bool operator==(const PictureState&) const = default;
 };
@@ -36,16 +38,21 @@ std::string SumNames(std::string_view between, std::string_view last);
 // main or second.
 bool ReadWindowName(std::string_view text, TGraphKind& window);
 const char* WindowOptionName(TGraphKind window);
+// A colour profile by its word in kColorProfiles: default, contrast, dark.
+bool ReadColorsName(std::string_view text, TColorProfile& colors);
+// The profiles' words in the table's order, as SumNames lists the kinds.
+std::string ColorsNames(std::string_view between, std::string_view last);
 
 // --sum's help in the usage texts: what each kind's slice shows.
 std::string SumOptionHelp();
 
-// The value of --steps, --sum or --window read into `state`; the one-line
+// The value of --steps, --sum, --window or --colors read into `state`; the one-line
 // usage error if it is not one, empty if it was taken.
 std::string ReadPictureOption(std::string_view option, std::string_view value, PictureState& state);
 
 // velmora's options, which ReadStartOptions reads and its usage lists:
 // --window main|second, --steps N, --sum KIND, --formula, --presentation,
+// --colors default|contrast|dark,
 // --help (or -h) and --version.
 const std::vector<TOption>& StartOptionTable();
 

@@ -40,6 +40,10 @@ TApplication::~TApplication() {
     }
 }
 
+void TApplication::SetChromeColors(const std::string& word) {
+    peer_->SetChromeColors(word);
+}
+
 bool TApplication::PrefersReducedMotion() const {
     return peer_->PrefersReducedMotion();
 }

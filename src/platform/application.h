@@ -106,6 +106,10 @@ public:
     // (the desktop's animations turned off, the browser's reduced motion).
     bool PrefersReducedMotion() const;
 
+    // The colour profile the pictures are drawn in, by its word, for the
+    // page's own controls to follow (nothing on the desktop).
+    void SetChromeColors(const std::string& word);
+
     // The program's file name, for one-line messages.
     const std::string& ProgramName() const { return programName_; }
 

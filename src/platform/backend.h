@@ -71,6 +71,10 @@ public:
     virtual void ShowMessageBox(const std::string& title, const std::string& message) = 0;
     // Whether the user asks for as little motion on the screen as can be.
     virtual bool PrefersReducedMotion() const = 0;
+    // The colour profile the pictures are drawn in, by its word (default,
+    // contrast, dark), for a page's own controls to follow; a desktop's
+    // windows keep the desktop's theme.
+    virtual void SetChromeColors(const std::string& word) = 0;
 };
 
 class FormPeer {

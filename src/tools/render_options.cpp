@@ -52,6 +52,9 @@ const std::vector<TOption>& RenderOptionTable() {
         {"--steps", "", "N", "the number of steps, 1 to 200 (default 1)"},
         {"--sum", "", SumNames("|", "|"), SumOptionHelp()},
         {"--formula", "", "", "write the distance formula into the velocity graph"},
+        {"--colors", "", ColorsNames("|", "|"),
+         "the picture's colours: as designed (the default), high contrast, or dark; the "
+         "shapes stay the same"},
         {"--scale", "", "K",
          "the picture K times as large, 0.25 to 8 (default 1): at a whole K each pixel a K x K "
          "square, at any other drawn again from its shapes, never blurred"},
@@ -70,7 +73,7 @@ const std::vector<TOption>& RenderOptionTable() {
 
 std::string RenderUsage() {
     return "Usage: velmora-render [--window main|second] [--graph velocity|distance] [--steps N]\n"
-           "                      [--sum KIND] [--formula] [--scale K] -o FILE\n"
+           "                      [--sum KIND] [--formula] [--colors PROFILE] [--scale K] -o FILE\n"
            "       velmora-render [--window main|second] [--steps N] [--sum KIND] --sound FILE\n"
            "Draws a picture of Velmora's window as the program shows it, or the distance-time\n"
            "graph of the same motion, without a display.\n"
@@ -133,6 +136,13 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                                                            : RenderOptions::Window::Main;
             o.steps = picture.n;
             o.sum = picture.sum;
+        } else if (arg == "--colors") {
+            PictureState picture;
+            if (std::string error = ReadPictureOption(arg, value, picture); !error.empty()) {
+                return fail(std::move(error));
+            }
+            o.colors = picture.colors;
+            forPictureOnly(arg);
         } else if (arg == "--graph") {
             if (value == "velocity") {
                 o.graph = RenderOptions::Graph::Velocity;

@@ -1,6 +1,7 @@
 // The command line of velmora-render.
 #pragma once
 
+#include <color_profiles.h>
 #include <graph.h>
 #include <option_table.h>
 #include <string>
@@ -18,6 +19,7 @@ struct RenderOptions {
     int steps = 1;
     TSumKind sum = skRight;
     bool formula = false;
+    TColorProfile colors = cpDefault;
     double scale = 1;
     std::string output;            // "-" is standard output, as PNG, or as WAV with --sound
     FileType type = FileType::Png; // Wav: the sound, written instead of a picture

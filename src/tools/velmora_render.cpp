@@ -6,6 +6,7 @@
 #include <Unit2.h>
 #include <Unit3.h>
 #include <application.h>
+#include <color_profiles.h>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         std::printf("velmora-render %s\n", VELMORA_VERSION);
         return 0;
     }
+    SetPictureProfile(options.colors);
     try {
         std::string bytes;
         if (options.type == FileType::Wav) { // from the step arithmetic alone, no window

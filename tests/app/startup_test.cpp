@@ -133,6 +133,8 @@ private slots:
             << QStringList{"--steps"} << false << "--steps needs a value";
         QTest::newRow("flag with a value")
             << QStringList{"--presentation=1"} << true << "--presentation takes no value";
+        QTest::newRow("unknown colours") << QStringList{"--colors", "grey"} << false
+                                         << "--colors takes default, contrast or dark, not 'grey'";
     }
     void aBadPictureOptionIsRefusedWithStatusTwo() {
         QFETCH(QStringList, arguments);
@@ -159,6 +161,10 @@ private slots:
             << QStringList{"--window", "second", "--steps", "8", "--sum", "trapezoid"};
         QTest::newRow("second window, formula at one step")
             << QStringList{"--formula", "--window=second"};
+        QTest::newRow("high contrast, formula at one step")
+            << QStringList{"--colors", "contrast", "--formula"};
+        QTest::newRow("dark, second window")
+            << QStringList{"--colors=dark", "--window", "second", "--steps", "5", "--formula"};
     }
     void pictureOptionsShowThePicture() {
         QFETCH(QStringList, options);

@@ -16,7 +16,7 @@ struct LinkCase {
     const char* name;
     const char* query;
     const char* fragment;
-    PictureState state; // window, n, sum, formula, presentation
+    PictureState state; // window, n, sum, formula, presentation, colors
     bool given;
     Parts ignored;
 };
@@ -69,6 +69,21 @@ const LinkCase kLinks[] = {
      false,
      {"n=<img src=x onerror=alert(1)>"}},
     {"an equals sign in the value", "?sum=left=right", "", {}, false, {"sum=left=right"}},
+    {"high contrast",
+     "?colors=contrast",
+     "",
+     {gkFromRest, 1, skRight, false, false, cpContrast},
+     true,
+     {}},
+    {"dark after the hash",
+     "",
+     "#n=3&colors=dark",
+     {gkFromRest, 3, skRight, false, false, cpDark},
+     true,
+     {}},
+    {"the designed colours", "?colors=default", "", {}, true, {}},
+    {"unknown colours", "?colors=grey&n=2", "", {gkFromRest, 2}, true, {"colors=grey"}},
+    {"colours are exact", "?colors=Dark", "", {}, false, {"colors=Dark"}},
 };
 
 TEST(PictureLinkTest, ReadsLinks) {
@@ -80,6 +95,7 @@ TEST(PictureLinkTest, ReadsLinks) {
         EXPECT_EQ(link.state.sum, c.state.sum);
         EXPECT_EQ(link.state.formula, c.state.formula);
         EXPECT_EQ(link.state.presentation, c.state.presentation);
+        EXPECT_EQ(link.state.colors, c.state.colors);
         EXPECT_EQ(link.given, c.given);
         EXPECT_EQ(link.ignored, c.ignored);
     }
@@ -99,6 +115,10 @@ const QueryCase kQueries[] = {
     {"everything",
      {gkInitialVelocity, 200, skMidpoint, true, true},
      "?n=200&sum=midpoint&formula=1&window=second&presentation=1"},
+    {"dark", {gkFromRest, 1, skRight, false, false, cpDark}, "?colors=dark"},
+    {"second window in high contrast",
+     {gkInitialVelocity, 5, skRight, true, false, cpContrast},
+     "?n=5&formula=1&window=second&colors=contrast"},
 };
 
 TEST(PictureLinkTest, WritesQueries) {
@@ -114,7 +134,8 @@ TEST(PictureLinkTest, QueriesReadBack) {
         for (const TSumKindRow& sum : kSumKinds) {
             for (const std::int32_t n : {1, 2, 99, 200}) {
                 for (const bool formula : {false, true}) {
-                    const PictureState state{window, n, sum.kind, formula, !formula};
+                    const PictureState state{window,  n,        sum.kind,
+                                             formula, !formula, formula ? cpDark : cpContrast};
                     const PictureLink link = ReadPictureLink(PictureLinkQuery(state), "");
                     EXPECT_EQ(link.state, state) << PictureLinkQuery(state);
                     EXPECT_TRUE(link.ignored.empty());
@@ -205,6 +226,24 @@ const std::vector<OptionCase> kOptions = {
     {"value missing", {"--steps"}, {}, true, {}, "--steps needs a value"},
     {"flag with a value", {"--formula=1"}, {}, true, {}, "--formula takes no value"},
     {"unknown left for the toolkit", {"--bogus"}, {}, false, {"--bogus"}, ""},
+    {"colours",
+     {"--colors", "contrast", "--steps=4"},
+     {gkFromRest, 4, skRight, false, false, cpContrast},
+     true,
+     {},
+     ""},
+    {"dark joined",
+     {"--colors=dark"},
+     {gkFromRest, 1, skRight, false, false, cpDark},
+     true,
+     {},
+     ""},
+    {"unknown colours",
+     {"--colors", "grey"},
+     {},
+     true,
+     {},
+     "--colors takes default, contrast or dark, not 'grey'"},
 };
 
 TEST(PictureLinkTest, ReadsStartOptions) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <color_profiles.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -409,6 +410,7 @@ const GraphCase kGraphCases[] = {
 
 Q_DECLARE_METATYPE(Arrives)
 Q_DECLARE_METATYPE(velmora::TSumKind)
+Q_DECLARE_METATYPE(velmora::TColorProfile)
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -452,6 +454,10 @@ private slots:
             << QStringList{"--graph", "distance", "--sound", "x.wav"};
         QTest::newRow("sound without value") << QStringList{"--steps", "4", "--sound"};
         QTest::newRow("sound with an empty name") << QStringList{"--sound="};
+        QTest::newRow("unknown colours") << QStringList{"--colors", "grey", "-o", "x.png"};
+        QTest::newRow("colours in capitals") << QStringList{"--colors=Dark", "-o", "x.png"};
+        QTest::newRow("colours of the sound")
+            << QStringList{"--colors", "dark", "--sound", "x.wav"};
     }
     // One line, the reason and where to read more; no usage after it.
     void badInputIsAUsageErrorAndWritesNothing() {
@@ -752,6 +758,53 @@ private slots:
                      .status,
                  0);
         QCOMPARE(ReadFile(dir.filePath("second.svg")), secondSvg);
+    }
+
+    // --colors draws what the picture's menu shows after choosing the profile:
+    // the same pixels and the same SVG document, in both windows.
+    void colorsFilesHoldTheWindowsInTheirProfile_data() {
+        QTest::addColumn<TColorProfile>("profile");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QRgb>("ground"); // the background's pixel, written out here
+        QTest::newRow("contrast") << cpContrast << "contrast" << qRgb(0xFF, 0xFF, 0xFF);
+        QTest::newRow("dark") << cpDark << "dark" << qRgb(0x0A, 0x0F, 0x1A);
+    }
+    void colorsFilesHoldTheWindowsInTheirProfile() {
+        QFETCH(TColorProfile, profile);
+        QFETCH(QString, word);
+        QFETCH(QRgb, ground);
+        QTemporaryDir dir;
+        QVERIFY(Start());
+        Unit2::Form2->ScrollBar1->SetPosition(5);
+        UserClick(Unit2::Form2->Button1);
+        Extras->ChooseColors(profile);
+        QCOMPARE(
+            Render({"--steps", "5", "--formula", "--colors", word, "-o", dir.filePath("main.ppm")})
+                .status,
+            0);
+        const Raster& shown = *Unit2::Form2->Image1->Picture();
+        QCOMPARE(shown.At(300, 60), ground);
+        QVERIFY(ReadPpm(dir.filePath("main.ppm")) == shown);
+        QCOMPARE(
+            Render({"--steps=5", "--formula", "--colors=" + word, "-o", dir.filePath("main.svg")})
+                .status,
+            0);
+        QCOMPARE(ReadFile(dir.filePath("main.svg")),
+                 QString::fromStdString(Extras->PictureMenuOf(gkFromRest).Svg()));
+        // The second window, opened after the choice, draws in it too.
+        Raster second(0, 0, 0);
+        InsideModal(Unit3::Form3, [&] {
+            Unit3::Form3->ScrollBar1->SetPosition(3);
+            second = *Unit3::Form3->Image1->Picture();
+            Unit3::Form3->Close();
+        });
+        UserClick(Unit2::Form2->BitBtn2);
+        QCOMPARE(Render({"--window", "second", "--steps", "3", "--colors", word, "-o",
+                         dir.filePath("second.ppm")})
+                     .status,
+                 0);
+        QVERIFY(ReadPpm(dir.filePath("second.ppm")) == second);
+        Extras->ChooseColors(cpDefault);
     }
 
     void sumFilesHoldThePixelsOfTheRealWindows_data() {

@@ -41,10 +41,12 @@ const inView = (view, p) => p.x >= 0 && p.y >= 0 && p.x < view.viewport.width &&
 const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' && hit.name === 'close'));
 // Items a random run does not choose: printing opens the browser's preview,
 // the presentation view takes every key (its own tests drive it), a played
-// run moves the count on its own, and a language changes every text, which
-// the model does not follow (language.test.mjs drives it).
+// run moves the count on its own, a language changes every text, which the
+// model does not follow (language.test.mjs drives it), and a colour profile
+// recolours every picture, which the model's references (velmora-render in
+// the designed colours) do not (colors.test.mjs drives it).
 const leftOut = (item) => item.language || item.text.startsWith('Tisk') ||
-  item.text.startsWith('Prezentace') || item.text.startsWith('Přehrát');
+  item.text.startsWith('Prezentace') || item.text.startsWith('Přehrát') || item.text.startsWith('Barvy');
 const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 

@@ -53,10 +53,11 @@ test('the menu is named by its picture and its checked item is a checked radio i
     const menu = nodes.find((n) => n.role === 'menu');
     assert.equal(menu?.name, 'Graf rychlosti');
     const radios = nodes.filter((n) => n.role === 'menuitemradio');
-    assert.deepEqual(radios.slice(0, SUM_KINDS.length).map((n) => [n.name, n.checked]),
-                     SUM_KINDS.map((kind, k) => [kind.item, k === 0 ? 'true' : 'false']));
+    assert.deepEqual(radios.slice(0, SUM_KINDS.length + 3).map((n) => [n.name, n.checked]),
+                     [...SUM_KINDS.map((kind, k) => [kind.item, k === 0 ? 'true' : 'false']),
+                       ['Barvy: výchozí', 'true'], ['Barvy: vysoký kontrast', 'false'], ['Barvy: tmavé', 'false']]);
     // Then the languages, the one shown checked.
-    assert.deepEqual(radios.slice(SUM_KINDS.length).filter((n) => n.checked === 'true').map((n) => n.name),
+    assert.deepEqual(radios.slice(SUM_KINDS.length + 3).filter((n) => n.checked === 'true').map((n) => n.name),
                      ['Čeština']);
   });
 });

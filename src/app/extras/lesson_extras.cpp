@@ -1,8 +1,10 @@
 #include "lesson_extras.h"
 
+#include "companion_form.h"
 #include "lesson_translate.h"
 #include "picture_shown.h"
 
+#include <application.h>
 #include <picture_link.h>
 #include <translate.h>
 #include <utility>
@@ -14,10 +16,12 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
       presentation_(main_, second_, player_),
       menu2_(
           main_, [this] { presentation_.Toggle(gkFromRest); },
-          [this] { player_.Toggle(gkFromRest); }, sound_),
+          [this] { player_.Toggle(gkFromRest); }, sound_,
+          [this](TColorProfile colors) { ChooseColors(colors); }),
       menu3_(
           second_, [this] { presentation_.Toggle(gkInitialVelocity); },
-          [this] { player_.Toggle(gkInitialVelocity); }, sound_) {
+          [this] { player_.Toggle(gkInitialVelocity); }, sound_,
+          [this](TColorProfile colors) { ChooseColors(colors); }) {
     // Choosing any other item of a picture's menu ends a run.
     for (PictureMenu* menu : {&menu2_, &menu3_}) {
         menu->Menu().OnChoose = [this, menu](int index) {
@@ -55,6 +59,9 @@ void LessonExtras::Apply(PictureWindow& window, const PictureState& state) {
 }
 
 void LessonExtras::ShowPicture(const PictureState& state) {
+    if (state.colors != PictureProfile()) {
+        ChooseColors(state.colors);
+    }
     if (state.window == gkFromRest) {
         Apply(main_, state);
         return;
@@ -81,6 +88,20 @@ std::string LessonExtras::OpenLink(std::string_view query, std::string_view frag
         return {};
     }
     return Translate("LessonExtras", "Z odkazu neplatí:") + " " + IgnoredParts(link.ignored);
+}
+
+// The second window is drawn last while it shows, as the window in use.
+void LessonExtras::ChooseColors(TColorProfile colors) {
+    SetPictureProfile(colors);
+    Application->SetChromeColors(ColorProfileRow(colors).word);
+    main_.Repaint();
+    if (second_.Form().Visible()) {
+        second_.Repaint();
+    }
+    // The same pictures again change nothing the companion follows.
+    if (TCompanionForm* companion = CompanionWindow()) {
+        companion->Follow(companion->Graph(), companion->Steps(), companion->Sum());
+    }
 }
 
 PictureMenu& LessonExtras::PictureMenuOf(TGraphKind graph) {

@@ -1,9 +1,9 @@
 // The lesson's extras on the two windows: each picture's menu, the
-// companion window, the player, the sound and the presentation view, each
-// following the pictures the windows show by its own subscription. The
-// windows know nothing of them: the menus are attached to their pictures
-// from outside, and the end of the second window's showing tells them that
-// the main window's picture is the one in use again.
+// companion window, the player, the sound, the colours and the presentation
+// view, each following the pictures the windows show by its own
+// subscription. The windows know nothing of them: the menus are attached to
+// their pictures from outside, and the end of the second window's showing
+// tells them that the main window's picture is the one in use again.
 #pragma once
 
 #include "Unit2.h"
@@ -46,6 +46,10 @@ public:
     // fragment); returns the page's line about the parts it ignored, in the
     // user's language, empty where there were none.
     std::string OpenLink(std::string_view query, std::string_view fragment);
+
+    // Every picture drawn anew in `colors`: both windows, and with them the
+    // companion's graph and the presentation view, which follow them.
+    void ChooseColors(TColorProfile colors);
 
 private:
     void Apply(PictureWindow& window, const PictureState& state);

@@ -30,7 +30,8 @@ std::string SumWords(TSumKind kind) {
 }
 
 PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
-                         std::function<void()> play, PictureSound& sound)
+                         std::function<void()> play, PictureSound& sound,
+                         std::function<void(TColorProfile)> colors)
     : window_(window), menu_(window.Image()) {
     for (const TSumKindRow& row : kSumKinds) {
         TMenuItem item = Entry(row.caption, "", [this, kind = row.kind] { ChooseSum(kind); });
@@ -49,6 +50,15 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         Entry(Translatable("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
     heard.Checkable = true;
     soundItem_ = menu_.Add(std::move(heard));
+    menu_.AddSeparator();
+    for (const TColorProfileRow& row : kColorProfiles) {
+        TMenuItem item =
+            Entry(row.caption, "", [colors, profile = row.profile] { colors(profile); });
+        item.RadioGroup = 2;
+        item.Checked = row.profile == PictureProfile();
+        const int index = menu_.Add(std::move(item));
+        colorItems_ = colorItems_ < 0 ? index : colorItems_;
+    }
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =
@@ -66,9 +76,10 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     }
     AddLanguages();
     // The companion may have been closed by its own close button, the other
-    // window's menu may have turned the sound on or off, and a link may have
-    // chosen the kind of sum. Whether the sound can be played is asked only
-    // now, as the asking loads the desktop's sound libraries.
+    // window's menu may have turned the sound on or off or chosen the
+    // colours, and a link may have chosen the kind of sum or the colours.
+    // Whether the sound can be played is asked only now, as the asking loads
+    // the desktop's sound libraries.
     menu_.OnPopup = [this, &sound](TObject*) {
         const std::string& unavailable = sound.Unavailable();
         menu_.SetEnabled(soundItem_, unavailable.empty(), unavailable);
@@ -76,6 +87,9 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         menu_.SetChecked(soundItem_, sound.On());
         for (int k = 0; k < kSumItems; ++k) {
             menu_.SetChecked(k, k == static_cast<int>(window_.Shown().sum));
+        }
+        for (const TColorProfileRow& row : kColorProfiles) {
+            menu_.SetChecked(colorItems_ + row.profile, row.profile == PictureProfile());
         }
         CheckLanguage();
     };
@@ -89,7 +103,7 @@ void PictureMenu::AddLanguages() {
     for (const std::string& language : AvailableLanguages()) {
         TMenuItem item;
         item.Caption = TranslatedIn(language, kOwnName);
-        item.RadioGroup = 2;
+        item.RadioGroup = 3;
         item.OnClick = [language](TObject*) { ShowLanguage(language); };
         const int index = menu_.Add(std::move(item));
         languageItems_.emplace_back(index, language);
@@ -105,7 +119,9 @@ void PictureMenu::CheckLanguage() {
 
 PictureState PictureMenu::Shown() const {
     const TShownPicture shown = window_.Shown();
-    return {shown.graph, shown.n, shown.sum, shown.formula != sfNone};
+    PictureState state{shown.graph, shown.n, shown.sum, shown.formula != sfNone};
+    state.colors = PictureProfile();
+    return state;
 }
 
 void PictureMenu::ChooseSum(TSumKind kind) {

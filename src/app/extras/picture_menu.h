@@ -1,6 +1,7 @@
 // The context menu of a window's picture: the kind of sum, the companion
-// window, playing the steps, the sound, and copying, saving and printing the picture (and, in a
-// browser, copying a link to it), and the language the program speaks.
+// window, playing the steps, the sound, the colours, and copying, saving and
+// printing the picture (and, in a browser, copying a link to it), and the
+// language the program speaks.
 #pragma once
 
 #include "graph.h"
@@ -21,9 +22,9 @@ public:
     // The menu of `window`'s picture, which must outlive it; `present` shows
     // or leaves the picture's presentation view; `play` plays the steps, or
     // pauses or resumes them; `sound` is the pictures' sound, which the menu
-    // turns on and off.
+    // turns on and off; `colors` chooses the colour profile of every picture.
     PictureMenu(PictureWindow& window, std::function<void()> present, std::function<void()> play,
-                PictureSound& sound);
+                PictureSound& sound, std::function<void(TColorProfile)> colors);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
@@ -56,6 +57,7 @@ private:
     int playItem_ = -1;
     int soundItem_ = -1;
     std::vector<std::pair<int, std::string>> languageItems_; // each item's language
+    int colorItems_ = -1; // the first of the profiles' items, in kColorProfiles' order
 };
 
 // The kind of sum in words, for the menu and the printed caption.

@@ -37,6 +37,7 @@ public:
     // one there is nobody to tell.
     void ShowMessageBox(const std::string&, const std::string&) override {}
     bool PrefersReducedMotion() const override { return false; }
+    void SetChromeColors(const std::string&) override {}
 };
 
 class NullFormPeer final : public FormPeer {

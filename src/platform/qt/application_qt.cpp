@@ -209,6 +209,8 @@ public:
     }
 
     bool PrefersReducedMotion() const override { return backend::DesktopAnimationsOff(); }
+    // The windows' controls keep the desktop's theme and its own high contrast.
+    void SetChromeColors(const std::string&) override {}
 
 private:
     std::unique_ptr<QApplication> qt_;

@@ -27,6 +27,7 @@ public:
     void Initialize(int&, char**) override {}
     void SetApplicationId(const std::string&) override {}
     void SetTitle(const std::string& title) override { page::SetTitle(title.c_str()); }
+    void SetChromeColors(const std::string& word) override { page::ChromeColors(word.c_str()); }
     // The first picture is drawn before the page gets control back; from
     // then on every event is a call from the page, the first of them
     // velmora_started. The program's stack is left as it is: the forms, and

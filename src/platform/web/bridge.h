@@ -23,6 +23,8 @@
 // clang-format off
 #define VELMORA_PAGE_CALLS(CALL, QUERY, TEXT)                                                      \
     CALL(SetTitle, title, (const char* title), (UTF8ToString(title)))                              \
+    /* The pictures' colour profile, which the page's own controls follow. */                      \
+    CALL(ChromeColors, chromeColors, (const char* profile), (UTF8ToString(profile)))               \
     CALL(ShowError, error, (const char* title, const char* message),                               \
          (UTF8ToString(title), UTF8ToString(message)))                                             \
     /* Ends the program's windows, once the current event is done. */                             \

@@ -18,6 +18,10 @@ export function afterFirstPaint() {
 
 export const title = (value) => { document.title = value; };
 
+// The page's own controls follow the pictures' colour profile (shell.html's
+// [data-colors] rules); the default profile leaves them as designed.
+export const chromeColors = (profile) => { document.documentElement.dataset.colors = profile; };
+
 export function error(heading, message) {
   const box = document.getElementById("error");
   box.querySelector("[data-part=title]").textContent = heading;

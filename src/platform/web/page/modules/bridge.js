@@ -9,7 +9,7 @@ import { startPresentation } from "./presentation.js";
 import { startScreen } from "./screen.js";
 import { labelWindows, startWindows } from "./windows.js";
 
-export { afterFirstPaint, end, error, title } from "./application.js";
+export { afterFirstPaint, chromeColors, end, error, title } from "./application.js";
 export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
   geometry, glyph, text, visible,
