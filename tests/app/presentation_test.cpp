@@ -25,8 +25,10 @@ QString Described() {
     return QtWidget(*Form2->Image1)->accessibleDescription();
 }
 
+// The picture's description, then the line on how its menu opens.
 QString Description(TShownFormula formula) {
-    return QString::fromStdString(DescribePicture(gkFromRest, 12, skRight, formula));
+    return QString::fromStdString(DescribePicture(gkFromRest, 12, skRight, formula)) +
+           "\nNabídka: pravé tlačítko myši nebo Shift+F10";
 }
 
 QWidget* PresentationWindow() {

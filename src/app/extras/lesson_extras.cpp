@@ -3,6 +3,7 @@
 #include "lesson_translate.h"
 #include "picture_shown.h"
 
+#include <memory>
 #include <picture_link.h>
 #include <translate.h>
 #include <utility>
@@ -14,10 +15,10 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
       presentation_(main_, second_, player_),
       menu2_(
           main_, [this] { presentation_.Toggle(gkFromRest); },
-          [this] { player_.Toggle(gkFromRest); }, sound_),
+          [this] { player_.Toggle(gkFromRest); }, sound_, [this] { ShowKeys(menu2_); }),
       menu3_(
           second_, [this] { presentation_.Toggle(gkInitialVelocity); },
-          [this] { player_.Toggle(gkInitialVelocity); }, sound_) {
+          [this] { player_.Toggle(gkInitialVelocity); }, sound_, [this] { ShowKeys(menu3_); }) {
     // Choosing any other item of a picture's menu ends a run.
     for (PictureMenu* menu : {&menu2_, &menu3_}) {
         menu->Menu().OnChoose = [this, menu](int index) {
@@ -77,6 +78,16 @@ std::string LessonExtras::OpenLink(std::string_view query, std::string_view frag
         return {};
     }
     return Translate("LessonExtras", "Z odkazu neplatí:") + " " + IgnoredParts(link.ignored);
+}
+
+// Made at its first showing: most lessons never ask for it.
+void LessonExtras::ShowKeys(PictureMenu& menu) {
+    if (!keys_) {
+        keys_ = std::make_unique<TKeysDialog>();
+    }
+    if (!keys_->Visible()) {
+        keys_->ShowFor(menu.Menu());
+    }
 }
 
 PictureMenu& LessonExtras::PictureMenuOf(TGraphKind graph) {

@@ -1,5 +1,6 @@
 // The lesson's extras on the two windows: each picture's menu, the
-// companion window, the player, the sound and the presentation view, each
+// companion window, the player, the sound, the presentation view and the
+// list of keys, each
 // following the pictures the windows show by its own subscription. The
 // windows know nothing of them: the menus are attached to their pictures
 // from outside, and the end of the second window's showing tells them that
@@ -9,6 +10,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "graph.h"
+#include "keys_dialog.h"
 #include "picture_menu.h"
 #include "picture_sound.h"
 #include "picture_window.h"
@@ -16,6 +18,7 @@
 #include "step_player.h"
 
 #include <announcement.h>
+#include <memory>
 #include <optional>
 #include <picture_state.h>
 #include <string>
@@ -50,6 +53,7 @@ public:
 private:
     void Apply(PictureWindow& window, const PictureState& state);
     void SecondActivated();
+    void ShowKeys(PictureMenu& menu);
 
     TForm2& form2_;
     PictureWindow main_;
@@ -59,6 +63,7 @@ private:
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;
+    std::unique_ptr<TKeysDialog> keys_;
     std::optional<PictureState> secondPicture_; // to show once it is shown next
     TSubscription secondActivated_;
     TSubscription secondHidden_;

@@ -1,6 +1,6 @@
 // The context menu of a window's picture: the kind of sum, the companion
 // window, playing the steps, the sound, and copying, saving and printing the picture (and, in a
-// browser, copying a link to it).
+// browser, copying a link to it); and the list of keys with the help.
 #pragma once
 
 #include "graph.h"
@@ -19,9 +19,9 @@ public:
     // The menu of `window`'s picture, which must outlive it; `present` shows
     // or leaves the picture's presentation view; `play` plays the steps, or
     // pauses or resumes them; `sound` is the pictures' sound, which the menu
-    // turns on and off.
+    // turns on and off; `keys` lists the program's keys and its help.
     PictureMenu(PictureWindow& window, std::function<void()> present, std::function<void()> play,
-                PictureSound& sound);
+                PictureSound& sound, std::function<void()> keys);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 

@@ -80,6 +80,8 @@
          (control, normal ? HEAPU32.slice(normal >> 2, (normal >> 2) + width * height) : null,     \
           disabled ? HEAPU32.slice(disabled >> 2, (disabled >> 2) + width * height) : null,        \
           width, height))                                                                          \
+    /* Esc in the button's window clicks it. */                                                  \
+    CALL(CancelButton, cancelButton, (int control), (control))                                     \
     CALL(Range, range,                                                                             \
          (int control, int min, int max, int position, int smallChange, int largeChange),          \
          (control, min, max, position, smallChange, largeChange))                                  \

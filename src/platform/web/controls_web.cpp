@@ -63,6 +63,9 @@ public:
     void SetAccessibleDescription(const std::string& description) override {
         page::Aria(id_, "aria-description", description.c_str());
     }
+    // The page's tip; a screen reader hears the hint as the page's own
+    // controls say it (the picture's menu button).
+    void SetHint(const std::string& hint) override { page::Aria(id_, "title", hint.c_str()); }
 
 protected:
     const int id_;
@@ -112,6 +115,7 @@ public:
         }
         page::Glyph(id_, normal->argb.data(), disabled->argb.data(), normal->width, normal->height);
     }
+    void SetCancel() override { page::CancelButton(id_); }
 
 private:
     web::Registration<TButton> known_;
