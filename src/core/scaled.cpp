@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -33,7 +35,88 @@ Raster Enlarged(const Raster& picture, int scale) {
     return result;
 }
 
+int LeastTextHeight(double scale, double ratio) {
+    return ratio > 0 && scale / ratio < 1
+               ? static_cast<int>(std::lround(kLeastTextCssPixels * ratio))
+               : 0;
+}
+
 namespace {
+
+// How a text grows where it would be too small: `factor` times its scaled
+// height, its top left corner moved to (x, y) at the scale.
+struct Growth {
+    double factor = 1;
+    double x = 0;
+    double y = 0;
+};
+
+// The growth of each recorded command (1 for all but small text). A run of
+// texts, each starting where the one before ends and sharing rows with it,
+// grows as one, by what its smallest needs, about its box's middle, then
+// moves back into the picture.
+std::vector<Growth> TextGrowth(const PictureRecording& recording, double scale, int least,
+                               int width, int height) {
+    const std::span<const PictureRecording::Recorded> shown = recording.Shown();
+    std::vector<Growth> growth(shown.size());
+    if (least <= 0) {
+        return growth;
+    }
+    const auto isText = [&](std::size_t k) {
+        return shown[k].command.kind == DrawCommand::Kind::Text && shown[k].command.font.Height > 0;
+    };
+    for (std::size_t first = 0; first < shown.size();) {
+        if (!isText(first)) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < shown.size() && isText(end)) {
+            const DrawCommand& before = shown[end - 1].command;
+            const DrawCommand& next = shown[end].command;
+            const bool touches =
+                std::abs(next.rect.Left - (before.rect.Left + before.textWidth)) <= 1;
+            const bool sharesRows = next.rect.Top < before.rect.Top + before.cellHeight &&
+                                    before.rect.Top < next.rect.Top + next.cellHeight;
+            if (!touches || !sharesRows) {
+                break;
+            }
+            ++end;
+        }
+        double smallest = shown[first].command.font.Height * scale;
+        double left = shown[first].command.rect.Left;
+        double right = left;
+        double top = shown[first].command.rect.Top;
+        double bottom = top;
+        for (std::size_t k = first; k < end; ++k) {
+            const DrawCommand& c = shown[k].command;
+            smallest = std::min(smallest, c.font.Height * scale);
+            left = std::min<double>(left, c.rect.Left);
+            right = std::max<double>(right, c.rect.Left + c.textWidth);
+            top = std::min<double>(top, c.rect.Top);
+            bottom = std::max<double>(bottom, c.rect.Top + c.cellHeight);
+        }
+        if (std::lround(smallest) < least) {
+            const double factor = least / std::max(smallest, 0.5);
+            const double middleX = (left + right) / 2 * scale;
+            const double middleY = (top + bottom) / 2 * scale;
+            const auto into = [](double from, double to, double room) {
+                return from < 0 ? -from : to > room ? std::max(room - to, -from) : 0.0;
+            };
+            const double dx = into(middleX + (left * scale - middleX) * factor,
+                                   middleX + (right * scale - middleX) * factor, width);
+            const double dy = into(middleY + (top * scale - middleY) * factor,
+                                   middleY + (bottom * scale - middleY) * factor, height);
+            for (std::size_t k = first; k < end; ++k) {
+                const TRect& r = shown[k].command.rect;
+                growth[k] = {factor, middleX + (r.Left * scale - middleX) * factor + dx,
+                             middleY + (r.Top * scale - middleY) * factor + dy};
+            }
+        }
+        first = end;
+    }
+    return growth;
+}
 
 // Draws recorded shapes onto a canvas `scale` times as large. A pixel box
 // [a, b) of the picture becomes [S(a), S(b)), so boxes that touch still touch
@@ -117,7 +200,8 @@ public:
         }
     }
 
-    void Draw(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target) {
+    void Draw(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target,
+              const Growth& growth) {
         const DrawCommand& c = recorded.command;
         const TRect& r = c.rect;
         switch (c.kind) {
@@ -158,6 +242,17 @@ public:
             // kept inside the box as the canvas keeps them.
             const TRect box{r.Left, r.Top, r.Left + c.textWidth, r.Top + c.cellHeight};
             Box(box, c.brush.Color);
+            if (growth.factor > 1) {
+                // Grown, the glyphs keep inside the grown box instead.
+                const double factor = growth.factor * scale_;
+                const int left = static_cast<int>(std::lround(growth.x));
+                const int top = static_cast<int>(std::lround(growth.y));
+                face.Draw(target, left, top, static_cast<int>(std::lround(c.font.Height * factor)),
+                          recorded.text, ToPixel(c.font.Color),
+                          {left, top, left + static_cast<int>(std::lround(c.textWidth * factor)),
+                           top + static_cast<int>(std::lround(c.cellHeight * factor))});
+                break;
+            }
             const int height = ScaledLength(c.font.Height, scale_);
             face.Draw(target, S(r.Left), S(r.Top), height != 0 ? height : 1, recorded.text,
                       ToPixel(c.font.Color),
@@ -175,17 +270,23 @@ private:
 } // namespace
 
 Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, double scale,
-                     const FontFace& face) {
+                     const FontFace& face, int leastTextHeight) {
     scale = std::clamp(scale, kMinPictureScale, kMaxPictureScale);
-    if (WholeScale(scale)) {
+    const int width = ScaledLength(picture.Width(), scale);
+    const int height = ScaledLength(picture.Height(), scale);
+    const std::vector<Growth> growth = TextGrowth(recording, scale, leastTextHeight, width, height);
+    const bool grows =
+        std::any_of(growth.begin(), growth.end(), [](const Growth& g) { return g.factor > 1; });
+    if (WholeScale(scale) && !grows) {
         return Enlarged(picture, static_cast<int>(scale));
     }
-    Raster result(ScaledLength(picture.Width(), scale), ScaledLength(picture.Height(), scale),
+    Raster result(width, height,
                   picture.Width() > 0 && picture.Height() > 0 ? picture.At(0, 0) : 0);
     TCanvas canvas(result, face);
     ScaledDrawing drawing(canvas, scale);
-    for (const PictureRecording::Recorded& recorded : recording.Shown()) {
-        drawing.Draw(recorded, face, result);
+    const std::span<const PictureRecording::Recorded> shown = recording.Shown();
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        drawing.Draw(shown[k], face, result, growth[k]);
     }
     return result;
 }

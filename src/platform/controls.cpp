@@ -415,12 +415,12 @@ void TImage::Recorded(const DrawCommand& command) {
     }
 }
 
-std::unique_ptr<Raster> TImage::ScaledPicture(double scale) const {
+std::unique_ptr<Raster> TImage::ScaledPicture(double scale, int leastTextHeight) const {
     if (!raster_) {
         return nullptr;
     }
     return std::make_unique<Raster>(
-        velmora::ScaledPicture(recording_, *raster_, scale, EmbeddedFace()));
+        velmora::ScaledPicture(recording_, *raster_, scale, EmbeddedFace(), leastTextHeight));
 }
 
 } // namespace velmora

@@ -268,9 +268,9 @@ public:
     // The shapes of the picture as it stands, for drawing it again: as a
     // vector file, or at another size.
     const PictureRecording& Recording() const { return recording_; }
-    // The picture at `scale` (see scaled.h); null until the canvas is first
-    // used.
-    std::unique_ptr<Raster> ScaledPicture(double scale) const;
+    // The picture at `scale`, its text no lower than `leastTextHeight` (see
+    // scaled.h); null until the canvas is first used.
+    std::unique_ptr<Raster> ScaledPicture(double scale, int leastTextHeight = 0) const;
 
 private:
     void Recorded(const DrawCommand& command);

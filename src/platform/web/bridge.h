@@ -194,8 +194,9 @@
 #define VELMORA_PROGRAM_ENTRIES(ENTRY, EARLY)                                                      \
     /* The rest of the program's start, once the main window's first picture is on the screen. */ \
     EARLY(void, velmora_started, ())                                                               \
-    /* Paints an image's picture, after a change, at `scale` device pixels per picture pixel. */  \
-    EARLY(void, velmora_paint, (int control, double scale))                                        \
+    /* Paints an image's picture, after a change, at `scale` device pixels per picture pixel on */\
+    /* a screen of `ratio` device pixels per CSS pixel. */                                        \
+    EARLY(void, velmora_paint, (int control, double scale, double ratio))                          \
     ENTRY(void, velmora_click, (int control))                                                      \
     ENTRY(void, velmora_scroll, (int control, int position))                                       \
     /* A key pressed on a scroll bar, by its DOM name; whether the bar took it. */                \

@@ -90,12 +90,15 @@ void velmora_close(int form) {
     }
 }
 
-void velmora_paint(int control, double scale) {
+void velmora_paint(int control, double scale, double ratio) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
         return;
     }
-    const std::unique_ptr<Raster> scaled = scale == 1 ? nullptr : image->ScaledPicture(scale);
+    // Drawn smaller than its own size (a phone), the picture's text stays legible.
+    const int least = LeastTextHeight(scale, ratio);
+    const std::unique_ptr<Raster> scaled =
+        scale == 1 && least == 0 ? nullptr : image->ScaledPicture(scale, least);
     const Raster& raster = scaled ? *scaled : *image->Picture();
     // A band of rows at a time, through a buffer that stays small and warm:
     // a second copy of the whole picture would be fresh memory that the
