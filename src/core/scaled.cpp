@@ -51,10 +51,10 @@ struct Growth {
     double y = 0;
 };
 
-// The growth of each recorded command (1 for all but small text). A run of
-// texts, each starting where the one before ends and sharing rows with it,
-// grows as one, by what its smallest needs, about its box's middle, then
-// moves back into the picture.
+// The growth of each recorded command (1 for all but small text). Texts
+// whose boxes overlap or touch in shared rows (a letter and its index, the
+// parts of a formula) grow as one, by what the smallest needs, about their
+// box's middle, then move back into the picture.
 std::vector<Growth> TextGrowth(const PictureRecording& recording, double scale, int least,
                                int width, int height) {
     const std::span<const PictureRecording::Recorded> shown = recording.Shown();
@@ -62,58 +62,79 @@ std::vector<Growth> TextGrowth(const PictureRecording& recording, double scale, 
     if (least <= 0) {
         return growth;
     }
-    const auto isText = [&](std::size_t k) {
-        return shown[k].command.kind == DrawCommand::Kind::Text && shown[k].command.font.Height > 0;
+    std::vector<std::size_t> texts;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (shown[k].command.kind == DrawCommand::Kind::Text && shown[k].command.font.Height > 0) {
+            texts.push_back(k);
+        }
+    }
+    // Each text's group, by the first text of it: joined while any join.
+    std::vector<std::size_t> group(texts.size());
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        group[a] = a;
+    }
+    const auto near = [&](std::size_t a, std::size_t b) {
+        constexpr int kGap = 2; // pixels between texts that still belong together
+        const DrawCommand& p = shown[texts[a]].command;
+        const DrawCommand& q = shown[texts[b]].command;
+        return p.rect.Left <= q.rect.Left + q.textWidth + kGap &&
+               q.rect.Left <= p.rect.Left + p.textWidth + kGap &&
+               p.rect.Top < q.rect.Top + q.cellHeight && q.rect.Top < p.rect.Top + p.cellHeight;
     };
-    for (std::size_t first = 0; first < shown.size();) {
-        if (!isText(first)) {
-            ++first;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                if (group[a] != group[b] && near(a, b)) {
+                    const std::size_t from = std::max(group[a], group[b]);
+                    const std::size_t to = std::min(group[a], group[b]);
+                    std::replace(group.begin(), group.end(), from, to);
+                    joined = true;
+                }
+            }
+        }
+    }
+    for (std::size_t g = 0; g < texts.size(); ++g) {
+        double smallest = 0;
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+        bool any = false;
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            if (group[a] != g) {
+                continue;
+            }
+            const DrawCommand& c = shown[texts[a]].command;
+            const double size = c.font.Height * scale;
+            smallest = any ? std::min(smallest, size) : size;
+            left = any ? std::min<double>(left, c.rect.Left) : c.rect.Left;
+            right = std::max<double>(any ? right : 0, c.rect.Left + c.textWidth);
+            top = any ? std::min<double>(top, c.rect.Top) : c.rect.Top;
+            bottom = std::max<double>(any ? bottom : 0, c.rect.Top + c.cellHeight);
+            any = true;
+        }
+        if (!any || std::lround(smallest) >= least) {
             continue;
         }
-        std::size_t end = first + 1;
-        while (end < shown.size() && isText(end)) {
-            const DrawCommand& before = shown[end - 1].command;
-            const DrawCommand& next = shown[end].command;
-            const bool touches =
-                std::abs(next.rect.Left - (before.rect.Left + before.textWidth)) <= 1;
-            const bool sharesRows = next.rect.Top < before.rect.Top + before.cellHeight &&
-                                    before.rect.Top < next.rect.Top + next.cellHeight;
-            if (!touches || !sharesRows) {
-                break;
-            }
-            ++end;
-        }
-        double smallest = shown[first].command.font.Height * scale;
-        double left = shown[first].command.rect.Left;
-        double right = left;
-        double top = shown[first].command.rect.Top;
-        double bottom = top;
-        for (std::size_t k = first; k < end; ++k) {
-            const DrawCommand& c = shown[k].command;
-            smallest = std::min(smallest, c.font.Height * scale);
-            left = std::min<double>(left, c.rect.Left);
-            right = std::max<double>(right, c.rect.Left + c.textWidth);
-            top = std::min<double>(top, c.rect.Top);
-            bottom = std::max<double>(bottom, c.rect.Top + c.cellHeight);
-        }
-        if (std::lround(smallest) < least) {
-            const double factor = least / std::max(smallest, 0.5);
-            const double middleX = (left + right) / 2 * scale;
-            const double middleY = (top + bottom) / 2 * scale;
-            const auto into = [](double from, double to, double room) {
-                return from < 0 ? -from : to > room ? std::max(room - to, -from) : 0.0;
-            };
-            const double dx = into(middleX + (left * scale - middleX) * factor,
-                                   middleX + (right * scale - middleX) * factor, width);
-            const double dy = into(middleY + (top * scale - middleY) * factor,
-                                   middleY + (bottom * scale - middleY) * factor, height);
-            for (std::size_t k = first; k < end; ++k) {
-                const TRect& r = shown[k].command.rect;
-                growth[k] = {factor, middleX + (r.Left * scale - middleX) * factor + dx,
-                             middleY + (r.Top * scale - middleY) * factor + dy};
+        const double factor = least / std::max(smallest, 0.5);
+        const double middleX = (left + right) / 2 * scale;
+        const double middleY = (top + bottom) / 2 * scale;
+        const auto grown = [&](double v, double middle) {
+            return middle + (v * scale - middle) * factor;
+        };
+        const auto into = [](double from, double to, double room) {
+            return from < 0 ? -from : to > room ? std::max(room - to, -from) : 0.0;
+        };
+        const double dx = into(grown(left, middleX), grown(right, middleX), width);
+        const double dy = into(grown(top, middleY), grown(bottom, middleY), height);
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            if (group[a] == g) {
+                const TRect& r = shown[texts[a]].command.rect;
+                growth[texts[a]] = {factor, grown(r.Left, middleX) + dx,
+                                    grown(r.Top, middleY) + dy};
             }
         }
-        first = end;
     }
     return growth;
 }
@@ -262,6 +283,21 @@ public:
         }
     }
 
+    // A grown text's glyphs, over whatever was drawn after it: a text that
+    // grew over the picture's lines stays legible. It keeps inside its grown
+    // box.
+    void GrownText(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target,
+                   const Growth& growth) const {
+        const DrawCommand& c = recorded.command;
+        const double factor = growth.factor * scale_;
+        const int left = static_cast<int>(std::lround(growth.x));
+        const int top = static_cast<int>(std::lround(growth.y));
+        face.Draw(target, left, top, static_cast<int>(std::lround(c.font.Height * factor)),
+                  recorded.text, ToPixel(c.font.Color),
+                  {left, top, left + static_cast<int>(std::lround(c.textWidth * factor)),
+                   top + static_cast<int>(std::lround(c.cellHeight * factor))});
+    }
+
 private:
     TCanvas& canvas_;
     double scale_;
@@ -287,6 +323,11 @@ Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, d
     const std::span<const PictureRecording::Recorded> shown = recording.Shown();
     for (std::size_t k = 0; k < shown.size(); ++k) {
         drawing.Draw(shown[k], face, result, growth[k]);
+    }
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (growth[k].factor > 1) {
+            drawing.GrownText(shown[k], face, result, growth[k]);
+        }
     }
     return result;
 }

@@ -38,10 +38,10 @@ int LeastTextHeight(double scale, double ratio);
 // scaled places, its lines ScaledLength of their width thick, dashes scaled
 // along, and its text in `face` at the scaled height.
 // Text that would be drawn lower than `leastTextHeight` grows to it: texts
-// that touch in a row (a letter and its index) grow together, about their
-// middle, so that the index stays clear of its letter, and stay in the
-// picture; everything else keeps its geometry, and a text's own box is
-// filled as before.
+// whose boxes overlap or touch in a row (a letter and its index) grow
+// together, about their middle, so that the index stays clear of its
+// letter, stay in the picture and are drawn over the shapes; everything else
+// keeps its geometry, and a text's own box is filled as before.
 Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, double scale,
                      const FontFace& face, int leastTextHeight = 0);
 
