@@ -56,6 +56,20 @@ test('on a phone a finger at the menu button opens the picture\'s menu', { timeo
     assert.ok(menu.items.includes('Klávesy'), `items: ${menu.items}`);
     await shot(s, 'phone-menu-open');
     await s.axe('the menu open on a phone');
+    // The numbers take the portrait screen's free half, under the picture.
+    await s.page.evaluate(() => [...document.querySelectorAll('.menu:not([hidden]) [role^=menuitem]')]
+      .find((i) => i.firstChild.textContent === 'Čísla a graf dráhy').click());
+    await s.until(() => {
+      const element = document.querySelector('[data-form="CompanionForm"]');
+      return !!element && element.style.display !== 'none';
+    }, null, 'the numbers on a phone');
+    const [main, sheet] = await s.page.evaluate(() => ['Form2', 'CompanionForm'].map((f) => {
+      const r = document.querySelector(`[data-form="${f}"]`).getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom };
+    }));
+    assert.ok(sheet.top >= main.bottom - 1, `the numbers at ${sheet.top} cover the window ending at ${main.bottom}`);
+    await shot(s, 'phone-numbers');
+    await s.axe('the numbers on a phone');
   }, { viewport: PHONE });
 });
 
@@ -102,6 +116,13 @@ test('axe finds nothing in the menu, the second window, the numbers and the pres
     await s.axe('the numbers');
     await s.openSecond();
     await s.axe('the second window');
+    await s.page.keyboard.down('Control');
+    await s.page.keyboard.press('s');
+    await s.page.keyboard.up('Control');
+    await s.until(() => !!document.querySelector('dialog[open]'), null, 'the save dialog');
+    await s.axe('the save dialog');
+    await s.press('Escape');
+    await s.until(() => !document.querySelector('dialog[open]'), null, 'the save dialog to close');
     await s.press('F11');
     await s.until(() => !!document.getElementById('velmora-presentation'), null, 'the presentation view');
     await s.axe('the presentation view');
