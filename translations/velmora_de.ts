@@ -207,6 +207,10 @@
         <source>Pozastavit</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -285,6 +289,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>To&amp;n</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menü: rechte Maustaste oder Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Tast&amp;enkürzel</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -505,6 +517,96 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>%1 von %2 richtig</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – Tastenkürzel und Hilfe</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>eine Stufe mehr</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>eine Stufe weniger</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>eine Stufe</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>die meisten Stufen</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>In beiden Fenstern, auf der Bildlaufleiste der Stufenzahl:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Menü des Bildes:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>öffnet das Menü (auch die rechte Maustaste)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Präsentation:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>schaltet die Formel ein, auch bei Änderung der Stufen, oder aus</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>spielt die Stufen ab, hält sie an oder setzt fort</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>beendet die Präsentation</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora zeigt, dass der Weg einer gleichmäßig beschleunigten Bewegung die Fläche unter dem Geschwindigkeitsgraphen ist. Die Bildlaufleiste wählt die Zahl der Stufen; je mehr Stufen, desto näher kommt ihre Summe dem Weg. „Formel anzeigen“ schreibt die Wegformel ins Bild.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Obersumme: jede Stufe so hoch wie die Geschwindigkeit am Ende ihres Intervalls, so dass die Treppe über der Geraden steht und die Summe größer als der Weg ist.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Untersumme: jede Stufe so hoch wie die Geschwindigkeit am Anfang ihres Intervalls, so dass die Treppe unter der Geraden bleibt und die Summe kleiner als der Weg ist.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Mittelpunkte: die Geschwindigkeit in der Mitte jedes Intervalls; was eine Stufe über der Geraden gewinnt, verliert sie darunter, so dass die Summe gleich dem Weg ist.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapeze: jedes Intervall ein Trapez bis zur Geschwindigkeitsgeraden an beiden Enden; die Gerade ist gerade, so dass die Summe gleich dem Weg ist.</translation>
     </message>
 </context>
 </TS>

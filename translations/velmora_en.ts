@@ -207,6 +207,10 @@
         <source>Pozastavit</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -285,6 +289,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menu: right mouse button or Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Keyboard s&amp;hortcuts</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -505,6 +517,96 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>%1 of %2 correct</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – keyboard shortcuts and help</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>one step more</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>one step fewer</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>one step</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>the most steps</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>In both windows, on the scroll bar of the number of steps:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>The picture's menu:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>opens the menu (so does the right mouse button)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Presentation:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>turns the formula on, kept while the steps change, or off</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>plays the steps, pauses them or plays on</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>leaves the presentation</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora shows that the distance of a uniformly accelerated motion is the area under the velocity graph. The scroll bar chooses the number of steps; the more steps, the closer their sum comes to the distance. “Show formula” writes the distance formula into the picture.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Upper sum: each step as high as the velocity at the end of its slice, so the staircase stands above the line and the sum is larger than the distance.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Lower sum: each step as high as the velocity at the start of its slice, so the staircase stays under the line and the sum is smaller than the distance.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Midpoints: the velocity in the middle of each slice; what a step gains above the line it loses below it, so the sum equals the distance.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapezoids: each slice a trapezoid up to the velocity line at both of its ends; the line is straight, so the sum equals the distance.</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <source>Pozastavit</source>
         <translation>Wstrzymaj</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -286,6 +290,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>D&amp;źwięk</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menu: prawy przycisk myszy lub Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Skróty k&amp;lawiszowe</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -506,6 +518,96 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Dobrze: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – skróty klawiszowe i pomoc</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>o schodek więcej</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>o schodek mniej</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>jeden schodek</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>najwięcej schodków</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>W obu oknach, na suwaku liczby schodków:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Menu obrazu:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>otwiera menu (także prawy przycisk myszy)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Prezentacja:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>włącza wzór, pozostawiony przy zmianach schodków, lub go wyłącza</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>odtwarza schodki, wstrzymuje je lub wznawia</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>kończy prezentację</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora pokazuje, że droga w ruchu jednostajnie przyspieszonym to pole pod wykresem prędkości. Suwak wybiera liczbę schodków; im więcej schodków, tym bliżej ich suma jest drogi. „Pokaż wzór” wpisuje do obrazu wzór na drogę.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Suma górna: każdy schodek tak wysoki jak prędkość na końcu swojego przedziału, więc schodki stoją nad prostą, a suma jest większa niż droga.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Suma dolna: każdy schodek tak wysoki jak prędkość na początku swojego przedziału, więc schodki zostają pod prostą, a suma jest mniejsza niż droga.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Środki przedziałów: prędkość w środku każdego przedziału; co schodek zyskuje nad prostą, traci pod nią, więc suma równa się drodze.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapezy: każdy przedział to trapez aż do prostej prędkości na obu końcach; prosta jest prosta, więc suma równa się drodze.</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,10 @@
         <source>Pozastavit</source>
         <translation>Pozastaviť</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Ponuka</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -286,6 +290,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>&amp;Zvuk</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Ponuka: pravé tlačidlo myši alebo Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Klá&amp;vesy</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -506,6 +518,96 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Správne %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – klávesy a pomocník</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Klávesy</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Medzerník</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>o schod viac</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>o schod menej</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>jeden schod</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>najviac schodov</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>V oboch oknách, na posúvači počtu schodov:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Ponuka obrázka:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>otvorí ponuku (aj pravé tlačidlo myši)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Prezentácia:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>vzorec zapne a nechá pri zmenách schodov, alebo vypne</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>prehrá schody, pozastaví ich alebo v nich pokračuje</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>ukončí prezentáciu</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora ukazuje, že dráha rovnomerne zrýchleného pohybu je obsah plochy pod grafom rýchlosti. Posúvač volí počet schodov; čím viac schodov, tým bližšie je ich súčet dráhe. „Zobraziť vzorec“ vpíše do obrázka vzorec dráhy.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Horný súčet: každý schod je vysoký ako rýchlosť na konci svojho intervalu, takže schody stoja nad priamkou a súčet je väčší ako dráha.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Dolný súčet: každý schod je vysoký ako rýchlosť na začiatku svojho intervalu, takže schody zostávajú pod priamkou a súčet je menší ako dráha.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Stredy intervalov: rýchlosť v strede každého intervalu; čo schod získa nad priamkou, stratí pod ňou, takže súčet sa rovná dráhe.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Lichobežníky: každý interval je lichobežník až k priamke rýchlosti na oboch koncoch; priamka je rovná, takže súčet sa rovná dráhe.</translation>
     </message>
 </context>
 </TS>

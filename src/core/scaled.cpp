@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -35,7 +37,109 @@ Raster Enlarged(const Raster& picture, int scale) {
     return result;
 }
 
+int LeastTextHeight(double scale, double ratio) {
+    return ratio > 0 && scale / ratio < 1
+               ? static_cast<int>(std::lround(kLeastTextCssPixels * ratio))
+               : 0;
+}
+
 namespace {
+
+// How a text grows where it would be too small: `factor` times its scaled
+// height, its top left corner moved to (x, y) at the scale.
+struct Growth {
+    double factor = 1;
+    double x = 0;
+    double y = 0;
+};
+
+// The growth of each recorded command (1 for all but small text). Texts
+// whose boxes overlap or touch in shared rows (a letter and its index, the
+// parts of a formula) grow as one, by what the smallest needs, about their
+// box's middle, then move back into the picture.
+std::vector<Growth> TextGrowth(const PictureRecording& recording, double scale, int least,
+                               int width, int height) {
+    const std::span<const PictureRecording::Recorded> shown = recording.Shown();
+    std::vector<Growth> growth(shown.size());
+    if (least <= 0) {
+        return growth;
+    }
+    std::vector<std::size_t> texts;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (shown[k].command.kind == DrawCommand::Kind::Text && shown[k].command.font.Height > 0) {
+            texts.push_back(k);
+        }
+    }
+    // Each text's group, by the first text of it: joined while any join.
+    std::vector<std::size_t> group(texts.size());
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+        group[a] = a;
+    }
+    const auto near = [&](std::size_t a, std::size_t b) {
+        constexpr int kGap = 2; // pixels between texts that still belong together
+        const DrawCommand& p = shown[texts[a]].command;
+        const DrawCommand& q = shown[texts[b]].command;
+        return p.rect.Left <= q.rect.Left + q.textWidth + kGap &&
+               q.rect.Left <= p.rect.Left + p.textWidth + kGap &&
+               p.rect.Top < q.rect.Top + q.cellHeight && q.rect.Top < p.rect.Top + p.cellHeight;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                if (group[a] != group[b] && near(a, b)) {
+                    const std::size_t from = std::max(group[a], group[b]);
+                    const std::size_t to = std::min(group[a], group[b]);
+                    std::replace(group.begin(), group.end(), from, to);
+                    joined = true;
+                }
+            }
+        }
+    }
+    for (std::size_t g = 0; g < texts.size(); ++g) {
+        double smallest = 0;
+        double left = 0;
+        double right = 0;
+        double top = 0;
+        double bottom = 0;
+        bool any = false;
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            if (group[a] != g) {
+                continue;
+            }
+            const DrawCommand& c = shown[texts[a]].command;
+            const double size = c.font.Height * scale;
+            smallest = any ? std::min(smallest, size) : size;
+            left = any ? std::min<double>(left, c.rect.Left) : c.rect.Left;
+            right = std::max<double>(any ? right : 0, c.rect.Left + c.textWidth);
+            top = any ? std::min<double>(top, c.rect.Top) : c.rect.Top;
+            bottom = std::max<double>(any ? bottom : 0, c.rect.Top + c.cellHeight);
+            any = true;
+        }
+        if (!any || std::lround(smallest) >= least) {
+            continue;
+        }
+        const double factor = least / std::max(smallest, 0.5);
+        const double middleX = (left + right) / 2 * scale;
+        const double middleY = (top + bottom) / 2 * scale;
+        const auto grown = [&](double v, double middle) {
+            return middle + (v * scale - middle) * factor;
+        };
+        const auto into = [](double from, double to, double room) {
+            return from < 0 ? -from : to > room ? std::max(room - to, -from) : 0.0;
+        };
+        const double dx = into(grown(left, middleX), grown(right, middleX), width);
+        const double dy = into(grown(top, middleY), grown(bottom, middleY), height);
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            if (group[a] == g) {
+                const TRect& r = shown[texts[a]].command.rect;
+                growth[texts[a]] = {factor, grown(r.Left, middleX) + dx,
+                                    grown(r.Top, middleY) + dy};
+            }
+        }
+    }
+    return growth;
+}
 
 // Draws recorded shapes onto a canvas `scale` times as large. A pixel box
 // [a, b) of the picture becomes [S(a), S(b)), so boxes that touch still touch
@@ -119,7 +223,8 @@ public:
         }
     }
 
-    void Draw(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target) {
+    void Draw(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target,
+              const Growth& growth) {
         const DrawCommand& c = recorded.command;
         const TRect& r = c.rect;
         switch (c.kind) {
@@ -160,6 +265,17 @@ public:
             // kept inside the box as the canvas keeps them.
             const TRect box{r.Left, r.Top, r.Left + c.textWidth, r.Top + c.cellHeight};
             Box(box, c.brush.Color);
+            if (growth.factor > 1) {
+                // Grown, the glyphs keep inside the grown box instead.
+                const double factor = growth.factor * scale_;
+                const int left = static_cast<int>(std::lround(growth.x));
+                const int top = static_cast<int>(std::lround(growth.y));
+                face.Draw(target, left, top, static_cast<int>(std::lround(c.font.Height * factor)),
+                          recorded.text, ToPixel(c.font.Color),
+                          {left, top, left + static_cast<int>(std::lround(c.textWidth * factor)),
+                           top + static_cast<int>(std::lround(c.cellHeight * factor))});
+                break;
+            }
             const int height = ScaledLength(c.font.Height, scale_);
             face.Draw(target, S(r.Left), S(r.Top), height != 0 ? height : 1, recorded.text,
                       PicturePixel(c.font.Color),
@@ -167,6 +283,21 @@ public:
             break;
         }
         }
+    }
+
+    // A grown text's glyphs, over whatever was drawn after it: a text that
+    // grew over the picture's lines stays legible. It keeps inside its grown
+    // box.
+    void GrownText(const PictureRecording::Recorded& recorded, const FontFace& face, Raster& target,
+                   const Growth& growth) const {
+        const DrawCommand& c = recorded.command;
+        const double factor = growth.factor * scale_;
+        const int left = static_cast<int>(std::lround(growth.x));
+        const int top = static_cast<int>(std::lround(growth.y));
+        face.Draw(target, left, top, static_cast<int>(std::lround(c.font.Height * factor)),
+                  recorded.text, ToPixel(c.font.Color),
+                  {left, top, left + static_cast<int>(std::lround(c.textWidth * factor)),
+                   top + static_cast<int>(std::lround(c.cellHeight * factor))});
     }
 
 private:
@@ -177,17 +308,28 @@ private:
 } // namespace
 
 Raster ScaledPicture(const PictureRecording& recording, const Raster& picture, double scale,
-                     const FontFace& face) {
+                     const FontFace& face, int leastTextHeight) {
     scale = std::clamp(scale, kMinPictureScale, kMaxPictureScale);
-    if (WholeScale(scale)) {
+    const int width = ScaledLength(picture.Width(), scale);
+    const int height = ScaledLength(picture.Height(), scale);
+    const std::vector<Growth> growth = TextGrowth(recording, scale, leastTextHeight, width, height);
+    const bool grows =
+        std::any_of(growth.begin(), growth.end(), [](const Growth& g) { return g.factor > 1; });
+    if (WholeScale(scale) && !grows) {
         return Enlarged(picture, static_cast<int>(scale));
     }
-    Raster result(ScaledLength(picture.Width(), scale), ScaledLength(picture.Height(), scale),
+    Raster result(width, height,
                   picture.Width() > 0 && picture.Height() > 0 ? picture.At(0, 0) : 0);
     TCanvas canvas(result, face);
     ScaledDrawing drawing(canvas, scale);
-    for (const PictureRecording::Recorded& recorded : recording.Shown()) {
-        drawing.Draw(recorded, face, result);
+    const std::span<const PictureRecording::Recorded> shown = recording.Shown();
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        drawing.Draw(shown[k], face, result, growth[k]);
+    }
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (growth[k].factor > 1) {
+            drawing.GrownText(shown[k], face, result, growth[k]);
+        }
     }
     return result;
 }

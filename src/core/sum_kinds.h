@@ -40,6 +40,7 @@ struct TSumKindRow {
     const char* usage;    // the kind in the usage texts' --sum line
     TSlicePoint at;       // where a step takes its height; a trapezoid's top corner y1
     TSliceShape shape;
+    TShownText help;      // the kind in a few words for a student, in the program's help
 };
 
 // clang-format off
@@ -51,7 +52,9 @@ inline constexpr std::array<TSumKindRow, 4> kSumKinds{{
      Translatable("TaskQuestion",
                   "každý schod sahá k rychlosti na konci svého dílku, takže schody jsou větší než s"),
      "a step as high as the velocity at its right end (the default)",
-     {1, 1}, ssStep},
+     {1, 1}, ssStep,
+     Translatable("KeysDialog", "Horní součet: každý schod je vysoký jako rychlost na konci svého "
+                                "intervalu, takže schody stojí nad přímkou a součet je větší než dráha.")},
     {skLeft, "left",
      Translatable("PictureMenu", "&Dolní součet (levé konce)"),
      Translatable("PictureMenu", "dolní součet"),
@@ -59,7 +62,9 @@ inline constexpr std::array<TSumKindRow, 4> kSumKinds{{
      Translatable("TaskQuestion",
                   "každý schod sahá k rychlosti na začátku svého dílku, takže schody jsou menší než s"),
      "at its left end",
-     {0, 1}, ssStep},
+     {0, 1}, ssStep,
+     Translatable("KeysDialog", "Dolní součet: každý schod je vysoký jako rychlost na začátku svého "
+                                "intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.")},
     {skMidpoint, "midpoint",
      Translatable("PictureMenu", "&Středy intervalů"),
      Translatable("PictureMenu", "středy intervalů"),
@@ -67,7 +72,9 @@ inline constexpr std::array<TSumKindRow, 4> kSumKinds{{
      Translatable("TaskQuestion",
                   "každý schod získá nad přímkou rychlosti, co ztratí pod ní, takže obsah je přesně s"),
      "at its middle",
-     {1, 2}, ssStep},
+     {1, 2}, ssStep,
+     Translatable("KeysDialog", "Středy intervalů: rychlost uprostřed každého intervalu; co schod "
+                                "získá nad přímkou, ztratí pod ní, takže součet je roven dráze.")},
     {skTrapezoid, "trapezoid",
      Translatable("PictureMenu", "&Lichoběžníky"),
      Translatable("PictureMenu", "lichoběžníky"),
@@ -75,7 +82,9 @@ inline constexpr std::array<TSumKindRow, 4> kSumKinds{{
      Translatable("TaskQuestion",
                   "lichoběžníky sahají k přímce rychlosti na obou koncích, takže obsah je přesně s"),
      "the trapezoid under the velocity line",
-     {1, 1}, ssTrapezoid},
+     {1, 1}, ssTrapezoid,
+     Translatable("KeysDialog", "Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na "
+                                "obou koncích; přímka je rovná, takže součet je roven dráze.")},
 }};
 // clang-format on
 

@@ -125,6 +125,9 @@ public:
     // What a screen reader announces; nothing a sighted user sees changes.
     virtual void SetAccessibleName(const std::string& name) = 0;
     virtual void SetAccessibleDescription(const std::string& description) = 0;
+    // A short help shown as the control's tip where the pointer rests on it,
+    // and said after its description; empty for none.
+    virtual void SetHint(const std::string& hint) = 0;
 };
 
 // Each kind of control adds what only it shows.
@@ -143,6 +146,8 @@ public:
     virtual void SetText(const std::string& text) = 0;
     // The glyphs left of the caption, normal and disabled; null for none.
     virtual void SetGlyph(const Pictogram* normal, const Pictogram* disabled) = 0;
+    // From now on Esc anywhere in the button's window clicks it.
+    virtual void SetCancel() = 0;
 };
 
 class ScrollBarPeer : public ControlPeer {

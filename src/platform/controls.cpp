@@ -70,6 +70,10 @@ void TControl::HoldDescription(bool hold) {
     }
 }
 
+void TControl::SetHint(const std::string& hint) {
+    peer_->SetHint(hint);
+}
+
 void TControl::ApplyFont() {
     peer_->SetFont(font_);
 }
@@ -182,6 +186,10 @@ bool TButton::SetProperty(std::string_view name, const DefinitionValue& value) {
         SetCaption(AsText(value));
     } else if (name == "ModalResult") {
         ModalResult = AsInt(value);
+    } else if (name == "Cancel") {
+        if (AsBool(value)) {
+            button_->SetCancel();
+        }
     } else {
         return TControl::SetProperty(name, value);
     }
@@ -407,12 +415,12 @@ void TImage::Recorded(const DrawCommand& command) {
     }
 }
 
-std::unique_ptr<Raster> TImage::ScaledPicture(double scale) const {
+std::unique_ptr<Raster> TImage::ScaledPicture(double scale, int leastTextHeight) const {
     if (!raster_) {
         return nullptr;
     }
     return std::make_unique<Raster>(
-        velmora::ScaledPicture(recording_, *raster_, scale, EmbeddedFace()));
+        velmora::ScaledPicture(recording_, *raster_, scale, EmbeddedFace(), leastTextHeight));
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "component.h"
 #include "wheel.h"
 
+#include <array>
 #include <canvas.h>
 #include <formatted_text.h>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <recording.h>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -68,6 +70,9 @@ public:
     // While held, descriptions wait and only the last reaches the screen
     // reader, once released: a run of changes is said once, as it ends.
     void HoldDescription(bool hold);
+    // A short help: the tip where the pointer rests on the control, and the
+    // last words of what a screen reader says of it.
+    void SetHint(const std::string& hint);
 
 protected:
     // A control of `owner`, whose constructor makes its kind's peer, a child
@@ -129,7 +134,7 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     // What a click does: copies ModalResult into the owner form, then runs
-    // OnClick.
+    // OnClick. A button whose Cancel is True is clicked by Esc in its window.
     void Click();
 
     bool SetProperty(std::string_view name, const DefinitionValue& value) override;
@@ -162,6 +167,24 @@ private:
 
 // The keys a scroll bar takes, whatever the backend calls them.
 enum class TScrollKey { Left, Up, Right, Down, PageUp, PageDown, Home, End };
+
+// Which key is which, by the portable names of shortcuts (menu.h), for a
+// backend that hands a scroll bar its keys and for the program's list of
+// keys.
+struct TScrollKeyRow {
+    std::string_view name;
+    TScrollKey key;
+};
+inline constexpr std::array<TScrollKeyRow, 8> kScrollKeys{{
+    {"Right", TScrollKey::Right},
+    {"Down", TScrollKey::Down},
+    {"PgDown", TScrollKey::PageDown},
+    {"Left", TScrollKey::Left},
+    {"Up", TScrollKey::Up},
+    {"PgUp", TScrollKey::PageUp},
+    {"Home", TScrollKey::Home},
+    {"End", TScrollKey::End},
+}};
 
 class TScrollBar : public TControl {
 public:
@@ -245,9 +268,9 @@ public:
     // The shapes of the picture as it stands, for drawing it again: as a
     // vector file, or at another size.
     const PictureRecording& Recording() const { return recording_; }
-    // The picture at `scale` (see scaled.h); null until the canvas is first
-    // used.
-    std::unique_ptr<Raster> ScaledPicture(double scale) const;
+    // The picture at `scale`, its text no lower than `leastTextHeight` (see
+    // scaled.h); null until the canvas is first used.
+    std::unique_ptr<Raster> ScaledPicture(double scale, int leastTextHeight = 0) const;
 
 private:
     void Recorded(const DrawCommand& command);

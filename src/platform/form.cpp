@@ -345,7 +345,12 @@ int TForm::EndModal() {
     }
     Hide();
     peer_->SetModality(false);
-    if (TForm* main = Application->MainForm(); main != nullptr && main != this) {
+    // A showing within another hands the keyboard back to the outer one,
+    // which blocks the rest again.
+    if (TForm* outer = Application->ModalForm()) {
+        outer->peer_->SetModality(true);
+        outer->BringToFront();
+    } else if (TForm* main = Application->MainForm(); main != nullptr && main != this) {
         main->BringToFront();
     }
     return modalResult_;

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "backend.h"
 #include "controls.h"
+#include "menu.h"
 #include "translate.h"
 
 #include <algorithm>
@@ -46,6 +47,15 @@ int DevicePixels(double length, double ratio) {
 }
 
 } // namespace
+
+std::optional<TPresentationKey> PresentationKeyNamed(std::string_view name) {
+    for (const TPresentationKeyRow& row : kPresentationKeys) {
+        if (IsShortcut(row.name, TKeyPress{std::string(name)})) {
+            return row.key;
+        }
+    }
+    return std::nullopt;
+}
 
 TPresentationLayout ArrangePresentation(int width, int height, double ratio, int pictureWidth,
                                         int pictureHeight) {

@@ -11,9 +11,11 @@
 
 #include "wheel.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -33,6 +35,33 @@ enum class TPresentationKey {
     F11,
     Play // P or Space: the steps played, paused or played on
 };
+
+// Which key is which, by the portable names of shortcuts (menu.h): the
+// backends match the keys pressed against this table, and the program's list
+// of keys reads it.
+struct TPresentationKeyRow {
+    std::string_view name;
+    TPresentationKey key;
+};
+inline constexpr std::array<TPresentationKeyRow, 13> kPresentationKeys{{
+    {"Right", TPresentationKey::Right},
+    {"+", TPresentationKey::Plus},
+    {"PgDown", TPresentationKey::PageDown},
+    {"Left", TPresentationKey::Left},
+    {"-", TPresentationKey::Minus},
+    {"PgUp", TPresentationKey::PageUp},
+    {"F", TPresentationKey::F},
+    {"Enter", TPresentationKey::Enter},
+    {"Return", TPresentationKey::Enter},
+    {"P", TPresentationKey::Play},
+    {"Space", TPresentationKey::Play},
+    {"Esc", TPresentationKey::Escape},
+    {"F11", TPresentationKey::F11},
+}};
+
+// The view's key of that portable name, without regard to case; none for a
+// key the view does not take.
+std::optional<TPresentationKey> PresentationKeyNamed(std::string_view name);
 
 // Where the view's parts go on a screen.
 struct TPresentationLayout {

@@ -30,6 +30,7 @@ TEXTS = {
         "second picture": "Graf rychlosti s nenulovou počáteční rychlostí",
         "steps": {1: "1 schod", 3: "3 schody", 12: "12 schodů"},
         "formula": "vzorec",
+        "menu hint": "Nabídka: pravé tlačítko myši nebo Shift+F10",
     },
     "en": {
         "quit": "Quit",
@@ -41,9 +42,15 @@ TEXTS = {
         "second picture": "Velocity graph with non-zero initial velocity",
         "steps": {1: "1 step", 3: "3 steps", 12: "12 steps"},
         "formula": "formula",
+        "menu hint": "Menu: right mouse button or Shift+F10",
     },
 }
 T = TEXTS["cs"]  # the language of this run, set by main()
+
+
+def described(what):
+    """A picture's description: what it shows, then how its menu opens."""
+    return f"{what}\n{T['menu hint']}"
 
 
 class Failure(Exception):
@@ -165,7 +172,7 @@ def check_window(frame, buttons, picture):
     until("the counter label '1'", lambda: counter(frame) and counter(frame).name == "1")
     image = one(frame, pyatspi.ROLE_IMAGE, picture)
     until(f"the picture described as {picture}: {T['steps'][1]}",
-          lambda: fresh(image).description == f"{picture}: {T['steps'][1]}")
+          lambda: fresh(image).description == described(f"{picture}: {T['steps'][1]}"))
     return bar, image
 
 
@@ -177,7 +184,7 @@ def set_steps(frame, bar, image, n, description):
     bar.queryValue().currentValue = n
     until(f"the counter label {n}", lambda: counter(frame) and counter(frame).name == str(n))
     until(f"the picture described as {description!r}",
-          lambda: fresh(image).description == description)
+          lambda: fresh(image).description == described(description))
     until("the counter's name change event",
           lambda: heard_from("object:property-change:accessible-name", pyatspi.ROLE_LABEL, str(n)))
     until("the picture's description change event",
@@ -247,7 +254,7 @@ def main():
     click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))
     until("the main window's formula in the description",
           lambda: fresh(image).description
-          == f"{main_picture}: {T['steps'][12]}; {T['formula']} s = ½ v_max t")
+          == described(f"{main_picture}: {T['steps'][12]}; {T['formula']} s = ½ v_max t"))
     print_tree("main window after 12 steps and the formula", main_frame)
 
     click(one(main_frame, pyatspi.ROLE_PUSH_BUTTON, T["to second"]))
@@ -264,12 +271,12 @@ def main():
     click(one(second, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))
     until("the one step's formula in the description",
           lambda: fresh(image).description
-          == f"{second_picture}: {T['steps'][1]}; {T['formula']} s = v t")
+          == described(f"{second_picture}: {T['steps'][1]}; {T['formula']} s = v t"))
     set_steps(second, bar, image, 3, f"{second_picture}: {T['steps'][3]}")
     click(one(second, pyatspi.ROLE_PUSH_BUTTON, T["show formula"]))
     until("the second window's formula in the description",
           lambda: fresh(image).description
-          == f"{second_picture}: {T['steps'][3]}; {T['formula']} s = ½ (v₂ − v₁) t + v₁ t")
+          == described(f"{second_picture}: {T['steps'][3]}; {T['formula']} s = ½ (v₂ − v₁) t + v₁ t"))
     print_tree("second window after 3 steps and the formula", second)
 
     click(one(second, pyatspi.ROLE_PUSH_BUTTON, T["quit"]))

@@ -75,8 +75,10 @@ QString Described() {
     return QtWidget(*Form2->Image1)->accessibleDescription();
 }
 
+// The picture's description, then the line on how its menu opens.
 QString Description(int n) {
-    return QString::fromStdString(DescribePicture(gkFromRest, n, skRight, sfNone));
+    return QString::fromStdString(DescribePicture(gkFromRest, n, skRight, sfNone)) +
+           "\nNabídka: pravé tlačítko myši nebo Shift+F10";
 }
 
 // The desktop's settings files in a folder of the test's own.

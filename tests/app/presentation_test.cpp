@@ -25,8 +25,10 @@ QString Described() {
     return QtWidget(*Form2->Image1)->accessibleDescription();
 }
 
-QString Description(TShownFormula formula) {
-    return QString::fromStdString(DescribePicture(gkFromRest, 12, skRight, formula));
+// The picture's description, then the line on how its menu opens.
+QString Description(TShownFormula formula, int n = 12) {
+    return QString::fromStdString(DescribePicture(gkFromRest, n, skRight, formula)) +
+           "\nNabídka: pravé tlačítko myši nebo Shift+F10";
 }
 
 QWidget* PresentationWindow() {
@@ -141,6 +143,36 @@ private slots:
         QVERIFY(Form2->Visible());
         QCOMPARE(QtWindow(*Form2)->size(), QSize(971, 529));
         QCOMPARE(Unit2::n, 12);
+    }
+
+    // A class watching the steps grow keeps the formula F turned on, until F
+    // again; the window itself still hides it at a new count.
+    void fKeepsTheFormulaWhileTheStepsChangeUntilFAgain() {
+        QWidget* shown = Present("full-hd", 12);
+        QVERIFY(shown != nullptr);
+        const struct {
+            Qt::Key key;
+            int n;
+            TShownFormula formula;
+        } keys[] = {{Qt::Key_F, 12, sfArea},        {Qt::Key_Right, 13, sfArea},
+                    {Qt::Key_PageDown, 14, sfArea}, {Qt::Key_Minus, 13, sfArea},
+                    {Qt::Key_F, 13, sfNone},        {Qt::Key_Right, 14, sfNone},
+                    {Qt::Key_Enter, 14, sfArea},    {Qt::Key_Left, 13, sfArea}};
+        for (const auto& [key, n, formula] : keys) {
+            PresenterKey(shown, key);
+            QCOMPARE(Described(), Description(formula, n));
+        }
+        PresenterKey(shown, Qt::Key_Escape);
+        QTRY_VERIFY(PresentationWindow() == nullptr);
+        Form2->ScrollBar1->SetPosition(12);
+        QCOMPARE(Described(), Description(sfNone));
+        // Shown again, the view starts without the formula kept.
+        shown = Present("full-hd", 12);
+        QVERIFY(shown != nullptr);
+        PresenterKey(shown, Qt::Key_Right);
+        QCOMPARE(Described(), Description(sfNone, 13));
+        PresenterKey(shown, Qt::Key_Escape);
+        QTRY_VERIFY(PresentationWindow() == nullptr);
     }
 
     void atAnotherScaleTheStepsHoldOnlyThePicturesColours() {

@@ -152,5 +152,103 @@ TEST(ScaledPicture, WritesTextAtTheScaledHeight) {
     EXPECT_TRUE(scaled == alone);
 }
 
+// The least text height for a picture at a scale on a screen of a ratio:
+// only where the picture is smaller than its own size in CSS pixels.
+TEST(LeastTextHeight, IsNineCssPixelsOnlyBelowThePicturesOwnSize) {
+    const struct {
+        double scale;
+        double ratio;
+        int least;
+    } cases[] = {{0.4, 1, 9}, {1.2, 3, 27}, {1, 1, 0}, {3, 3, 0}, {2, 1, 0}, {0.9, 2, 18}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeastTextHeight(c.scale, c.ratio), c.least) << c.scale << " at " << c.ratio;
+    }
+}
+
+// The box of the pixels that `is` holds for, in the first `rows` rows.
+TRect InkOf(const Raster& raster, const std::function<bool(int r, int g, int b)>& is,
+            int rows = -1) {
+    TRect ink{raster.Width(), raster.Height(), -1, -1};
+    for (int y = 0; y < (rows < 0 ? raster.Height() : rows); ++y) {
+        for (int x = 0; x < raster.Width(); ++x) {
+            const Pixel p = raster.At(x, y);
+            if (is((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF)) {
+                ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+                       std::max(ink.Bottom, y + 1)};
+            }
+        }
+    }
+    return ink;
+}
+
+// Glyphs are smoothed: the red index's pixels are reddish, the black
+// letter's grey, each at least half inked.
+bool Reddish(int r, int g, int b) {
+    return r - g > 100 && r - b > 100;
+}
+bool Greyish(int r, int g, int b) {
+    return r < 128 && std::abs(r - g) < 30 && std::abs(r - b) < 30;
+}
+
+// A letter v and its index max, as the velocity's label is drawn: 20
+// pixels high, the index at 13, in black and red.
+struct Indexed {
+    Raster picture{200, 60, kWhite};
+    PictureRecording recording{200, 60};
+};
+
+Indexed DrawIndexed() {
+    Indexed drawn;
+    TCanvas canvas(drawn.picture, EmbeddedFace());
+    canvas.OnDraw = [&](const DrawCommand& c) { drawn.recording.Add(c); };
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect({0, 0, 200, 60});
+    canvas.Font.Height = 20;
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(40, 10, "v");
+    const int after = 40 + canvas.TextWidth("v");
+    canvas.Font.Height = 13;
+    canvas.Font.Color = clRed;
+    canvas.TextOut(after, 20, "max");
+    canvas.Pen.Color = clBlack;
+    canvas.MoveTo(0, 55);
+    canvas.LineTo(200, 55);
+    return drawn;
+}
+
+TEST(ScaledPicture, SmallTextGrowsToTheLeastHeightClearOfItsLetter) {
+    const Indexed drawn = DrawIndexed();
+    const Raster plain = ScaledPicture(drawn.recording, drawn.picture, 0.4, EmbeddedFace());
+    const Raster grown = ScaledPicture(drawn.recording, drawn.picture, 0.4, EmbeddedFace(), 9);
+    // The index as the face draws it at 9 pixels, alone: the least it may be.
+    Raster alone(60, 20, kWhite);
+    EmbeddedFace().Draw(alone, 0, 0, 9, "max", ToPixel(clRed), {0, 0, 60, 20});
+    const TRect least = InkOf(alone, Reddish);
+    const TRect index = InkOf(grown, Reddish);
+    const TRect letter = InkOf(grown, Greyish, 20); // above the line
+    EXPECT_GE(index.Bottom - index.Top, least.Bottom - least.Top);
+    EXPECT_GE(index.Right - index.Left, least.Right - least.Left);
+    EXPECT_LT(InkOf(plain, Reddish).Right - InkOf(plain, Reddish).Left, least.Right - least.Left)
+        << "the index is legible unaided: the case tests nothing";
+    // Clear of its letter: the index's ink starts right of the letter's.
+    EXPECT_GE(index.Left, letter.Right);
+    EXPECT_GT(letter.Bottom - letter.Top, 0);
+    // The line keeps its pixels: row 22 (55 × 0.4) the same in both.
+    for (int x = 0; x < grown.Width(); ++x) {
+        ASSERT_EQ(grown.At(x, 22), plain.At(x, 22)) << "at " << x;
+    }
+}
+
+TEST(ScaledPicture, AtItsOwnSizeNoLeastHeightChangesAPixel) {
+    const Indexed drawn = DrawIndexed();
+    const Raster same =
+        ScaledPicture(drawn.recording, drawn.picture, 1, EmbeddedFace(), LeastTextHeight(1, 1));
+    for (int y = 0; y < same.Height(); ++y) {
+        for (int x = 0; x < same.Width(); ++x) {
+            ASSERT_EQ(same.At(x, y), drawn.picture.At(x, y)) << "at " << x << "," << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace velmora

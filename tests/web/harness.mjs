@@ -14,6 +14,11 @@ export const renderPath = path.resolve(
 export const pagePath = path.resolve(
   process.env.VELMORA_PAGE || path.join(repoRoot, 'build-web/velmora.html'));
 export const pageUrl = pathToFileURL(pagePath).href;
+// axe-core, the lock file's version, run in the page on the states a test
+// visits with the WCAG 2.0, 2.1 and 2.2 A and AA rules.
+const AXE_SOURCE = fs.readFileSync(
+  path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules/axe-core/axe.min.js'), 'utf8');
+export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
 export const WIDTH = 969;
 export const HEIGHT = 465;
@@ -281,6 +286,21 @@ export class Session {
   }
 
   snapshot() { return this.page.evaluate(() => window.__velmoraProbe.snapshot()); }
+
+  // Fails on any violation axe finds in the page as it stands, named by
+  // `label` (the state the test is in), each with the elements at fault.
+  async axe(label) {
+    if (!await this.page.evaluate(() => !!window.axe)) await this.page.evaluate(AXE_SOURCE);
+    const violations = await this.page.evaluate((tags) => window.axe.run(document, {
+      runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'],
+    }).then((result) => result.violations.map((v) => ({
+      rule: v.id, help: v.help,
+      nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`),
+    }))), AXE_TAGS);
+    if (violations.length) {
+      throw new Error(`axe finds in ${label}:\n${JSON.stringify(violations, null, 1)}`);
+    }
+  }
   probe(name, ...args) { return this.page.evaluate((n, a) => window.__velmoraProbe[n](...a), name, args); }
   rect(form, name, part) { return this.probe('rect', form, name, part); }
   label(form) { return this.probe('text', form, 'Label1'); }

@@ -78,7 +78,8 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
     assert.deepEqual(items.map((i) => i.checked).slice(0, kinds + 1),
                      [...SUM_KINDS.map((_, k) => String(k === 0)), 'false']);
     const actions = ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Barvy: výchozí', 'Barvy: vysoký kontrast',
-      'Barvy: tmavé', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S', 'Tisk…Ctrl+P'];
+      'Barvy: tmavé', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S', 'Tisk…Ctrl+P',
+      'KlávesyF1'];
     assert.deepEqual(items.slice(kinds + 1, kinds + 1 + actions.length).map((i) => i.text), actions);
     // Then the languages, Czech first and checked.
     assert.deepEqual(items[kinds + 1 + actions.length], { text: 'Čeština', checked: 'true' });

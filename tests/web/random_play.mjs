@@ -42,11 +42,13 @@ const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' 
 // Items a random run does not choose: printing opens the browser's preview,
 // the presentation view takes every key (its own tests drive it), a played
 // run moves the count on its own, a language changes every text, which the
-// model does not follow (language.test.mjs drives it), and a colour profile
+// model does not follow (language.test.mjs drives it), a colour profile
 // recolours every picture, which the model's references (velmora-render in
-// the designed colours) do not (colors.test.mjs drives it).
+// the designed colours) do not (colors.test.mjs drives it), and the key list
+// is a modal window of its own (findable.test.mjs).
 const leftOut = (item) => item.language || item.text.startsWith('Tisk') ||
-  item.text.startsWith('Prezentace') || item.text.startsWith('Přehrát') || item.text.startsWith('Barvy');
+  item.text.startsWith('Prezentace') || item.text.startsWith('Přehrát') || item.text.startsWith('Barvy') ||
+  item.text.startsWith('Klávesy');
 const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 

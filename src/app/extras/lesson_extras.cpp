@@ -5,6 +5,7 @@
 #include "picture_shown.h"
 
 #include <application.h>
+#include <memory>
 #include <picture_link.h>
 #include <translate.h>
 #include <utility>
@@ -17,11 +18,11 @@ LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
       menu2_(
           main_, [this] { presentation_.Toggle(gkFromRest); },
           [this] { player_.Toggle(gkFromRest); }, sound_,
-          [this](TColorProfile colors) { ChooseColors(colors); }),
+          [this](TColorProfile colors) { ChooseColors(colors); }, [this] { ShowKeys(menu2_); }),
       menu3_(
           second_, [this] { presentation_.Toggle(gkInitialVelocity); },
           [this] { player_.Toggle(gkInitialVelocity); }, sound_,
-          [this](TColorProfile colors) { ChooseColors(colors); }) {
+          [this](TColorProfile colors) { ChooseColors(colors); }, [this] { ShowKeys(menu3_); }) {
     // Choosing any other item of a picture's menu ends a run.
     for (PictureMenu* menu : {&menu2_, &menu3_}) {
         menu->Menu().OnChoose = [this, menu](int index) {
@@ -101,6 +102,16 @@ void LessonExtras::ChooseColors(TColorProfile colors) {
     // The same pictures again change nothing the companion follows.
     if (TCompanionForm* companion = CompanionWindow()) {
         companion->Follow(companion->Graph(), companion->Steps(), companion->Sum());
+    }
+}
+
+// Made at its first showing: most lessons never ask for it.
+void LessonExtras::ShowKeys(PictureMenu& menu) {
+    if (!keys_) {
+        keys_ = std::make_unique<TKeysDialog>();
+    }
+    if (!keys_->Visible()) {
+        keys_->ShowFor(menu.Menu());
     }
 }
 

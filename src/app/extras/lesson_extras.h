@@ -1,14 +1,16 @@
 // The lesson's extras on the two windows: each picture's menu, the
-// companion window, the player, the sound, the colours and the presentation
-// view, each following the pictures the windows show by its own
-// subscription. The windows know nothing of them: the menus are attached to
-// their pictures from outside, and the end of the second window's showing
-// tells them that the main window's picture is the one in use again.
+// companion window, the player, the sound, the colours, the presentation
+// view and the list of keys, each following the pictures the windows show by
+// its own subscription. The windows know nothing of them: the menus are
+// attached to their pictures from outside, and the end of the second
+// window's showing tells them that the main window's picture is the one in
+// use again.
 #pragma once
 
 #include "Unit2.h"
 #include "Unit3.h"
 #include "graph.h"
+#include "keys_dialog.h"
 #include "picture_menu.h"
 #include "picture_sound.h"
 #include "picture_window.h"
@@ -16,6 +18,7 @@
 #include "step_player.h"
 
 #include <announcement.h>
+#include <memory>
 #include <optional>
 #include <picture_state.h>
 #include <string>
@@ -54,6 +57,7 @@ public:
 private:
     void Apply(PictureWindow& window, const PictureState& state);
     void SecondActivated();
+    void ShowKeys(PictureMenu& menu);
 
     TForm2& form2_;
     PictureWindow main_;
@@ -63,6 +67,7 @@ private:
     PresentationView presentation_;
     PictureMenu menu2_;
     PictureMenu menu3_;
+    std::unique_ptr<TKeysDialog> keys_;
     std::optional<PictureState> secondPicture_; // to show once it is shown next
     TSubscription secondActivated_;
     TSubscription secondHidden_;

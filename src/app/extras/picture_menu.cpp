@@ -31,8 +31,11 @@ std::string SumWords(TSumKind kind) {
 
 PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
                          std::function<void()> play, PictureSound& sound,
-                         std::function<void(TColorProfile)> colors)
+                         std::function<void(TColorProfile)> colors, std::function<void()> keys)
     : window_(window), menu_(window.Image()) {
+    // Whoever has never met a context menu learns, where the pointer rests
+    // or the screen reader stops, how this one opens.
+    window.Image().SetHint(Translate("PictureMenu", "Nabídka: pravé tlačítko myši nebo Shift+F10"));
     for (const TSumKindRow& row : kSumKinds) {
         TMenuItem item = Entry(row.caption, "", [this, kind = row.kind] { ChooseSum(kind); });
         item.RadioGroup = 1;
@@ -74,6 +77,8 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
             Entry(Translatable("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
         menu_.Add(Entry(Translatable("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
+    menu_.AddSeparator();
+    menu_.Add(Entry(Translatable("PictureMenu", "Klá&vesy"), "F1", std::move(keys)));
     AddLanguages();
     // The companion may have been closed by its own close button, the other
     // window's menu may have turned the sound on or off or chosen the

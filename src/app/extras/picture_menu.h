@@ -1,7 +1,7 @@
 // The context menu of a window's picture: the kind of sum, the companion
 // window, playing the steps, the sound, the colours, and copying, saving and
-// printing the picture (and, in a browser, copying a link to it), and the
-// language the program speaks.
+// printing the picture (and, in a browser, copying a link to it), the list of
+// keys with the help, and the language the program speaks.
 #pragma once
 
 #include "graph.h"
@@ -22,9 +22,11 @@ public:
     // The menu of `window`'s picture, which must outlive it; `present` shows
     // or leaves the picture's presentation view; `play` plays the steps, or
     // pauses or resumes them; `sound` is the pictures' sound, which the menu
-    // turns on and off; `colors` chooses the colour profile of every picture.
+    // turns on and off; `colors` chooses the colour profile of every picture;
+    // `keys` lists the program's keys and its help.
     PictureMenu(PictureWindow& window, std::function<void()> present, std::function<void()> play,
-                PictureSound& sound, std::function<void(TColorProfile)> colors);
+                PictureSound& sound, std::function<void(TColorProfile)> colors,
+                std::function<void()> keys);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 

@@ -2,8 +2,31 @@
 
 #include <algorithm>
 #include <presentation.h>
+#include <translate.h>
 
 namespace velmora {
+
+std::string PresentationKeyWords(TPresentationKey key) {
+    switch (key) {
+    case TPresentationKey::Right:
+    case TPresentationKey::Plus:
+    case TPresentationKey::PageDown:
+        return Translate("KeysDialog", "o schod víc");
+    case TPresentationKey::Left:
+    case TPresentationKey::Minus:
+    case TPresentationKey::PageUp:
+        return Translate("KeysDialog", "o schod méně");
+    case TPresentationKey::F:
+    case TPresentationKey::Enter:
+        return Translate("KeysDialog", "vzorec zapne a nechá při změnách schodů, nebo vypne");
+    case TPresentationKey::Play:
+        return Translate("KeysDialog", "přehraje schody, pozastaví je nebo v nich pokračuje");
+    case TPresentationKey::Escape:
+    case TPresentationKey::F11:
+        return Translate("KeysDialog", "ukončí prezentaci");
+    }
+    return {};
+}
 
 std::string PresentationCaption(std::int32_t n) {
     return "n = " + std::to_string(n);
@@ -24,6 +47,7 @@ void PresentationView::Toggle(TGraphKind graph) {
         return;
     }
     graph_ = graph;
+    formulaKept_ = false;
     PictureWindow& window = Of(graph);
     TPresentation::Show(window.Image(), PresentationCaption(window.Steps().Position()),
                         [this](TPresentationKey key) { Key(key); });
@@ -48,15 +72,18 @@ void PresentationView::Key(TPresentationKey key) {
     case TPresentationKey::Plus:
     case TPresentationKey::PageDown:
         window.SetCount(std::min(steps.Position() + 1, steps.Max()));
+        KeepFormula(window);
         break;
     case TPresentationKey::Left:
     case TPresentationKey::Minus:
     case TPresentationKey::PageUp:
         window.SetCount(std::max(steps.Position() - 1, steps.Min()));
+        KeepFormula(window);
         break;
     case TPresentationKey::F:
     case TPresentationKey::Enter:
-        window.SetFormula(window.Shown().formula == sfNone);
+        formulaKept_ = window.Shown().formula == sfNone;
+        window.SetFormula(formulaKept_);
         break;
     case TPresentationKey::Escape:
     case TPresentationKey::F11:
@@ -64,6 +91,14 @@ void PresentationView::Key(TPresentationKey key) {
         break;
     case TPresentationKey::Play:
         break;
+    }
+}
+
+// A class watching the steps grow keeps the formula the presenter asked for;
+// the window itself hides it at a new count, as it always does.
+void PresentationView::KeepFormula(PictureWindow& window) {
+    if (formulaKept_ && window.Shown().formula == sfNone) {
+        window.SetFormula(true);
     }
 }
 

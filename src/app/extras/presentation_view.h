@@ -2,8 +2,8 @@
 // picture menu's "Prezentace" shows the picture alone on the whole screen
 // with its step count under it. The keys a presenter's remote sends change
 // the steps (Right, +, PageDown up; Left, -, PageUp down), F or Enter shows or
-// hides the formula, P or Space plays the steps or pauses them (any other
-// key ends a run), Esc or F11 leaves.
+// hides the formula (kept on while the steps change, until F again), P or Space plays the steps or
+// pauses them (any other key ends a run), Esc or F11 leaves.
 #pragma once
 
 #include "graph.h"
@@ -16,6 +16,9 @@
 #include <string>
 
 namespace velmora {
+
+// What a key of the view does, in the user's language, for the list of keys.
+std::string PresentationKeyWords(TPresentationKey key);
 
 class PresentationView {
 public:
@@ -33,11 +36,13 @@ private:
     // Keeps the view up to date with a picture a window has shown.
     void Follow(const TShownPicture& picture);
     void Key(TPresentationKey key);
+    void KeepFormula(PictureWindow& window);
 
     PictureWindow& main_;
     PictureWindow& second_;
     StepPlayer& player_;
     TGraphKind graph_ = gkFromRest; // the window whose picture is shown
+    bool formulaKept_ = false;      // F turned the formula on: it stays through the steps' changes
     TSubscription pictures_;
 };
 

@@ -84,6 +84,7 @@ public:
     void SetFocusable(bool) override {}
     void SetAccessibleName(const std::string&) override {}
     void SetAccessibleDescription(const std::string&) override {}
+    void SetHint(const std::string&) override {}
 };
 
 // A label keeps its font and caption, to be measured.
@@ -107,6 +108,7 @@ class NullButtonPeer final : public NullControlPeer<ButtonPeer> {
 public:
     void SetText(const std::string&) override {}
     void SetGlyph(const Pictogram*, const Pictogram*) override {}
+    void SetCancel() override {}
 };
 
 class NullScrollBarPeer final : public NullControlPeer<ScrollBarPeer> {

@@ -9,12 +9,14 @@
 #include <QAccessibleWidget>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <map>
@@ -177,12 +179,30 @@ public:
         widget_->setAccessibleName(ToQString(name));
     }
     void SetAccessibleDescription(const std::string& description) override {
-        widget_->setAccessibleDescription(ToQString(description));
+        description_ = ToQString(description);
+        Describe();
+    }
+    void SetHint(const std::string& hint) override {
+        hint_ = ToQString(hint);
+        widget_->setToolTip(hint_);
+        Describe();
     }
 
 protected:
     const TControl& control_;
     Widget* widget_;
+
+private:
+    // The hint follows the description on a line of its own, so that it is
+    // said last, after what changes.
+    void Describe() {
+        const bool both = !description_.isEmpty() && !hint_.isEmpty();
+        widget_->setAccessibleDescription(description_ + (both ? QStringLiteral("\n") : QString()) +
+                                          hint_);
+    }
+
+    QString description_;
+    QString hint_;
 };
 
 class QtLabelPeer final : public QtControlPeer<backend::LabelPeer, QLabel> {
@@ -241,6 +261,10 @@ public:
             widget_->setIconSize(QSize(normal->width, normal->height));
         }
         widget_->setIcon(glyph);
+    }
+    void SetCancel() override {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), widget_->window());
+        QObject::connect(escape, &QShortcut::activated, widget_, &QPushButton::click);
     }
 };
 

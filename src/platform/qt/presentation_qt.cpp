@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -31,35 +32,10 @@
 namespace velmora::backend {
 namespace {
 
+// The key by the name Qt gives it in portable text, whatever is held with it.
 std::optional<TPresentationKey> KeyOf(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Right:
-        return TPresentationKey::Right;
-    case Qt::Key_Left:
-        return TPresentationKey::Left;
-    case Qt::Key_PageDown:
-        return TPresentationKey::PageDown;
-    case Qt::Key_PageUp:
-        return TPresentationKey::PageUp;
-    case Qt::Key_Plus:
-        return TPresentationKey::Plus;
-    case Qt::Key_Minus:
-        return TPresentationKey::Minus;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TPresentationKey::Enter;
-    case Qt::Key_F:
-        return TPresentationKey::F;
-    case Qt::Key_Escape:
-        return TPresentationKey::Escape;
-    case Qt::Key_F11:
-        return TPresentationKey::F11;
-    case Qt::Key_P:
-    case Qt::Key_Space:
-        return TPresentationKey::Play;
-    default:
-        return std::nullopt;
-    }
+    const QString name = QKeySequence(event.key()).toString(QKeySequence::PortableText);
+    return PresentationKeyNamed(name.toStdString());
 }
 
 bool HasTouchScreen() {

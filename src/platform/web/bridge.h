@@ -82,6 +82,8 @@
          (control, normal ? HEAPU32.slice(normal >> 2, (normal >> 2) + width * height) : null,     \
           disabled ? HEAPU32.slice(disabled >> 2, (disabled >> 2) + width * height) : null,        \
           width, height))                                                                          \
+    /* Esc in the button's window clicks it. */                                                  \
+    CALL(CancelButton, cancelButton, (int control), (control))                                     \
     CALL(Range, range,                                                                             \
          (int control, int min, int max, int position, int smallChange, int largeChange),          \
          (control, min, max, position, smallChange, largeChange))                                  \
@@ -204,8 +206,9 @@
 #define VELMORA_PROGRAM_ENTRIES(ENTRY, EARLY)                                                      \
     /* The rest of the program's start, once the main window's first picture is on the screen. */ \
     EARLY(void, velmora_started, ())                                                               \
-    /* Paints an image's picture, after a change, at `scale` device pixels per picture pixel. */  \
-    EARLY(void, velmora_paint, (int control, double scale))                                        \
+    /* Paints an image's picture, after a change, at `scale` device pixels per picture pixel on */\
+    /* a screen of `ratio` device pixels per CSS pixel. */                                        \
+    EARLY(void, velmora_paint, (int control, double scale, double ratio))                          \
     ENTRY(void, velmora_click, (int control))                                                      \
     ENTRY(void, velmora_scroll, (int control, int position))                                       \
     /* A key pressed on a scroll bar, by its DOM name; whether the bar took it. */                \

@@ -4,7 +4,10 @@
 #include "bridge.h"
 #include "web_peers.h"
 
+#include <algorithm>
 #include <pictograms.h>
+#include <string>
+#include <string_view>
 #include <text.h>
 #include <text_extent.h>
 
@@ -63,6 +66,9 @@ public:
     void SetAccessibleDescription(const std::string& description) override {
         page::Aria(id_, "aria-description", description.c_str());
     }
+    // The page's tip; a screen reader hears the hint as the page's own
+    // controls say it (the picture's menu button).
+    void SetHint(const std::string& hint) override { page::Aria(id_, "title", hint.c_str()); }
 
 protected:
     const int id_;
@@ -89,9 +95,28 @@ public:
         page::FormattedText(id_, EncodedRuns(text).c_str(), spoken.c_str());
         text_ = text;
     }
+    // A plain caption of several lines (the page keeps its line breaks) is
+    // as wide as its widest line and a cell high for each.
     std::pair<int, int> TextExtent() const override {
-        const velmora::TextExtent extent = ExtentOf(EmbeddedFace(), height_, text_);
-        return {extent.width, extent.height};
+        if (text_.size() != 1 || text_[0].Kind != TRunKind::Normal) {
+            const velmora::TextExtent extent = ExtentOf(EmbeddedFace(), height_, text_);
+            return {extent.width, extent.height};
+        }
+        int width = 0;
+        int height = 0;
+        std::string_view rest = text_[0].Text;
+        while (true) {
+            const std::size_t end = rest.find('\n');
+            const std::string line(rest.substr(0, end));
+            const velmora::TextExtent extent =
+                ExtentOf(EmbeddedFace(), height_, {{TRunKind::Normal, line, {}}});
+            width = std::max(width, extent.width);
+            height += extent.height;
+            if (end == std::string_view::npos) {
+                return {width, height};
+            }
+            rest.remove_prefix(end + 1);
+        }
     }
 
 private:
@@ -112,6 +137,7 @@ public:
         }
         page::Glyph(id_, normal->argb.data(), disabled->argb.data(), normal->width, normal->height);
     }
+    void SetCancel() override { page::CancelButton(id_); }
 
 private:
     web::Registration<TButton> known_;

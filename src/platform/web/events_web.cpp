@@ -13,6 +13,7 @@
 #include <emscripten/emscripten.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <scaled.h>
 #include <string>
 #include <string_view>
@@ -60,17 +61,14 @@ void velmora_scroll(int control, int position) {
 }
 
 int velmora_scroll_key(int control, const char* domKey) {
-    static const std::map<std::string_view, TScrollKey> keys{
-        {"ArrowLeft", TScrollKey::Left},   {"ArrowUp", TScrollKey::Up},
-        {"ArrowRight", TScrollKey::Right}, {"ArrowDown", TScrollKey::Down},
-        {"PageUp", TScrollKey::PageUp},    {"PageDown", TScrollKey::PageDown},
-        {"Home", TScrollKey::Home},        {"End", TScrollKey::End}};
+    const std::string name = web::PortableKey(domKey);
+    const auto key = std::find_if(kScrollKeys.begin(), kScrollKeys.end(),
+                                  [&](const TScrollKeyRow& row) { return row.name == name; });
     auto* bar = web::Find<TScrollBar>(control);
-    const auto key = keys.find(domKey);
-    if (bar == nullptr || key == keys.end()) {
+    if (bar == nullptr || key == kScrollKeys.end()) {
         return 0;
     }
-    Application->Guard([&] { bar->SetPosition(bar->PositionAfter(key->second)); });
+    Application->Guard([&] { bar->SetPosition(bar->PositionAfter(key->key)); });
     return 1;
 }
 
@@ -92,12 +90,15 @@ void velmora_close(int form) {
     }
 }
 
-void velmora_paint(int control, double scale) {
+void velmora_paint(int control, double scale, double ratio) {
     auto* image = web::Find<TImage>(control);
     if (image == nullptr || image->Picture() == nullptr) {
         return;
     }
-    const std::unique_ptr<Raster> scaled = scale == 1 ? nullptr : image->ScaledPicture(scale);
+    // Drawn smaller than its own size (a phone), the picture's text stays legible.
+    const int least = LeastTextHeight(scale, ratio);
+    const std::unique_ptr<Raster> scaled =
+        scale == 1 && least == 0 ? nullptr : image->ScaledPicture(scale, least);
     const Raster& raster = scaled ? *scaled : *image->Picture();
     // A band of rows at a time, through a buffer that stays small and warm:
     // a second copy of the whole picture would be fresh memory that the
@@ -129,24 +130,8 @@ void velmora_presentation_paint(int width, int height, double ratio) {
 
 // A key in the view, by its DOM name; the others are not the view's.
 void velmora_presentation_key(const char* name) {
-    static const std::pair<std::string_view, TPresentationKey> keys[] = {
-        {"ArrowRight", TPresentationKey::Right},
-        {"ArrowLeft", TPresentationKey::Left},
-        {"PageDown", TPresentationKey::PageDown},
-        {"PageUp", TPresentationKey::PageUp},
-        {"+", TPresentationKey::Plus},
-        {"-", TPresentationKey::Minus},
-        {"Enter", TPresentationKey::Enter},
-        {"f", TPresentationKey::F},
-        {"Escape", TPresentationKey::Escape},
-        {"F11", TPresentationKey::F11},
-        {"p", TPresentationKey::Play},
-        {" ", TPresentationKey::Play}};
-    for (const auto& [dom, key] : keys) {
-        if (dom == name) {
-            TPresentation::KeyPressed(key);
-            return;
-        }
+    if (const std::optional<TPresentationKey> key = PresentationKeyNamed(web::PortableKey(name))) {
+        TPresentation::KeyPressed(*key);
     }
 }
 

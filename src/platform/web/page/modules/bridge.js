@@ -30,7 +30,7 @@ export { announce, playSound, soundOutput, stopSound } from "./sound.js";
 export { editInvalid, editText } from "./text_fields.js";
 export { reducedMotion, startTimer, stopTimer } from "./timers.js";
 export {
-  bringToFront, createForm, formCaption, formColor, formFont, formFrame, formName,
+  bringToFront, cancelButton, createForm, formCaption, formColor, formFont, formFrame, formName,
   formPlacement, hideForm, keepAbove, modality, moveForm, showForm, tabOrder,
 } from "./windows.js";
 export { clipboardImages, copyPicture, offerSave, printPicture } from "./worksheet.js";

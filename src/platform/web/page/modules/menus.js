@@ -4,6 +4,7 @@
 import { controls, forms, nextLayer } from "./common.js";
 import { velmoraMenuChoose, velmoraMenuKey, velmoraMenuOpen } from "./program_entries.js";
 import { focusedForm, focusTarget } from "./windows.js";
+import { pageText } from "./language.js";
 
 const menus = new Map(); // id -> {element, control, items, returnFocus}
 
@@ -68,6 +69,27 @@ export function createMenu(id, controlId) {
   // a desktop menu does, instead of dropping it on the page and the menu.
   element.addEventListener("mousedown", (event) => event.preventDefault());
   element.addEventListener("contextmenu", (event) => event.preventDefault());
+  if (controls.get(controlId).kind === "image") addMenuButton(menu, id);
+}
+
+// A picture's menu can be seen, too: a button in its window's title bar
+// opens it under the button, for whoever knows no right click, long press
+// or menu key.
+function addMenuButton(menu, id) {
+  const bar = forms.get(controls.get(menu.control).form).element.querySelector(".titlebar");
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "menu-button";
+  button.tabIndex = -1;
+  button.textContent = "☰";
+  button.setAttribute("aria-label", pageText("Nabídka"));
+  button.setAttribute("aria-haspopup", "menu");
+  button.addEventListener("click", () => {
+    const box = button.getBoundingClientRect();
+    menu.at = [box.left, box.bottom];
+    velmoraMenuOpen(id);
+  });
+  bar.insertBefore(button, bar.querySelector(".close"));
 }
 
 export function menuItem(id, caption, shortCut, group, checkable, checked, separator, usable,

@@ -46,7 +46,8 @@ export function pictureChanged(id) {
     for (const each of dirty) {
       const control = controls.get(each);
       control.paintedScale = control.fingerScale;
-      velmoraPaint(each, fingerLayout && control.fingerScale ? control.fingerScale : screenScale);
+      velmoraPaint(each, fingerLayout && control.fingerScale ? control.fingerScale : screenScale,
+                   devicePixelRatio);
     }
 
     dirty.clear();

@@ -31,12 +31,12 @@ export function createForm(id) {
   closeButton.addEventListener("click", () => velmoraClose(id));
   element.addEventListener("focusin", (event) => { form.lastFocus = event.target; });
   // A press on what takes no focus (the picture, a label, the title bar and
-  // its close button) keeps the focus in the window, as on a desktop,
-  // instead of dropping it on the page; pressed while another window has it,
-  // the window takes it.
+  // its buttons) keeps the focus in the window, as on a desktop, instead of
+  // dropping it on the page; pressed while another window has it, the window
+  // takes it.
   element.addEventListener("mousedown", (event) => {
     const control = event.target.closest("button, input, [tabindex]");
-    if (control && control !== closeButton) return;
+    if (control && !control.closest(".titlebar")) return;
     event.preventDefault();
     if (!element.contains(document.activeElement)) takeFocus(form);
   });
@@ -48,7 +48,7 @@ function dragByTitle(element) {
   const bar = element.querySelector(".titlebar");
   bar.addEventListener("pointerdown", (event) => {
     // Under a finger a window keeps the place the layout gives it.
-    if (event.button !== 0 || event.target.closest(".close") || fingerLayout) return;
+    if (event.button !== 0 || event.target.closest(".titlebar button") || fingerLayout) return;
     const [startLeft, startTop] = [element.offsetLeft, element.offsetTop];
     const [startX, startY] = [event.clientX, event.clientY];
     bar.setPointerCapture(event.pointerId);
@@ -350,6 +350,17 @@ function windowKey(event) {
   takeFocus(to);
 }
 
+// A window's cancel button (the program marks it) is clicked by Esc, as a
+// desktop dialog's is.
+export const cancelButton = (id) => { controls.get(id).element.dataset.cancel = ""; };
+function cancelKey(event) {
+  if (event.key !== "Escape" || event.altKey || event.ctrlKey || event.metaKey) return;
+  const button = focusedForm()?.client.querySelector(".button[data-cancel]");
+  if (!button || button.disabled || button.style.display === "none") return;
+  event.preventDefault();
+  button.click();
+}
+
 // The page's keyboard and focus as a desktop's, from the page's start.
 export function startWindows() {
   addEventListener("keydown", modalLayerKey, { capture: true });
@@ -359,4 +370,5 @@ export function startWindows() {
   document.addEventListener("keydown", tabKey);
   document.addEventListener("keydown", arrowKey);
   document.addEventListener("keydown", windowKey);
+  document.addEventListener("keydown", cancelKey);
 }
