@@ -82,15 +82,32 @@ function units(row) {
 }
 
 // A control's size under a finger, with at most `width` for it. Text wraps
-// to the width; what a finger presses is at least a target square.
+// to the width; what a finger presses is at least a target square. Labels
+// and buttons are measured as they lay out: all of a layout's at a width at
+// once (measureAll), styles written first and sizes read after, so that the
+// browser lays the page out once for them all rather than once for each.
+const measured = new Map(); // control -> width -> [w, h], for one layout
+
+function measureAll(list, width) {
+  const laid = list.filter((control) => control.kind === "label" || control.kind === "button");
+  for (const control of laid) {
+    Object.assign(control.element.style,
+                  { left: "0px", top: "0px", width: "", height: "", maxWidth: width + "px" });
+  }
+  // Unrounded: text wraps at a pixel less.
+  const boxes = laid.map((control) => control.element.getBoundingClientRect());
+  laid.forEach((control, k) => {
+    control.element.style.maxWidth = "";
+    if (!measured.has(control)) measured.set(control, new Map());
+    measured.get(control).set(width, [boxes[k].width, boxes[k].height]);
+  });
+}
+
 function measure(control, width) {
-  const style = control.element.style;
   if (control.kind === "scrollbar") return [BAR_LEAST, TARGET];
   if (control.kind === "edit") return [Math.min(width, Math.max(2 * TARGET, control.box[2] * 1.25)), TARGET];
-  Object.assign(style, { left: "0px", top: "0px", width: "", height: "", maxWidth: width + "px" });
-  const box = control.element.getBoundingClientRect(); // unrounded: text wraps at a pixel less
-  let [w, h] = [box.width, box.height];
-  style.maxWidth = "";
+  if (!measured.get(control)?.has(width)) measureAll([control], width);
+  let [w, h] = measured.get(control).get(width);
   if (control.kind === "button") [w, h] = [Math.max(TARGET, w), Math.max(TARGET, h)];
   // A count is as wide as its largest, so that the bar beside it keeps its
   // width while it changes.
@@ -168,6 +185,7 @@ function layForm(form, area, ratio, sheet) {
   const formWidth = form.width || inner;
   const full = inner - 2 * PAD;
   const room = area.height - frame - 2 * PAD;
+  measureAll(rest, full);
   const head = flow(rows(above), full, formWidth);
   const headHeight = head.height ? head.height + GAP : 0;
 
@@ -179,6 +197,7 @@ function layForm(form, area, ratio, sheet) {
     layout.width = pictureWidth(picture, full, room - headHeight - under, ratio);
     const widest = Math.max(0, ...below.flatMap(units).map((unit) => unitWidth(unit, full)));
     const column = Math.min(Math.max(widest, 4 * TARGET), Math.floor(full * 0.45));
+    measureAll(below.flat(), column);
     const side = flow(below, column, formWidth);
     const width = pictureWidth(picture, full - column - GAP, room - headHeight, ratio);
     // Each flow keeps the sizes it measured: the one not taken leaves nothing behind.
@@ -235,6 +254,7 @@ export function layForFinger() {
   for (const form of sheets) {
     layForm(form, { left: 0, top: sheetTop, width, height: height - sheetTop }, ratio, true);
   }
+  measured.clear();
 }
 
 // The boxes and text sizes the program gave, back once the finger layout
