@@ -83,13 +83,25 @@ function units(row) {
 
 // A control's size under a finger, with at most `width` for it. Text wraps
 // to the width; what a finger presses is at least a target square. Labels
-// and buttons are measured as they lay out: all of a layout's at a width at
-// once (measureAll), styles written first and sizes read after, so that the
+// and buttons are measured as they lay out, and a size is kept while what
+// it depends on stays (the control's content, font and class, the width,
+// the view and its device pixels): a step that changes one count measures that count
+// alone. Those of a layout are measured at a width all at once
+// (measureAll), styles written first and sizes read after, so that the
 // browser lays the page out once for them all rather than once for each.
-const measured = new Map(); // control -> width -> [w, h], for one layout
+const measured = new WeakMap(); // control -> { what, sizes: sizeKey -> [w, h] }
+
+const whatOf = ({ element }) => `${element.className}|${element.style.font}|${element.innerHTML}`;
+const sizeKey = (width) => `${width}@${window.devicePixelRatio || 1}@${innerWidth}x${innerHeight}`;
+
+function knownSize(control, width) {
+  const known = measured.get(control);
+  return known && known.what === whatOf(control) ? known.sizes.get(sizeKey(width)) : undefined;
+}
 
 function measureAll(list, width) {
-  const laid = list.filter((control) => control.kind === "label" || control.kind === "button");
+  const laid = list.filter((control) => (control.kind === "label" || control.kind === "button")
+                                        && !knownSize(control, width));
   for (const control of laid) {
     Object.assign(control.element.style,
                   { left: "0px", top: "0px", width: "", height: "", maxWidth: width + "px" });
@@ -98,16 +110,17 @@ function measureAll(list, width) {
   const boxes = laid.map((control) => control.element.getBoundingClientRect());
   laid.forEach((control, k) => {
     control.element.style.maxWidth = "";
-    if (!measured.has(control)) measured.set(control, new Map());
-    measured.get(control).set(width, [boxes[k].width, boxes[k].height]);
+    const what = whatOf(control);
+    if (measured.get(control)?.what !== what) measured.set(control, { what, sizes: new Map() });
+    measured.get(control).sizes.set(sizeKey(width), [boxes[k].width, boxes[k].height]);
   });
 }
 
 function measure(control, width) {
   if (control.kind === "scrollbar") return [BAR_LEAST, TARGET];
   if (control.kind === "edit") return [Math.min(width, Math.max(2 * TARGET, control.box[2] * 1.25)), TARGET];
-  if (!measured.get(control)?.has(width)) measureAll([control], width);
-  let [w, h] = measured.get(control).get(width);
+  if (!knownSize(control, width)) measureAll([control], width);
+  let [w, h] = knownSize(control, width);
   if (control.kind === "button") [w, h] = [Math.max(TARGET, w), Math.max(TARGET, h)];
   // A count is as wide as its largest, so that the bar beside it keeps its
   // width while it changes.
@@ -254,7 +267,6 @@ export function layForFinger() {
   for (const form of sheets) {
     layForm(form, { left: 0, top: sheetTop, width, height: height - sheetTop }, ratio, true);
   }
-  measured.clear();
 }
 
 // The boxes and text sizes the program gave, back once the finger layout
