@@ -46,7 +46,9 @@ function chosenLanguage() {
 
 export const languageCode = chosenLanguage();
 const table = TRANSLATIONS[languageCode] || {};
-const pluralForm = pluralRule(languageCode);
+// Made at the first count's text, not at the start: the rule's categories
+// are worked out from a thousand counts.
+let pluralForm = (n) => (pluralForm = pluralRule(languageCode))(n);
 
 // The languages of the translations, sorted, each followed by a space.
 export const translatedLanguages = () => Object.keys(TRANSLATIONS).map((language) => `${language} `).join("");
