@@ -5,7 +5,7 @@
 // Texts of the page itself are marked for the translations test: a data-text
 // element of the shell, or pageText("...").
 
-const TRANSLATIONS = @TRANSLATIONS@;
+const TRANSLATIONS = @TRANSLATIONS@; // each language's as JSON text
 const LANGUAGES = @LANGUAGES@; // the program's own first
 
 // CLDR's plural categories in the order in which Qt, and so a .ts file,
@@ -45,7 +45,7 @@ function chosenLanguage() {
 }
 
 export const languageCode = chosenLanguage();
-const table = TRANSLATIONS[languageCode] || {};
+const table = JSON.parse(TRANSLATIONS[languageCode] ?? "{}");
 // Made at the first count's text, not at the start: the rule's categories
 // are worked out from a thousand counts.
 let pluralForm = (n) => (pluralForm = pluralRule(languageCode))(n);
