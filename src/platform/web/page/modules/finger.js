@@ -84,19 +84,23 @@ function units(row) {
 // A control's size under a finger, with at most `width` for it. Text wraps
 // to the width; what a finger presses is at least a target square. Labels
 // and buttons are measured as they lay out, and a size is kept while what
-// it depends on stays (the control's content, font and class, the width,
-// the view and its device pixels): a step that changes one count measures that count
-// alone. Those of a layout are measured at a width all at once
-// (measureAll), styles written first and sizes read after, so that the
-// browser lays the page out once for them all rather than once for each.
-const measured = new WeakMap(); // control -> { what, sizes: sizeKey -> [w, h] }
+// it depends on stays (the control's content, font and class, the view and
+// its device pixels): a step that changes one count measures that count
+// alone. A size measured narrower than the width it was given is its own,
+// and so holds for any width down to it. Those of a layout are measured at
+// a width all at once (measureAll), styles written first and sizes read
+// after, so that the browser lays the page out once for them all rather
+// than once for each.
+const measured = new WeakMap(); // control -> { what, view, sizes: [{ width, size: [w, h] }] }
 
 const whatOf = ({ element }) => `${element.className}|${element.style.font}|${element.innerHTML}`;
-const sizeKey = (width) => `${width}@${window.devicePixelRatio || 1}@${innerWidth}x${innerHeight}`;
+const viewOf = () => `${window.devicePixelRatio || 1}@${innerWidth}x${innerHeight}`;
 
 function knownSize(control, width) {
   const known = measured.get(control);
-  return known && known.what === whatOf(control) ? known.sizes.get(sizeKey(width)) : undefined;
+  if (!known || known.what !== whatOf(control) || known.view !== viewOf()) return undefined;
+  const fits = (e) => e.width === width || (e.size[0] < e.width && e.size[0] <= width && width < e.width);
+  return known.sizes.find(fits)?.size;
 }
 
 function measureAll(list, width) {
@@ -108,11 +112,13 @@ function measureAll(list, width) {
   }
   // Unrounded: text wraps at a pixel less.
   const boxes = laid.map((control) => control.element.getBoundingClientRect());
+  const view = viewOf();
   laid.forEach((control, k) => {
     control.element.style.maxWidth = "";
     const what = whatOf(control);
-    if (measured.get(control)?.what !== what) measured.set(control, { what, sizes: new Map() });
-    measured.get(control).sizes.set(sizeKey(width), [boxes[k].width, boxes[k].height]);
+    const known = measured.get(control);
+    if (known?.what !== what || known.view !== view) measured.set(control, { what, view, sizes: [] });
+    measured.get(control).sizes.push({ width, size: [boxes[k].width, boxes[k].height] });
   });
 }
 
