@@ -6,7 +6,7 @@
 // Texts of the page itself are marked for the translations test: a data-text
 // element of the shell, or pageText("...").
 
-const TRANSLATIONS = @TRANSLATIONS@;
+const TRANSLATIONS = @TRANSLATIONS@; // each language's as JSON text
 const LANGUAGES = @LANGUAGES@; // the program's own first
 
 // CLDR's plural categories in the order in which Qt, and so a .ts file,
@@ -45,9 +45,20 @@ function chosenLanguage() {
   return LANGUAGES[0];
 }
 
+// Each language's translations are a JSON text, parsed when the page first
+// speaks it or names a text in it.
+const parsed = new Map();
+function tableOf(language) {
+  if (!parsed.has(language)) parsed.set(language, JSON.parse(TRANSLATIONS[language] ?? "{}"));
+  return parsed.get(language);
+}
+// Made at the first count's text, not at the start: the rule's categories
+// are worked out from a thousand counts.
+const lazyRule = (language) => (n) => (pluralForm = pluralRule(language))(n);
+
 export let languageCode = chosenLanguage();
-let table = TRANSLATIONS[languageCode] || {};
-let pluralForm = pluralRule(languageCode);
+let table = tableOf(languageCode);
+let pluralForm = lazyRule(languageCode);
 // The shell's own texts as written, for a change of language.
 const shellTexts = new Map();
 
@@ -70,7 +81,7 @@ export const pageText = (source) => translation("Page", source, -1) ?? source;
 // A program's text in `language`, whichever the page speaks; null where there
 // is none.
 export const translationIn = (language, context, source) =>
-  TRANSLATIONS[language]?.[context]?.[source] ?? null;
+  tableOf(language)[context]?.[source] ?? null;
 
 export const shownLanguage = () => languageCode;
 
@@ -92,7 +103,7 @@ export function startLanguage() {
 // The page speaks `language`, one of LANGUAGES, from now on.
 export function useLanguage(language) {
   languageCode = language;
-  table = TRANSLATIONS[language] || {};
-  pluralForm = pluralRule(language);
+  table = tableOf(language);
+  pluralForm = lazyRule(language);
   showShellTexts();
 }

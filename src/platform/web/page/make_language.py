@@ -2,7 +2,7 @@
 """Makes the page's language module: language.js with the finished
 translations of the Qt Linguist sources (translations/velmora_<language>.ts,
 the desktop's own) in place of its @TRANSLATIONS@, as a table
-{language: {context: {source: translation}}}, and the languages the page
+{language: JSON text of {context: {source: translation}}}, and the languages the page
 speaks, the source language first, in place of its @LANGUAGES@. A count's
 translation is the list of the language's plural forms, in the order Qt
 gives them; the module chooses one by the browser's plural rule for the
@@ -53,8 +53,13 @@ def main():
         if not language:
             sys.exit(f"make_language: {path} names no language")
         table[language] = texts
-    # Compact, and "<" escaped so that no text can end the page's script element.
-    data = json.dumps(table, ensure_ascii=False, separators=(",", ":"), sort_keys=True)
+    # Each language's table as JSON text, which the page parses for the
+    # language it speaks alone: the script engine only scans a string for
+    # the others. Compact, and "<" escaped so that no text can end the
+    # page's script element.
+    compact = {"ensure_ascii": False, "separators": (",", ":"), "sort_keys": True}
+    data = json.dumps({language: json.dumps(texts, **compact) for language, texts in table.items()},
+                      **compact)
     data = data.replace("<", "\\u003c")
 
     with open(options.script, encoding="utf-8") as handle:

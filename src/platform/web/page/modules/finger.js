@@ -82,15 +82,51 @@ function units(row) {
 }
 
 // A control's size under a finger, with at most `width` for it. Text wraps
-// to the width; what a finger presses is at least a target square.
+// to the width; what a finger presses is at least a target square. Labels
+// and buttons are measured as they lay out, and a size is kept while what
+// it depends on stays (the control's content, font and class, the view and
+// its device pixels): a step that changes one count measures that count
+// alone. A size measured narrower than the width it was given is its own,
+// and so holds for any width down to it. Those of a layout are measured at
+// a width all at once (measureAll), styles written first and sizes read
+// after, so that the browser lays the page out once for them all rather
+// than once for each.
+const measured = new WeakMap(); // control -> { what, view, sizes: [{ width, size: [w, h] }] }
+
+const whatOf = ({ element }) => `${element.className}|${element.style.font}|${element.innerHTML}`;
+const viewOf = () => `${window.devicePixelRatio || 1}@${innerWidth}x${innerHeight}`;
+
+function knownSize(control, width) {
+  const known = measured.get(control);
+  if (!known || known.what !== whatOf(control) || known.view !== viewOf()) return undefined;
+  const fits = (e) => e.width === width || (e.size[0] < e.width && e.size[0] <= width && width < e.width);
+  return known.sizes.find(fits)?.size;
+}
+
+function measureAll(list, width) {
+  const laid = list.filter((control) => (control.kind === "label" || control.kind === "button")
+                                        && !knownSize(control, width));
+  for (const control of laid) {
+    Object.assign(control.element.style,
+                  { left: "0px", top: "0px", width: "", height: "", maxWidth: width + "px" });
+  }
+  // Unrounded: text wraps at a pixel less.
+  const boxes = laid.map((control) => control.element.getBoundingClientRect());
+  const view = viewOf();
+  laid.forEach((control, k) => {
+    control.element.style.maxWidth = "";
+    const what = whatOf(control);
+    const known = measured.get(control);
+    if (known?.what !== what || known.view !== view) measured.set(control, { what, view, sizes: [] });
+    measured.get(control).sizes.push({ width, size: [boxes[k].width, boxes[k].height] });
+  });
+}
+
 function measure(control, width) {
-  const style = control.element.style;
   if (control.kind === "scrollbar") return [BAR_LEAST, TARGET];
   if (control.kind === "edit") return [Math.min(width, Math.max(2 * TARGET, control.box[2] * 1.25)), TARGET];
-  Object.assign(style, { left: "0px", top: "0px", width: "", height: "", maxWidth: width + "px" });
-  const box = control.element.getBoundingClientRect(); // unrounded: text wraps at a pixel less
-  let [w, h] = [box.width, box.height];
-  style.maxWidth = "";
+  if (!knownSize(control, width)) measureAll([control], width);
+  let [w, h] = knownSize(control, width);
   if (control.kind === "button") [w, h] = [Math.max(TARGET, w), Math.max(TARGET, h)];
   // A count is as wide as its largest, so that the bar beside it keeps its
   // width while it changes.
@@ -168,6 +204,7 @@ function layForm(form, area, ratio, sheet) {
   const formWidth = form.width || inner;
   const full = inner - 2 * PAD;
   const room = area.height - frame - 2 * PAD;
+  measureAll(rest, full);
   const head = flow(rows(above), full, formWidth);
   const headHeight = head.height ? head.height + GAP : 0;
 
@@ -179,6 +216,7 @@ function layForm(form, area, ratio, sheet) {
     layout.width = pictureWidth(picture, full, room - headHeight - under, ratio);
     const widest = Math.max(0, ...below.flatMap(units).map((unit) => unitWidth(unit, full)));
     const column = Math.min(Math.max(widest, 4 * TARGET), Math.floor(full * 0.45));
+    measureAll(below.flat(), column);
     const side = flow(below, column, formWidth);
     const width = pictureWidth(picture, full - column - GAP, room - headHeight, ratio);
     // Each flow keeps the sizes it measured: the one not taken leaves nothing behind.

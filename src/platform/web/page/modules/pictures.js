@@ -26,13 +26,16 @@ export function picture(id, width, height) {
 }
 
 // A band of the picture's rows, from `firstRow`; the picture is `height` rows.
+// The canvas is kept in memory the page's process can write, not on the
+// graphics side: a picture only ever arrives as pixels, and WebKit's first
+// putImageData onto a canvas of the graphics side took some 20 ms.
 export function paint(id, image, firstRow, height) {
   const canvas = controls.get(id).element;
   if (canvas.width !== image.width || canvas.height !== height) {
     canvas.width = image.width;
     canvas.height = height;
   }
-  canvas.getContext("2d").putImageData(image, 0, firstRow);
+  canvas.getContext("2d", { willReadFrequently: true }).putImageData(image, 0, firstRow);
 }
 
 // Shown once the current event is done, as a window repaints.
