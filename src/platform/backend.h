@@ -219,6 +219,7 @@ public:
     virtual void CopyPicture(const Raster& picture, const std::string& svg) = 0;
     virtual bool LinkCopyAvailable() const = 0;
     virtual void CopyLink(const std::string& query) = 0;
+    virtual void CopyText(const std::string& text) = 0;
     virtual std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                                     const std::string& suggestedName) = 0;
     virtual bool PrintPicture(TForm& parent, const std::string& svg,

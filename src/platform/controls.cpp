@@ -33,7 +33,13 @@ void TControl::Loaded() {
 }
 
 void TControl::SetVisible(bool visible) {
+    visible_ = visible;
     peer_->SetVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    peer_->SetEnabled(enabled);
 }
 
 void TControl::SetPlace(int left, int top) {
@@ -96,10 +102,10 @@ bool TControl::SetProperty(std::string_view name, const DefinitionValue& value) 
         }
         return true;
     } else if (name == "Visible") {
-        peer_->SetVisible(AsBool(value));
+        SetVisible(AsBool(value));
         return true;
     } else if (name == "Enabled") {
-        peer_->SetEnabled(AsBool(value));
+        SetEnabled(AsBool(value));
         return true;
     } else if (name == "ParentFont") {
         if (AsBool(value)) {
@@ -182,6 +188,11 @@ bool TButton::SetProperty(std::string_view name, const DefinitionValue& value) {
         SetCaption(AsText(value));
     } else if (name == "ModalResult") {
         ModalResult = AsInt(value);
+    } else if (name == "Default" || name == "Cancel") {
+        if (AsBool(value)) {
+            owner_.SetDialogButton(name == "Default" ? TDialogKey::Enter : TDialogKey::Escape,
+                                   this);
+        }
     } else {
         return TControl::SetProperty(name, value);
     }

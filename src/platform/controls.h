@@ -47,6 +47,10 @@ public:
 
     // Shows or hides the control.
     void SetVisible(bool visible);
+    bool Visible() const { return visible_; }
+    // Whether the user can use the control; a disabled one is greyed.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
     // Moves the control, keeping its size.
     void SetPlace(int left, int top);
 
@@ -85,6 +89,8 @@ protected:
     int width_ = 0;
     int height_ = 0;
     int tabOrder_ = -1;
+    bool visible_ = true;
+    bool enabled_ = true;
 
 private:
     backend::ControlPeer* peer_ = nullptr; // owned by the derived control
@@ -131,6 +137,9 @@ public:
     // What a click does: copies ModalResult into the owner form, then runs
     // OnClick.
     void Click();
+
+    // Default = True: Enter in a text field of the form clicks the button;
+    // Cancel = True: Esc anywhere in the form does (TForm::DialogKey).
 
     bool SetProperty(std::string_view name, const DefinitionValue& value) override;
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;

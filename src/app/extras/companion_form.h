@@ -54,6 +54,7 @@ private:
     int finalEditLeft_ = 0;
     std::set<TObject*> typedIn_; // the fields the user has typed in
     TSubscription pictures_;     // shown, it follows the window in use
+    TSubscription withheld_;     // an open question's numbers wait for its verdict
 };
 
 // The companion window once it has been shown; null before.

@@ -14,6 +14,7 @@
 #include "picture_window.h"
 #include "presentation_view.h"
 #include "step_player.h"
+#include "task_panel.h"
 
 #include <announcement.h>
 #include <optional>
@@ -35,6 +36,7 @@ public:
     PictureMenu& PictureMenuOf(TGraphKind graph);
     StepPlayer& Player() { return player_; }
     PictureSound& Sound() { return sound_; }
+    TaskPanel& Task() { return task_; }
 
     // Shows the picture `state` asks for, as a user would: the second window
     // opened by its button, then the kind of sum, the steps, the formula
@@ -47,16 +49,25 @@ public:
     // user's language, empty where there were none.
     std::string OpenLink(std::string_view query, std::string_view fragment);
 
+    // Poses a task's questions, as --task and a link's task= ask, each
+    // showing its own picture in place of one asked for; none, nothing.
+    void StartTask(std::vector<TQuestion> questions, bool lock);
+
 private:
     void Apply(PictureWindow& window, const PictureState& state);
+    // A question's picture, in its window: the second window is opened or
+    // left as a user would.
+    void ShowQuestion(const PictureState& state);
     void SecondActivated();
 
     TForm2& form2_;
+    TForm3& form3_;
     PictureWindow main_;
     PictureWindow second_;
     StepPlayer player_;
     PictureSound sound_;
     PresentationView presentation_;
+    TaskPanel task_;
     PictureMenu menu2_;
     PictureMenu menu3_;
     std::optional<PictureState> secondPicture_; // to show once it is shown next

@@ -1,6 +1,7 @@
 #include "picture_menu.h"
 
 #include "companion.h"
+#include "task_withheld.h"
 
 #include <application.h>
 #include <form.h>
@@ -29,8 +30,8 @@ std::string SumWords(TSumKind kind) {
 }
 
 PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
-                         std::function<void()> play, PictureSound& sound)
-    : window_(window), menu_(window.Image()) {
+                         std::function<void()> play, PictureSound& sound, TaskPanel& task)
+    : window_(window), menu_(window.Image()), task_(task) {
     for (const TSumKindRow& row : kSumKinds) {
         TMenuItem item =
             Entry(Translated(row.caption), "", [this, kind = row.kind] { ChooseSum(kind); });
@@ -49,13 +50,20 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         Entry(Translate("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
     heard.Checkable = true;
     soundItem_ = menu_.Add(std::move(heard));
+    taskItem_ = menu_.Add(Entry(Translate("PictureMenu", "Ú&loha"), "", [this] {
+        if (task_.Running()) {
+            task_.Raise();
+        } else {
+            task_.StartDrawn();
+        }
+    }));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =
             Entry(Translate("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); });
         copy.Description = CopyPictureUnavailable();
         copy.Enabled = copy.Description.empty();
-        menu_.Add(std::move(copy));
+        copyItem_ = menu_.Add(std::move(copy));
         if (LinkCopyAvailable()) {
             menu_.Add(Entry(Translate("PictureMenu", "Kopírovat &odkaz"), "",
                             [this] { CopyLink(PictureLinkQuery(Shown())); }));
@@ -69,14 +77,34 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     // chosen the kind of sum. Whether the sound can be played is asked only
     // now, as the asking loads the desktop's sound libraries.
     menu_.OnPopup = [this, &sound](TObject*) {
-        const std::string& unavailable = sound.Unavailable();
-        menu_.SetEnabled(soundItem_, unavailable.empty(), unavailable);
+        soundUnavailable_ = sound.Unavailable();
+        ApplyTask();
         menu_.SetChecked(companionItem_, CompanionShown());
         menu_.SetChecked(soundItem_, sound.On());
         for (int k = 0; k < kSumItems; ++k) {
             menu_.SetChecked(k, k == static_cast<int>(window_.Shown().sum));
         }
     };
+    taskChanged_ = SubscribeWithheld([this](bool) { ApplyTask(); });
+}
+
+void PictureMenu::ApplyTask() {
+    const bool locked = task_.Locked();
+    const bool sums = task_.SumWithheld();
+    for (int k = 0; k < menu_.Count(); ++k) {
+        if (menu_.Item(k).Separator || k == taskItem_) {
+            continue;
+        }
+        std::string why = k == soundItem_  ? soundUnavailable_
+                          : k == copyItem_ ? CopyPictureUnavailable()
+                                           : std::string();
+        if (why.empty() && locked) {
+            why = Translate("PictureMenu", "Během úlohy nelze.");
+        } else if (why.empty() && sums && k < kSumItems) {
+            why = Translate("PictureMenu", "Počká na odpověď.");
+        }
+        menu_.SetEnabled(k, why.empty(), why);
+    }
 }
 
 PictureState PictureMenu::Shown() const {

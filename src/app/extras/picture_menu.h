@@ -6,6 +6,7 @@
 #include "graph.h"
 #include "picture_sound.h"
 #include "picture_window.h"
+#include "task_panel.h"
 
 #include <functional>
 #include <menu.h>
@@ -19,9 +20,10 @@ public:
     // The menu of `window`'s picture, which must outlive it; `present` shows
     // or leaves the picture's presentation view; `play` plays the steps, or
     // pauses or resumes them; `sound` is the pictures' sound, which the menu
-    // turns on and off.
+    // turns on and off; `task` is the task panel, which its item starts and
+    // which keeps the items to itself while a locked task runs.
     PictureMenu(PictureWindow& window, std::function<void()> present, std::function<void()> play,
-                PictureSound& sound);
+                PictureSound& sound, TaskPanel& task);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
@@ -44,6 +46,9 @@ private:
     void Copy();
     void Save();
     void Print();
+    // Enables the items a task leaves free: none but its own while it is
+    // locked, no sum while an open question fixes it.
+    void ApplyTask();
 
     PictureWindow& window_;
     TPopupMenu menu_;
@@ -51,6 +56,11 @@ private:
     static constexpr int kSumItems = int(kSumKinds.size()); // the first items, in the table's order
     int playItem_ = -1;
     int soundItem_ = -1;
+    int copyItem_ = -1;
+    int taskItem_ = -1;
+    std::string soundUnavailable_; // asked as the menu opens
+    TaskPanel& task_;
+    TSubscription taskChanged_;
 };
 
 // The kind of sum in words, for the menu and the printed caption.

@@ -180,6 +180,7 @@ public:
     void CopyPicture(const Raster&, const std::string&) override {}
     bool LinkCopyAvailable() const override { return false; }
     void CopyLink(const std::string&) override {}
+    void CopyText(const std::string&) override {}
     std::string SavePicture(TForm&, const Raster&, const std::string&,
                             const std::string&) override {
         return {};

@@ -274,6 +274,8 @@ public:
     explicit QtEditPeer(TEdit& edit) : QtControlPeer(edit, new QLineEdit(QtWindow(edit.Owner()))) {
         QObject::connect(widget_, &QLineEdit::textEdited,
                          [&edit](const QString& text) { edit.SetText(text.toStdString()); });
+        QObject::connect(widget_, &QLineEdit::returnPressed,
+                         [&edit] { edit.Owner().DialogKey(TDialogKey::Enter, true); });
     }
 
     void SetText(const std::string& text) override {

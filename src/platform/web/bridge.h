@@ -127,6 +127,8 @@
          (UTF8ToString(svg), UTF8ToString(caption)))                                               \
     /* The page's own address with the query after it, copied as text. */                         \
     CALL(CopyLink, copyLink, (const char* query), (UTF8ToString(query)))                           \
+    /* A text copied as it is. */                                                                  \
+    CALL(CopyText, copyText, (const char* text), (UTF8ToString(text)))                             \
     /* One line about the page's link (what of it was ignored), seen until dismissed and said. */ \
     CALL(LinkNotice, linkNotice, (const char* text), (UTF8ToString(text)))                         \
                                                                                                    \
@@ -218,7 +220,7 @@
     ENTRY(void, velmora_menu_open, (int menu))                                                     \
     ENTRY(void, velmora_menu_choose, (int menu, int index))                                        \
     /* A key pressed in a window, by its DOM name, with the modifiers held and whether a text */  \
-    /* field has the focus; whether it opened a menu of the window or was an item's shortcut. */  \
+    /* field has the focus; whether it clicked a dialog button, opened a menu or was a shortcut. */\
     ENTRY(int, velmora_menu_key, (int form, const char* key, int ctrl, int shift, int alt,         \
                                   int meta, int inTextField))
 // clang-format on

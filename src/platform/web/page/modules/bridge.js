@@ -15,7 +15,7 @@ export {
   geometry, glyph, text, visible,
 } from "./controls.js";
 export { translatedLanguages, translation } from "./language.js";
-export { copyLink, linkNotice } from "./links.js";
+export { copyLink, copyText, linkNotice } from "./links.js";
 export { createMenu, deleteMenu, menuChecked, menuEnabled, menuItem, showMenu } from "./menus.js";
 export { paint, picture, pictureChanged } from "./pictures.js";
 export {
