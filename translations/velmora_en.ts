@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>The numbers show after the answer.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Duration t in seconds</translation>
     </message>
@@ -210,6 +214,18 @@
 </context>
 <context>
     <name>PictureMenu</name>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Not while the task runs.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Waits for the answer.</translation>
+    </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
         <translation>&amp;Lower sum (left ends)</translation>
@@ -498,6 +514,60 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>%1 of %2 correct</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – task</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>tries:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Right answer:</translation>
     </message>
 </context>
 </TS>
