@@ -151,6 +151,9 @@ public:
     // The field's text, and whether it is marked as unusable.
     virtual void SetText(const std::string& text) = 0;
     virtual void SetInvalid(bool invalid) = 0;
+    // The keys a touch screen's keyboard offers: all of them, or those of
+    // decimal numbers.
+    virtual void SetTextKeypad(bool text) = 0;
 };
 
 class ImagePeer : public ControlPeer {

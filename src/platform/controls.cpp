@@ -373,6 +373,10 @@ bool TEdit::SetProperty(std::string_view name, const DefinitionValue& value) {
         SetText(AsText(value));
         return true;
     }
+    if (name == "Keypad") {
+        edit_->SetTextKeypad(AsIdentifier(value) == "kpText");
+        return true;
+    }
     return TControl::SetProperty(name, value);
 }
 

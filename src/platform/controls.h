@@ -223,6 +223,10 @@ public:
     // every text the user makes.
     void SetText(const std::string& text);
 
+    // Keypad = kpText: a phone offers its whole keyboard for the field
+    // (fractions, per cent, words), where a field otherwise asks for a
+    // keypad for decimal numbers.
+
     // Marks the field as holding what the program cannot use, for the eye;
     // the reason is for the accessible description.
     bool Invalid() const { return invalid_; }

@@ -117,6 +117,7 @@ class NullEditPeer final : public NullControlPeer<EditPeer> {
 public:
     void SetText(const std::string&) override {}
     void SetInvalid(bool) override {}
+    void SetTextKeypad(bool) override {}
 };
 
 class NullImagePeer final : public NullControlPeer<ImagePeer> {

@@ -288,6 +288,10 @@ public:
     void SetInvalid(bool invalid) override {
         widget_->setStyleSheet(invalid ? "QLineEdit { border: 2px solid #d00000; }" : "");
     }
+    // A virtual keyboard offers digits alone where only a number is asked for.
+    void SetTextKeypad(bool text) override {
+        widget_->setInputMethodHints(text ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+    }
 };
 
 class QtImagePeer final : public QtControlPeer<backend::ImagePeer, ImageWidget> {

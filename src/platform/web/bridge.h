@@ -95,6 +95,8 @@
     /* A text field's text, and whether it is marked as unusable. */                               \
     CALL(EditText, editText, (int control, const char* text), (control, UTF8ToString(text)))       \
     CALL(EditInvalid, editInvalid, (int control, int invalid), (control, invalid))                 \
+    /* The keyboard a touch screen offers for the field: [1] all its keys, [0] a number's. */      \
+    CALL(EditKeypad, editKeypad, (int control, int text), (control, text))                         \
                                                                                                    \
     /* A context menu of a control; items are added in order. Opening it asks the program first   \
        (velmora_menu_open), which then shows it. */                                                \

@@ -136,6 +136,7 @@ public:
 
     void SetText(const std::string& text) override { page::EditText(id_, text.c_str()); }
     void SetInvalid(bool invalid) override { page::EditInvalid(id_, invalid); }
+    void SetTextKeypad(bool text) override { page::EditKeypad(id_, text); }
 
 private:
     web::Registration<TEdit> known_;

@@ -25,7 +25,7 @@ export {
 export { viewArea as workArea } from "./screen.js";
 export { range } from "./scroll_bar.js";
 export { announce, playSound, soundOutput, stopSound } from "./sound.js";
-export { editInvalid, editText } from "./text_fields.js";
+export { editInvalid, editKeypad, editText } from "./text_fields.js";
 export { reducedMotion, startTimer, stopTimer } from "./timers.js";
 export {
   bringToFront, createForm, formCaption, formColor, formFont, formFrame, formName,
