@@ -132,6 +132,8 @@ public:
     virtual void SetFormattedText(const TFormattedText& text, const std::string& spoken) = 0;
     // The caption's width and height in the label's font.
     virtual std::pair<int, int> TextExtent() const = 0;
+    // Whether the caption breaks at spaces to the label's width.
+    virtual void SetWordWrap(bool wrap) = 0;
 };
 
 class ButtonPeer : public ControlPeer {

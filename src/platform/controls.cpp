@@ -157,6 +157,8 @@ bool TLabel::SetProperty(std::string_view name, const DefinitionValue& value) {
     } else if (name == "AutoSize") {
         autoSize_ = AsBool(value);
         Fit();
+    } else if (name == "WordWrap") {
+        label_->SetWordWrap(AsBool(value));
     } else if (TControl::SetProperty(name, value)) {
         Fit();
     } else {

@@ -98,7 +98,9 @@ private:
     std::optional<std::string> heldDescription_;
 };
 
-// A text that sizes itself to its caption, keeping its left and top edges.
+// A text that sizes itself to its caption, keeping its left and top edges;
+// with AutoSize = False it keeps its designed box, and WordWrap = True breaks
+// its caption at spaces to the box's width.
 class TLabel : public TControl {
 public:
     explicit TLabel(TForm& owner);

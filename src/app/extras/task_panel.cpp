@@ -17,18 +17,6 @@ namespace velmora {
 
 namespace {
 
-// The panel's texts run to this many characters a line.
-constexpr std::size_t kColumns = 62;
-
-// The characters of a UTF-8 text, not its bytes.
-std::size_t Characters(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
-
 bool FixesTheSum(TQuestionKind kind) {
     return kind == qkArea || kind == qkError || kind == qkSteps || kind == qkPredict;
 }
@@ -64,8 +52,8 @@ std::string ResultsSvg(const std::string& text) {
         start = end + 1;
     }
     const int height = kLine * (static_cast<int>(lines.size()) + 1);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"560\" height=\"" +
-                      std::to_string(height) + "\" viewBox=\"0 0 560 " + std::to_string(height) +
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"" +
+                      std::to_string(height) + "\" viewBox=\"0 0 800 " + std::to_string(height) +
                       "\">\n";
     for (std::size_t k = 0; k < lines.size(); ++k) {
         svg += "<text x=\"8\" y=\"" + std::to_string(kLine * static_cast<int>(k + 1)) +
@@ -76,31 +64,6 @@ std::string ResultsSvg(const std::string& text) {
 }
 
 } // namespace
-
-std::string WrappedText(const std::string& text, std::size_t columns) {
-    std::string wrapped;
-    std::size_t lineLength = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::string word = text.substr(start, end - start);
-        const std::size_t length = Characters(word);
-        if (lineLength > 0 && lineLength + 1 + length > columns) {
-            wrapped += '\n';
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            wrapped += ' ';
-            ++lineLength;
-        }
-        wrapped += word;
-        lineLength += length;
-        start = end + 1;
-    }
-    return wrapped;
-}
 
 std::uint32_t TaskSeed() {
     if (const char* held = std::getenv("VELMORA_TASK_SEED")) {
@@ -226,7 +189,7 @@ void TaskPanel::Pose() {
         control->SetVisible(false);
     }
     form_->ProgressLabel->SetCaption(session_->ProgressText());
-    form_->QuestionLabel->SetCaption(WrappedText(text, kColumns));
+    form_->QuestionLabel->SetCaption(text);
     form_->AnswerEdit->SetEnabled(true);
     form_->AnswerEdit->SetText("");
     form_->AnswerEdit->SetAccessibleDescription(text);
@@ -244,7 +207,7 @@ void TaskPanel::Answer() {
         return;
     }
     const TAnswerReply reply = session_->Answer(form_->AnswerEdit->Text());
-    form_->VerdictLabel->SetCaption(WrappedText(reply.line, kColumns));
+    form_->VerdictLabel->SetCaption(reply.line);
     form_->VerdictLabel->SetAccessibleName(reply.line);
     if (reply.revealed) {
         Reveal();
@@ -261,7 +224,7 @@ void TaskPanel::Answer() {
 void TaskPanel::Reveal() {
     const TQuestion& question = session_->Current();
     const std::string explanation = session_->RevealText() + " " + ExplanationText(question);
-    form_->ExplanationLabel->SetCaption(WrappedText(explanation, kColumns));
+    form_->ExplanationLabel->SetCaption(explanation);
     form_->ExplanationLabel->SetAccessibleName(explanation);
     form_->AnswerEdit->SetEnabled(false);
     form_->AnswerButton->SetVisible(false);
@@ -292,22 +255,17 @@ std::string TaskPanel::ResultsText() const {
     const std::vector<TQuestionResult>& results = session_->Results();
     for (std::size_t k = 0; k < results.size(); ++k) {
         const TQuestionResult& result = results[k];
-        text += WrappedText(std::to_string(k + 1) + ". " + QuestionText(result.question), kColumns);
         std::string answers;
         for (const std::string& answer : result.answers) {
             answers += (answers.empty() ? "" : "; ") + answer;
         }
-        text += "\n" + WrappedText(Translate("TaskPanel", "Odpovědi:") + " " + answers + " (" +
-                                       Translate("TaskPanel", "pokusů:") + " " +
-                                       std::to_string(result.answers.size()) + ")",
-                                   kColumns);
         const std::string verdict =
             result.right ? Translate("TaskPanel", "Správně") : Translate("TaskPanel", "Špatně");
-        text += "\n" +
-                WrappedText(verdict + ". " + Translate("TaskPanel", "Správná odpověď:") + " " +
-                                AnswerText(result.question),
-                            kColumns) +
-                "\n";
+        text += std::to_string(k + 1) + ". " + QuestionText(result.question) + "\n" +
+                Translate("TaskPanel", "Odpovědi:") + " " + answers + " (" +
+                Translate("TaskPanel", "pokusů:") + " " + std::to_string(result.answers.size()) +
+                ")\n" + verdict + ". " + Translate("TaskPanel", "Správná odpověď:") + " " +
+                AnswerText(result.question) + "\n";
     }
     return text + session_->ScoreText();
 }

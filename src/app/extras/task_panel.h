@@ -51,10 +51,6 @@ public:
     void CloseClick(TObject*);
 };
 
-// `text` broken at spaces into lines of at most `columns` characters (a
-// longer word keeps a line of its own).
-std::string WrappedText(const std::string& text, std::size_t columns);
-
 // The seed of the five questions the menu draws: VELMORA_TASK_SEED where it
 // is set to a number (tests hold one), else one from std::random_device.
 std::uint32_t TaskSeed();

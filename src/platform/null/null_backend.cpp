@@ -91,6 +91,7 @@ public:
     void SetFont(const FontSpec& font) override { height_ = font.Height; }
     void SetText(const std::string& text) override { text_ = {{TRunKind::Normal, text, {}}}; }
     void SetFormattedText(const TFormattedText& text, const std::string&) override { text_ = text; }
+    void SetWordWrap(bool) override {}
     // The caption as the embedded face sets it.
     std::pair<int, int> TextExtent() const override {
         const velmora::TextExtent extent = ExtentOf(EmbeddedFace(), height_, text_);

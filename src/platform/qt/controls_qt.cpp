@@ -193,6 +193,8 @@ public:
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
+    void SetWordWrap(bool wrap) override { widget_->setWordWrap(wrap); }
+
     // A formula's small parts are sized from the label's text.
     void SetFont(const FontSpec& font) override {
         QtControlPeer::SetFont(font);

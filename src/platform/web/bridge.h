@@ -67,6 +67,8 @@
     CALL(FormattedText, formattedText, (int control, const char* runs, const char* spoken),        \
          (control, UTF8ToString(runs), UTF8ToString(spoken)))                                      \
     CALL(Visible, visible, (int control, int visible), (control, visible))                         \
+    /* Whether a label's caption breaks at spaces to its width. */                                 \
+    CALL(LabelWrap, labelWrap, (int control, int wrap), (control, wrap))                           \
     CALL(Enabled, enabled, (int control, int enabled), (control, enabled))                         \
     CALL(Focusable, focusable, (int control, int focusable), (control, focusable))                 \
     CALL(Focus, focus, (int control), (control))                                                   \

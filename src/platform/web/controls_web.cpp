@@ -77,6 +77,8 @@ class WebLabelPeer final : public WebControlPeer<backend::LabelPeer> {
 public:
     explicit WebLabelPeer(TLabel& label) : WebControlPeer(label, "label") {}
 
+    void SetWordWrap(bool wrap) override { page::LabelWrap(id_, wrap); }
+
     void SetFont(const FontSpec& font) override {
         WebControlPeer::SetFont(font);
         height_ = font.Height;

@@ -12,7 +12,7 @@ import { startWindows } from "./windows.js";
 export { afterFirstPaint, end, error, title } from "./application.js";
 export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
-  geometry, glyph, text, visible,
+  geometry, glyph, labelWrap, text, visible,
 } from "./controls.js";
 export { translatedLanguages, translation } from "./language.js";
 export { copyLink, copyText, linkNotice } from "./links.js";
