@@ -79,7 +79,7 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
                      [...SUM_KINDS.map((_, k) => String(k === 0)), 'false']);
     assert.deepEqual(items.slice(kinds + 1).map((i) => i.text),
       ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S',
-        'Tisk…Ctrl+P']);
+        'Tisk…Ctrl+P', 'Úloha']);
     await chooseItem(s, 'Dolní součet');
     assert.equal(await openMenu(s), null);
     await s.frames(2);
@@ -146,12 +146,12 @@ for (const [row, modifiers, key, taken, opens] of menuKeyRows) {
 // The menu's keys move among its items round its ends; it opens on the
 // checked item, the first.
 const FIRST = 'Horní součet (pravé konce)';
-const LAST = 'Tisk…Ctrl+P';
+const LAST = 'Úloha';
 const menuMoveRows = [
   ['Up on the first item goes to the last', ['ArrowUp'], LAST],
   ['Down on the first item goes to the second', ['ArrowDown'], 'Dolní součet (levé konce)'],
   ['Down on the last item goes to the first', ['End', 'ArrowDown'], FIRST],
-  ['Up on the last item goes to the one before', ['End', 'ArrowUp'], 'Uložit obrázek…Ctrl+S'],
+  ['Up on the last item goes to the one before', ['End', 'ArrowUp'], 'Tisk…Ctrl+P'],
   ['End goes to the last item', ['End'], LAST],
   ['Home goes to the first item', ['ArrowDown', 'ArrowDown', 'Home'], FIRST],
 ];

@@ -40,10 +40,11 @@ const inView = (view, p) => p.x >= 0 && p.y >= 0 && p.x < view.viewport.width &&
 // Konec, or the main window's close button: these end the program.
 const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' && hit.name === 'close'));
 // Items a random run does not choose: printing opens the browser's preview,
-// the presentation view takes every key (its own tests drive it), and a
-// played run moves the count on its own, which the model does not follow.
+// the presentation view takes every key (its own tests drive it), a played
+// run moves the count on its own, which the model does not follow, and a
+// task sets the pictures itself (task.test.mjs drives it).
 const leftOut = (item) => item.text.startsWith('Tisk') || item.text.startsWith('Prezentace') ||
-  item.text.startsWith('Přehrát');
+  item.text.startsWith('Přehrát') || item.text.startsWith('Úloha');
 const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 

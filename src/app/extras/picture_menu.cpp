@@ -50,13 +50,6 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         Entry(Translate("PictureMenu", "&Zvuk"), "", [this, &sound] { sound.Toggle(Shown()); });
     heard.Checkable = true;
     soundItem_ = menu_.Add(std::move(heard));
-    taskItem_ = menu_.Add(Entry(Translate("PictureMenu", "Ú&loha"), "", [this] {
-        if (task_.Running()) {
-            task_.Raise();
-        } else {
-            task_.StartDrawn();
-        }
-    }));
     if (PictureActionsAvailable()) {
         menu_.AddSeparator();
         TMenuItem copy =
@@ -72,6 +65,15 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
             Entry(Translate("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
         menu_.Add(Entry(Translate("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
+    // The task last, where no item before it moves.
+    menu_.AddSeparator();
+    taskItem_ = menu_.Add(Entry(Translate("PictureMenu", "Ú&loha"), "", [this] {
+        if (task_.Running()) {
+            task_.Raise();
+        } else {
+            task_.StartDrawn();
+        }
+    }));
     // The companion may have been closed by its own close button, the other
     // window's menu may have turned the sound on or off, and a link may have
     // chosen the kind of sum. Whether the sound can be played is asked only
