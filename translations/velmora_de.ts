@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Die Zahlen erscheinen nach der Antwort.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Dauer t in Sekunden</translation>
     </message>
@@ -225,6 +229,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Farben: dun&amp;kel</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Nicht während der Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Wartet auf die Antwort.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -607,6 +623,60 @@
     <message>
         <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
         <translation>Trapeze: jedes Intervall ein Trapez bis zur Geschwindigkeitsgeraden an beiden Enden; die Gerade ist gerade, so dass die Summe gleich dem Weg ist.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – Aufgabe</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Antworten:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>Versuche:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Richtige Antwort:</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>The numbers show after the answer.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Duration t in seconds</translation>
     </message>
@@ -225,6 +229,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Colours: da&amp;rk</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Not while the task runs.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Waits for the answer.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -607,6 +623,60 @@
     <message>
         <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
         <translation>Trapezoids: each slice a trapezoid up to the velocity line at both of its ends; the line is straight, so the sum equals the distance.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – task</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>tries:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Right answer:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Liczby pojawią się po odpowiedzi.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Czas ruchu t w sekundach</translation>
     </message>
@@ -226,6 +230,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Kolory: ciem&amp;ne</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>&amp;Zadanie</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Niedostępne podczas zadania.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Czeka na odpowiedź.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -608,6 +624,60 @@
     <message>
         <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
         <translation>Trapezy: każdy przedział to trapez aż do prostej prędkości na obu końcach; prosta jest prosta, więc suma równa się drodze.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – zadanie</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Odpowiedz</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Odpowiedzi:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>prób:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Poprawna odpowiedź:</translation>
     </message>
 </context>
 </TS>

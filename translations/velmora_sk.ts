@@ -84,6 +84,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Čísla sa ukážu po odpovedi.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Čas pohybu t v sekundách</translation>
     </message>
@@ -226,6 +230,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Farby: tma&amp;vé</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>Ú&amp;loha</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Počas úlohy nie.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Počká na odpoveď.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -608,6 +624,60 @@
     <message>
         <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
         <translation>Lichobežníky: každý interval je lichobežník až k priamke rýchlosti na oboch koncoch; priamka je rovná, takže súčet sa rovná dráhe.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – úloha</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Odpoveď</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Odpovedať</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Ďalej</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Tlač…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Odpovede:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>pokusov:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Správne</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Nesprávne</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Správna odpoveď:</translation>
     </message>
 </context>
 </TS>

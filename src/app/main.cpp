@@ -6,6 +6,7 @@
 #include <exception>
 #include <picture_state.h>
 #include <string>
+#include <task_question.h>
 #include <translate.h>
 #include <vector>
 
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
         // the extras: nothing of them is on the screen at start.
         Application->Run([&startup, &start] {
             LessonExtras& extras = startup.CreateTheRest();
-            if (start.given) {
+            // A task shows its questions' pictures in place of the one asked for.
+            if (!start.task.empty()) {
+                extras.StartTask(ReadTask(start.task).questions, start.lock);
+            } else if (start.given) {
                 extras.ShowPicture(start.state);
             }
         });

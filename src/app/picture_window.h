@@ -25,6 +25,9 @@ public:
     TForm& Form() const { return form_; }
     TImage& Image() const { return image_; }
     TScrollBar& Steps() const { return steps_; }
+    // The button that writes the formula, which a task disables while the
+    // formula would give its answer away.
+    TButton& FormulaButton() const { return formula_; }
 
     // What the window shows: its step count and kind of sum, and the
     // formula its last picture had.

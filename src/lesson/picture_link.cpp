@@ -84,6 +84,15 @@ void ReadParts(std::string_view text, PictureLink& link, std::set<std::string>& 
             link.ignored.push_back(written);
         } else if (name == "lang") {
             continue;
+        } else if (name == "task" && equals != part.npos) {
+            TTask task = ReadTask(value);
+            link.task = std::move(task.questions);
+            link.ignored.insert(link.ignored.end(), task.ignored.begin(), task.ignored.end());
+            if (link.task.empty() && task.ignored.empty()) {
+                link.ignored.push_back(written);
+            }
+        } else if (name == "lock" && equals != part.npos && ReadSwitch(value, link.lock)) {
+            continue;
         } else if (equals != part.npos && Take(name, value, link.state)) {
             link.given = true;
         } else {

@@ -1,5 +1,7 @@
 #include "picture_state.h"
 
+#include "task_question.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -126,6 +128,10 @@ const std::vector<TOption>& StartOptionTable() {
         {"--presentation", "", "", "show the picture alone on the whole screen (F11)"},
         {"--colors", "", ColorsNames("|", "|"),
          "the pictures' colours: as designed (the default), high contrast, or dark"},
+        {"--task", "", "LIST",
+         "pose these questions in this order, each with its picture, e.g. "
+         "area:6:right,exercise:5:2:8,predict:20:midpoint"},
+        {"--lock", "", "", "keep the picture's menu to the task alone while it runs"},
         {"--help", "-h", "", "print this text and exit"},
         {"--version", "", "", "print the version and exit"},
     };
@@ -161,15 +167,27 @@ StartOptions ReadStartOptions(const std::vector<std::string>& args) {
                 read.version = true;
                 continue;
             }
+            if (option == "--lock") {
+                read.lock = true;
+                continue;
+            }
             read.given = true;
             (option == "--formula" ? read.state.formula : read.state.presentation) = true;
             continue;
         }
-        read.given = true;
         if (!joined && k + 1 >= args.size()) {
             read.error = option + " needs a value";
             return read;
         }
+        if (option == "--task") {
+            read.task = joined ? *joined : args[++k];
+            read.error = TaskOptionError(ReadTask(read.task));
+            if (!read.error.empty()) {
+                return read;
+            }
+            continue;
+        }
+        read.given = true;
         read.error = ReadPictureOption(option, joined ? *joined : args[++k], read.state);
         if (!read.error.empty()) {
             return read;

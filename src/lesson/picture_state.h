@@ -52,7 +52,7 @@ std::string ReadPictureOption(std::string_view option, std::string_view value, P
 
 // velmora's options, which ReadStartOptions reads and its usage lists:
 // --window main|second, --steps N, --sum KIND, --formula, --presentation,
-// --colors default|contrast|dark,
+// --colors default|contrast|dark, --task LIST, --lock,
 // --help (or -h) and --version.
 const std::vector<TOption>& StartOptionTable();
 
@@ -65,6 +65,8 @@ struct StartOptions {
     bool given = false; // any of the picture's options was
     bool help = false;
     bool version = false;
+    std::string task; // --task's list, read by ReadTask (task_question.h)
+    bool lock = false;
     std::vector<std::string> rest;
     std::string error; // not empty: a usage error, one line
 };

@@ -139,6 +139,8 @@ public:
     virtual void SetFormattedText(const TFormattedText& text, const std::string& spoken) = 0;
     // The caption's width and height in the label's font.
     virtual std::pair<int, int> TextExtent() const = 0;
+    // Whether the caption breaks at spaces to the label's width.
+    virtual void SetWordWrap(bool wrap) = 0;
 };
 
 class ButtonPeer : public ControlPeer {
@@ -146,8 +148,6 @@ public:
     virtual void SetText(const std::string& text) = 0;
     // The glyphs left of the caption, normal and disabled; null for none.
     virtual void SetGlyph(const Pictogram* normal, const Pictogram* disabled) = 0;
-    // From now on Esc anywhere in the button's window clicks it.
-    virtual void SetCancel() = 0;
 };
 
 class ScrollBarPeer : public ControlPeer {
@@ -160,6 +160,9 @@ public:
     // The field's text, and whether it is marked as unusable.
     virtual void SetText(const std::string& text) = 0;
     virtual void SetInvalid(bool invalid) = 0;
+    // The keys a touch screen's keyboard offers: all of them, or those of
+    // decimal numbers.
+    virtual void SetTextKeypad(bool text) = 0;
 };
 
 class ImagePeer : public ControlPeer {
@@ -236,6 +239,7 @@ public:
     virtual void CopyPicture(const Raster& picture, const std::string& svg) = 0;
     virtual bool LinkCopyAvailable() const = 0;
     virtual void CopyLink(const std::string& query) = 0;
+    virtual void CopyText(const std::string& text) = 0;
     virtual std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                                     const std::string& suggestedName) = 0;
     virtual bool PrintPicture(TForm& parent, const std::string& svg,

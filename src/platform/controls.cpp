@@ -33,7 +33,13 @@ void TControl::Loaded() {
 }
 
 void TControl::SetVisible(bool visible) {
+    visible_ = visible;
     peer_->SetVisible(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    peer_->SetEnabled(enabled);
 }
 
 void TControl::SetPlace(int left, int top) {
@@ -100,10 +106,10 @@ bool TControl::SetProperty(std::string_view name, const DefinitionValue& value) 
         }
         return true;
     } else if (name == "Visible") {
-        peer_->SetVisible(AsBool(value));
+        SetVisible(AsBool(value));
         return true;
     } else if (name == "Enabled") {
-        peer_->SetEnabled(AsBool(value));
+        SetEnabled(AsBool(value));
         return true;
     } else if (name == "ParentFont") {
         if (AsBool(value)) {
@@ -155,6 +161,8 @@ bool TLabel::SetProperty(std::string_view name, const DefinitionValue& value) {
     } else if (name == "AutoSize") {
         autoSize_ = AsBool(value);
         Fit();
+    } else if (name == "WordWrap") {
+        label_->SetWordWrap(AsBool(value));
     } else if (TControl::SetProperty(name, value)) {
         Fit();
     } else {
@@ -186,9 +194,10 @@ bool TButton::SetProperty(std::string_view name, const DefinitionValue& value) {
         SetCaption(AsText(value));
     } else if (name == "ModalResult") {
         ModalResult = AsInt(value);
-    } else if (name == "Cancel") {
+    } else if (name == "Default" || name == "Cancel") {
         if (AsBool(value)) {
-            button_->SetCancel();
+            owner_.SetDialogButton(name == "Default" ? TDialogKey::Enter : TDialogKey::Escape,
+                                   this);
         }
     } else {
         return TControl::SetProperty(name, value);
@@ -368,6 +377,10 @@ void TEdit::SetInvalid(bool invalid) {
 bool TEdit::SetProperty(std::string_view name, const DefinitionValue& value) {
     if (name == "Text") {
         SetText(AsText(value));
+        return true;
+    }
+    if (name == "Keypad") {
+        edit_->SetTextKeypad(AsIdentifier(value) == "kpText");
         return true;
     }
     return TControl::SetProperty(name, value);

@@ -49,6 +49,10 @@ public:
 
     // Shows or hides the control.
     void SetVisible(bool visible);
+    bool Visible() const { return visible_; }
+    // Whether the user can use the control; a disabled one is greyed.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
     // Moves the control, keeping its size.
     void SetPlace(int left, int top);
 
@@ -90,6 +94,8 @@ protected:
     int width_ = 0;
     int height_ = 0;
     int tabOrder_ = -1;
+    bool visible_ = true;
+    bool enabled_ = true;
 
 private:
     backend::ControlPeer* peer_ = nullptr; // owned by the derived control
@@ -97,7 +103,9 @@ private:
     std::optional<std::string> heldDescription_;
 };
 
-// A text that sizes itself to its caption, keeping its left and top edges.
+// A text that sizes itself to its caption, keeping its left and top edges;
+// with AutoSize = False it keeps its designed box, and WordWrap = True breaks
+// its caption at spaces to the box's width.
 class TLabel : public TControl {
 public:
     explicit TLabel(TForm& owner);
@@ -134,8 +142,11 @@ public:
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     // What a click does: copies ModalResult into the owner form, then runs
-    // OnClick. A button whose Cancel is True is clicked by Esc in its window.
+    // OnClick.
     void Click();
+
+    // Default = True: Enter in a text field of the form clicks the button;
+    // Cancel = True: Esc anywhere in the form does (TForm::DialogKey).
 
     bool SetProperty(std::string_view name, const DefinitionValue& value) override;
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
@@ -236,6 +247,10 @@ public:
     // OnChange runs only if the text changes. The backend calls it with
     // every text the user makes.
     void SetText(const std::string& text);
+
+    // Keypad = kpText: a phone offers its whole keyboard for the field
+    // (fractions, per cent, words), where a field otherwise asks for a
+    // keypad for decimal numbers.
 
     // Marks the field as holding what the program cannot use, for the eye;
     // the reason is for the accessible description.

@@ -366,4 +366,18 @@ void TForm::Close() {
     }
 }
 
+void TForm::SetDialogButton(TDialogKey key, TButton* button) {
+    (key == TDialogKey::Enter ? defaultButton_ : cancelButton_) = button;
+}
+
+bool TForm::DialogKey(TDialogKey key, bool inTextField) {
+    TButton* button = key == TDialogKey::Enter ? defaultButton_ : cancelButton_;
+    if (button == nullptr || !button->Visible() || !button->Enabled() ||
+        (key == TDialogKey::Enter && !inTextField)) {
+        return false;
+    }
+    button->Click();
+    return true;
+}
+
 } // namespace velmora

@@ -23,6 +23,11 @@ class FormPeer;
 FormPeer& PeerOf(const TForm& form);
 } // namespace backend
 
+class TButton;
+
+// The keys a form's dialog buttons take (TButton's Default and Cancel).
+enum class TDialogKey { Enter, Escape };
+
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 // poBesideMainForm: right of the main form, else below it, where the screen
 // has room, else over the main form's right side; always on the screen.
@@ -79,6 +84,13 @@ public:
     // Ends a modal showing with mrCancel; closing the main form terminates
     // the application; any other form hides.
     void Close();
+
+    // The button a dialog key clicks, as its definition names it.
+    void SetDialogButton(TDialogKey key, TButton* button);
+    // A key the focused control left: Enter, pressed in a text field, clicks
+    // the default button and Esc the cancel button, where it is shown and
+    // enabled; whether one took it. The backend calls it.
+    bool DialogKey(TDialogKey key, bool inTextField);
 
     bool SetProperty(std::string_view name, const DefinitionValue& value) override;
     bool SetEvent(std::string_view name, TNotifyEvent handler) override;
@@ -139,6 +151,8 @@ private:
     int top_ = 0;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    TButton* defaultButton_ = nullptr;
+    TButton* cancelButton_ = nullptr;
     int modalResult_ = mrNone;
     bool loading_ = false;
     bool shownBefore_ = false;

@@ -34,6 +34,10 @@ void CopyLink(const std::string& query) {
     Peer().CopyLink(query);
 }
 
+void CopyText(const std::string& text) {
+    Peer().CopyText(text);
+}
+
 std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                         const std::string& suggestedName) {
     return Peer().SavePicture(parent, picture, svg, suggestedName);

@@ -29,6 +29,9 @@ bool LinkCopyAvailable();
 // clipboard as text.
 void CopyLink(const std::string& query);
 
+// Puts `text` on the clipboard as plain text (results, say).
+void CopyText(const std::string& text);
+
 // Asks where to save the picture, `suggestedName` (ending .png) proposed in
 // the current folder, and writes it whole as PNG, SVG or PPM by the chosen
 // name's ending or type. Returns the path written, or an empty string if the

@@ -135,6 +135,15 @@ private slots:
             << QStringList{"--presentation=1"} << true << "--presentation takes no value";
         QTest::newRow("unknown colours") << QStringList{"--colors", "grey"} << false
                                          << "--colors takes default, contrast or dark, not 'grey'";
+        QTest::newRow("a question that cannot be read")
+            << QStringList{"--task", "area:6:right,area:0:right"} << true
+            << "--task takes area:N:SUM, error:N:SUM, steps:P:SUM, exercise:T:V, "
+               "exercise:T:V1:V2, predict:N:SUM or sum:N, each maybe with :second, not "
+               "'area:0:right'";
+        QTest::newRow("a task with no question")
+            << QStringList{"--task="} << false << "--task needs at least one question";
+        QTest::newRow("lock with a value")
+            << QStringList{"--lock=1"} << true << "--lock takes no value";
     }
     void aBadPictureOptionIsRefusedWithStatusTwo() {
         QFETCH(QStringList, arguments);

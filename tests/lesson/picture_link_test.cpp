@@ -101,6 +101,49 @@ TEST(PictureLinkTest, ReadsLinks) {
     }
 }
 
+// A teacher's task in a link: its questions in order, written back as a
+// teacher writes them, the lock, and the parts left out.
+struct TaskLinkCase {
+    const char* name;
+    const char* query;
+    const char* task; // WrittenTask of what was read
+    bool lock;
+    bool given;
+    Parts ignored;
+};
+
+const TaskLinkCase kTaskLinks[] = {
+    {"three questions in order",
+     "?task=area:6:right,exercise:5:2:8,predict:20:midpoint",
+     "area:6:right,exercise:5:2:8,predict:20:midpoint",
+     false,
+     false,
+     {}},
+    {"locked", "?task=sum:12&lock=1", "sum:12", true, false, {}},
+    {"lock off", "?lock=0&task=sum:12", "sum:12", false, false, {}},
+    {"one part unreadable",
+     "?task=sum:12,area:0:right,sum:3",
+     "sum:12,sum:3",
+     false,
+     false,
+     {"area:0:right"}},
+    {"no readable question", "?task=bogus&n=5", "", false, true, {"bogus"}},
+    {"empty task", "?task=", "", false, false, {"task="}},
+    {"a bad lock", "?task=sum:2&lock=yes", "sum:2", false, false, {"lock=yes"}},
+    {"escaped commas and colons", "?task=sum%3A4%2Csum%3A5", "sum:4,sum:5", false, false, {}},
+};
+
+TEST(PictureLinkTest, ReadsTasks) {
+    for (const TaskLinkCase& c : kTaskLinks) {
+        SCOPED_TRACE(c.name);
+        const PictureLink link = ReadPictureLink(c.query, "");
+        EXPECT_EQ(WrittenTask(link.task), c.task);
+        EXPECT_EQ(link.lock, c.lock);
+        EXPECT_EQ(link.given, c.given);
+        EXPECT_EQ(link.ignored, c.ignored);
+    }
+}
+
 struct QueryCase {
     const char* name;
     PictureState state;
@@ -245,6 +288,20 @@ const std::vector<OptionCase> kOptions = {
      {},
      "--colors takes default, contrast or dark, not 'grey'"},
 };
+
+// --task keeps its list as written once every question in it reads.
+TEST(PictureLinkTest, ReadsTaskOptions) {
+    const StartOptions read = ReadStartOptions({"--task", "area:6:right,sum:4", "--lock"});
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.task, "area:6:right,sum:4");
+    EXPECT_TRUE(read.lock);
+    EXPECT_FALSE(read.given);
+    const StartOptions joined = ReadStartOptions({"--task=sum:4"});
+    EXPECT_EQ(joined.task, "sum:4");
+    EXPECT_FALSE(joined.lock);
+    EXPECT_EQ(ReadStartOptions({"--task", "sum:4,sum:0"}).error.substr(0, 16), "--task takes are");
+    EXPECT_EQ(ReadStartOptions({"--task"}).error, "--task needs a value");
+}
 
 TEST(PictureLinkTest, ReadsStartOptions) {
     for (const OptionCase& c : kOptions) {

@@ -296,7 +296,7 @@ class WebKitDriver {
   drag(from, to, steps) { return this.mouse([from, { down: true }, ...line(from, to, steps), { up: true }]); }
 
   press(key) {
-    const k = KEYS[key];
+    const k = KEYS[key] ?? (key.length === 1 ? key : null); // a character types itself
     if (!k) throw new Error(`no WebDriver key for ${key}`);
     return this.driver.actions({ async: true }).sendKeys(k).perform();
   }

@@ -1,7 +1,7 @@
 // The core flows on Chromium, Firefox ESR and WebKit, with real mouse, keys
 // and fingers through each engine's automation (engines.mjs): start, steps
 // by keys, arrows, track and thumb, the formula, the second window, Konec
-// and start again, the picture's sound; every picture and sound against
+// and start again, the picture's sound, a task's question answered; every picture and sound against
 // velmora-render's, and no page error, console error or foreign request.
 // One fresh page a flow group.
 import assert from 'node:assert/strict';
@@ -174,6 +174,20 @@ for (const [engine, launch] of ENGINES) {
         const worst = Math.max(...sound.samples.map((x, i) => Math.abs(x - wav.samples[50 * i])));
         assert.ok(worst <= 1 / 32767, `${engine}: the sound of ${k + 1} step(s) differs by ${worst}`);
       });
+      assertClean(d);
+    });
+
+    test('a task link poses its question; a right answer, then the results line', { timeout: 90_000 }, async () => {
+      await d.open('?lang=cs&task=sum:5');
+      const text = (name) => d.probe('text', 'TaskForm', name);
+      await poll(d, () => text('ProgressLabel'), (t) => t === 'Otázka 1 z 1', 'the task panel');
+      const field = await box(d, 'TaskForm', 'AnswerEdit');
+      await d.click(field.x, field.y);
+      for (const key of ['1', '5', 'Enter']) await d.press(key);
+      await poll(d, () => text('VerdictLabel'), (t) => t === 'Správně.', 'the verdict');
+      const next = await box(d, 'TaskForm', 'NextButton');
+      await d.click(next.x, next.y);
+      await poll(d, () => text('ProgressLabel'), (t) => t === 'Správně 1 z 1', 'the results line');
       assertClean(d);
     });
 

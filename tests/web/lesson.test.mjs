@@ -79,7 +79,7 @@ test('a right click opens the menu; left ends draw as velmora-render draws them'
                      [...SUM_KINDS.map((_, k) => String(k === 0)), 'false']);
     const actions = ['PrezentaceF11', 'Přehrát', 'Zvuk', 'Barvy: výchozí', 'Barvy: vysoký kontrast',
       'Barvy: tmavé', 'Kopírovat obrázekCtrl+C', 'Kopírovat odkaz', 'Uložit obrázek…Ctrl+S', 'Tisk…Ctrl+P',
-      'KlávesyF1'];
+      'Úloha', 'KlávesyF1'];
     assert.deepEqual(items.slice(kinds + 1, kinds + 1 + actions.length).map((i) => i.text), actions);
     // Then the languages, Czech first and checked.
     assert.deepEqual(items[kinds + 1 + actions.length], { text: 'Čeština', checked: 'true' });

@@ -44,11 +44,12 @@ const ends = (hit) => !!hit && (hit.name === 'BitBtn1' || (hit.form === 'Form2' 
 // run moves the count on its own, a language changes every text, which the
 // model does not follow (language.test.mjs drives it), a colour profile
 // recolours every picture, which the model's references (velmora-render in
-// the designed colours) do not (colors.test.mjs drives it), and the key list
-// is a modal window of its own (findable.test.mjs).
+// the designed colours) do not (colors.test.mjs drives it), the key list is
+// a modal window of its own (findable.test.mjs), and a task sets the
+// pictures itself (task.test.mjs drives it).
 const leftOut = (item) => item.language || item.text.startsWith('Tisk') ||
   item.text.startsWith('Prezentace') || item.text.startsWith('Přehrát') || item.text.startsWith('Barvy') ||
-  item.text.startsWith('Klávesy');
+  item.text.startsWith('Klávesy') || item.text.startsWith('Úloha');
 const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 

@@ -6,6 +6,7 @@
 #include "lesson_numbers.h"
 #include "picture_menu.h"
 #include "picture_shown.h"
+#include "task_withheld.h"
 
 #include <application.h>
 #include <string>
@@ -73,6 +74,11 @@ TCompanionForm::TCompanionForm() {
             Follow(picture.graph, picture.n, picture.sum);
         }
     });
+    withheld_ = SubscribeWithheld([this](bool) {
+        if (Visible()) {
+            Follow(graph_, n_, sum_);
+        }
+    });
     // The numbers' lines and the fields' reasons are the lesson's texts.
     language_ = LanguageChanged().Subscribe([this] {
         NameFields();
@@ -93,6 +99,7 @@ void TCompanionForm::Follow(TGraphKind graph, std::int32_t n, TSumKind sum) {
     graph_ = graph;
     n_ = n;
     sum_ = sum;
+    DistanceGraph->SetVisible(!AnswerWithheld());
     DrawDistanceGraph(*DistanceGraph->Canvas(), graph_, n_, sum_);
     DistanceGraph->SetAccessibleDescription(DescribeDistanceGraph(n_, sum_));
 
@@ -165,6 +172,13 @@ void TCompanionForm::ShowNumbers() {
     }
 
     TLabel* const lines[] = {Line1, Line2, Line3, Line4, Line5, Line6};
+    if (AnswerWithheld()) {
+        Line1->SetCaption(Translate("TCompanionForm", "Čísla se ukážou po odpovědi."));
+        for (TLabel* line : {Line2, Line3, Line4, Line5, Line6}) {
+            line->SetCaption("");
+        }
+        return;
+    }
     std::vector<TFormula> shown;
     const TLessonFormulas lesson = LessonFormulas(graph_, n_, sum_, check);
     for (const TFormula* line : {&lesson.sliceWidth, &lesson.sum, &lesson.distance, &lesson.error,

@@ -56,6 +56,7 @@ private:
     std::set<TObject*> typedIn_; // the fields the user has typed in
     TSubscription pictures_;     // shown, it follows the window in use
     TSubscription language_;     // its texts follow the language shown
+    TSubscription withheld_;     // an open question's numbers wait for its verdict
 };
 
 // The companion window once it has been shown; null before.

@@ -13,16 +13,19 @@
 namespace velmora {
 
 LessonExtras::LessonExtras(TForm2& form2, TForm3& form3)
-    : form2_(form2), main_(form2), second_(form3), player_(main_, second_),
+    : form2_(form2), form3_(form3), main_(form2), second_(form3), player_(main_, second_),
       presentation_(main_, second_, player_),
+      task_(main_, second_, [this](const PictureState& state) { ShowQuestion(state); }),
       menu2_(
           main_, [this] { presentation_.Toggle(gkFromRest); },
           [this] { player_.Toggle(gkFromRest); }, sound_,
-          [this](TColorProfile colors) { ChooseColors(colors); }, [this] { ShowKeys(menu2_); }),
+          [this](TColorProfile colors) { ChooseColors(colors); }, [this] { ShowKeys(menu2_); },
+          task_),
       menu3_(
           second_, [this] { presentation_.Toggle(gkInitialVelocity); },
           [this] { player_.Toggle(gkInitialVelocity); }, sound_,
-          [this](TColorProfile colors) { ChooseColors(colors); }, [this] { ShowKeys(menu3_); }) {
+          [this](TColorProfile colors) { ChooseColors(colors); }, [this] { ShowKeys(menu3_); },
+          task_) {
     // Choosing any other item of a picture's menu ends a run.
     for (PictureMenu* menu : {&menu2_, &menu3_}) {
         menu->Menu().OnChoose = [this, menu](int index) {
@@ -77,12 +80,38 @@ void LessonExtras::ShowPicture(const PictureState& state) {
 void LessonExtras::SecondActivated() {
     if (const std::optional<PictureState> state = std::exchange(secondPicture_, std::nullopt)) {
         Apply(second_, *state);
+        // A question's window opened: the panel keeps the keyboard.
+        if (task_.Running()) {
+            task_.Raise();
+        }
+    }
+}
+
+void LessonExtras::ShowQuestion(const PictureState& state) {
+    if (state.window == gkFromRest) {
+        if (form3_.Visible()) {
+            form3_.Close();
+        }
+        Apply(main_, state);
+    } else if (form3_.Visible()) {
+        Apply(second_, state);
+    } else {
+        ShowPicture(state);
+    }
+}
+
+void LessonExtras::StartTask(std::vector<TQuestion> questions, bool lock) {
+    if (!questions.empty()) {
+        task_.Start(std::move(questions), lock);
     }
 }
 
 std::string LessonExtras::OpenLink(std::string_view query, std::string_view fragment) {
-    const PictureLink link = ReadPictureLink(query, fragment);
-    if (link.given) {
+    PictureLink link = ReadPictureLink(query, fragment);
+    // A task shows its questions' pictures; without one, the picture linked.
+    if (!link.task.empty()) {
+        StartTask(std::move(link.task), link.lock);
+    } else if (link.given) {
         ShowPicture(link.state);
     }
     if (link.ignored.empty()) {

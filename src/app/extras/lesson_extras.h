@@ -16,6 +16,7 @@
 #include "picture_window.h"
 #include "presentation_view.h"
 #include "step_player.h"
+#include "task_panel.h"
 
 #include <announcement.h>
 #include <memory>
@@ -38,6 +39,7 @@ public:
     PictureMenu& PictureMenuOf(TGraphKind graph);
     StepPlayer& Player() { return player_; }
     PictureSound& Sound() { return sound_; }
+    TaskPanel& Task() { return task_; }
 
     // Shows the picture `state` asks for, as a user would: the second window
     // opened by its button, then the kind of sum, the steps, the formula
@@ -53,18 +55,26 @@ public:
     // Every picture drawn anew in `colors`: both windows, and with them the
     // companion's graph and the presentation view, which follow them.
     void ChooseColors(TColorProfile colors);
+    // Poses a task's questions, as --task and a link's task= ask, each
+    // showing its own picture in place of one asked for; none, nothing.
+    void StartTask(std::vector<TQuestion> questions, bool lock);
 
 private:
     void Apply(PictureWindow& window, const PictureState& state);
+    // A question's picture, in its window: the second window is opened or
+    // left as a user would.
+    void ShowQuestion(const PictureState& state);
     void SecondActivated();
     void ShowKeys(PictureMenu& menu);
 
     TForm2& form2_;
+    TForm3& form3_;
     PictureWindow main_;
     PictureWindow second_;
     StepPlayer player_;
     PictureSound sound_;
     PresentationView presentation_;
+    TaskPanel task_;
     PictureMenu menu2_;
     PictureMenu menu3_;
     std::unique_ptr<TKeysDialog> keys_;

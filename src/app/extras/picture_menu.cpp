@@ -1,6 +1,7 @@
 #include "picture_menu.h"
 
 #include "companion.h"
+#include "task_withheld.h"
 
 #include <application.h>
 #include <form.h>
@@ -31,8 +32,9 @@ std::string SumWords(TSumKind kind) {
 
 PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
                          std::function<void()> play, PictureSound& sound,
-                         std::function<void(TColorProfile)> colors, std::function<void()> keys)
-    : window_(window), menu_(window.Image()) {
+                         std::function<void(TColorProfile)> colors, std::function<void()> keys,
+                         TaskPanel& task)
+    : window_(window), menu_(window.Image()), task_(task) {
     // Whoever has never met a context menu learns, where the pointer rests
     // or the screen reader stops, how this one opens.
     window.Image().SetHint(Translate("PictureMenu", "Nabídka: pravé tlačítko myši nebo Shift+F10"));
@@ -68,7 +70,7 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
             Entry(Translatable("PictureMenu", "&Kopírovat obrázek"), "Ctrl+C", [this] { Copy(); });
         copy.Description = CopyPictureUnavailable();
         copy.Enabled = copy.Description.empty();
-        menu_.Add(std::move(copy));
+        copyItem_ = menu_.Add(std::move(copy));
         if (LinkCopyAvailable()) {
             menu_.Add(Entry(Translatable("PictureMenu", "Kopírovat &odkaz"), "",
                             [this] { CopyLink(PictureLinkQuery(Shown())); }));
@@ -77,6 +79,15 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
             Entry(Translatable("PictureMenu", "&Uložit obrázek…"), "Ctrl+S", [this] { Save(); }));
         menu_.Add(Entry(Translatable("PictureMenu", "&Tisk…"), "Ctrl+P", [this] { Print(); }));
     }
+    // The task after the picture's own items, where none of them moves.
+    menu_.AddSeparator();
+    taskItem_ = menu_.Add(Entry(Translatable("PictureMenu", "Ú&loha"), "", [this] {
+        if (task_.Running()) {
+            task_.Raise();
+        } else {
+            task_.StartDrawn();
+        }
+    }));
     menu_.AddSeparator();
     menu_.Add(Entry(Translatable("PictureMenu", "Klá&vesy"), "F1", std::move(keys)));
     AddLanguages();
@@ -86,8 +97,8 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     // Whether the sound can be played is asked only now, as the asking loads
     // the desktop's sound libraries.
     menu_.OnPopup = [this, &sound](TObject*) {
-        const std::string& unavailable = sound.Unavailable();
-        menu_.SetEnabled(soundItem_, unavailable.empty(), unavailable);
+        soundUnavailable_ = sound.Unavailable();
+        ApplyTask();
         menu_.SetChecked(companionItem_, CompanionShown());
         menu_.SetChecked(soundItem_, sound.On());
         for (int k = 0; k < kSumItems; ++k) {
@@ -98,6 +109,26 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         }
         CheckLanguage();
     };
+    taskChanged_ = SubscribeWithheld([this](bool) { ApplyTask(); });
+}
+
+void PictureMenu::ApplyTask() {
+    const bool locked = task_.Locked();
+    const bool sums = task_.SumWithheld();
+    for (int k = 0; k < menu_.Count(); ++k) {
+        if (menu_.Item(k).Separator || k == taskItem_) {
+            continue;
+        }
+        std::string why = k == soundItem_  ? soundUnavailable_
+                          : k == copyItem_ ? CopyPictureUnavailable()
+                                           : std::string();
+        if (why.empty() && locked) {
+            why = Translate("PictureMenu", "Během úlohy nelze.");
+        } else if (why.empty() && sums && k < kSumItems) {
+            why = Translate("PictureMenu", "Počká na odpověď.");
+        }
+        menu_.SetEnabled(k, why.empty(), why);
+    }
 }
 
 // Each language by its own name, which its translation gives as that of

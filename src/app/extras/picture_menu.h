@@ -7,6 +7,7 @@
 #include "graph.h"
 #include "picture_sound.h"
 #include "picture_window.h"
+#include "task_panel.h"
 
 #include <functional>
 #include <menu.h>
@@ -23,10 +24,12 @@ public:
     // or leaves the picture's presentation view; `play` plays the steps, or
     // pauses or resumes them; `sound` is the pictures' sound, which the menu
     // turns on and off; `colors` chooses the colour profile of every picture;
-    // `keys` lists the program's keys and its help.
+    // `keys` lists the program's keys and its help; `task` is the task panel,
+    // which its item starts and which keeps the items to itself while a
+    // locked task runs.
     PictureMenu(PictureWindow& window, std::function<void()> present, std::function<void()> play,
                 PictureSound& sound, std::function<void(TColorProfile)> colors,
-                std::function<void()> keys);
+                std::function<void()> keys, TaskPanel& task);
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
@@ -51,6 +54,9 @@ private:
     void Print();
     void AddLanguages();
     void CheckLanguage(); // the language shown now
+    // Enables the items a task leaves free: none but its own while it is
+    // locked, no sum while an open question fixes it.
+    void ApplyTask();
 
     PictureWindow& window_;
     TPopupMenu menu_;
@@ -60,6 +66,11 @@ private:
     int soundItem_ = -1;
     std::vector<std::pair<int, std::string>> languageItems_; // each item's language
     int colorItems_ = -1; // the first of the profiles' items, in kColorProfiles' order
+    int copyItem_ = -1;
+    int taskItem_ = -1;
+    std::string soundUnavailable_; // asked as the menu opens
+    TaskPanel& task_;
+    TSubscription taskChanged_;
 };
 
 // The kind of sum in words, for the menu and the printed caption.

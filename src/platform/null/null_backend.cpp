@@ -93,6 +93,7 @@ public:
     void SetFont(const FontSpec& font) override { height_ = font.Height; }
     void SetText(const std::string& text) override { text_ = {{TRunKind::Normal, text, {}}}; }
     void SetFormattedText(const TFormattedText& text, const std::string&) override { text_ = text; }
+    void SetWordWrap(bool) override {}
     // The caption as the embedded face sets it.
     std::pair<int, int> TextExtent() const override {
         const velmora::TextExtent extent = ExtentOf(EmbeddedFace(), height_, text_);
@@ -108,7 +109,6 @@ class NullButtonPeer final : public NullControlPeer<ButtonPeer> {
 public:
     void SetText(const std::string&) override {}
     void SetGlyph(const Pictogram*, const Pictogram*) override {}
-    void SetCancel() override {}
 };
 
 class NullScrollBarPeer final : public NullControlPeer<ScrollBarPeer> {
@@ -120,6 +120,7 @@ class NullEditPeer final : public NullControlPeer<EditPeer> {
 public:
     void SetText(const std::string&) override {}
     void SetInvalid(bool) override {}
+    void SetTextKeypad(bool) override {}
 };
 
 class NullImagePeer final : public NullControlPeer<ImagePeer> {
@@ -183,6 +184,7 @@ public:
     void CopyPicture(const Raster&, const std::string&) override {}
     bool LinkCopyAvailable() const override { return false; }
     void CopyLink(const std::string&) override {}
+    void CopyText(const std::string&) override {}
     std::string SavePicture(TForm&, const Raster&, const std::string&,
                             const std::string&) override {
         return {};

@@ -16,7 +16,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <map>
@@ -213,6 +212,8 @@ public:
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
+    void SetWordWrap(bool wrap) override { widget_->setWordWrap(wrap); }
+
     // A formula's small parts are sized from the label's text.
     void SetFont(const FontSpec& font) override {
         QtControlPeer::SetFont(font);
@@ -262,10 +263,6 @@ public:
         }
         widget_->setIcon(glyph);
     }
-    void SetCancel() override {
-        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), widget_->window());
-        QObject::connect(escape, &QShortcut::activated, widget_, &QPushButton::click);
-    }
 };
 
 class QtScrollBarPeer final : public QtControlPeer<backend::ScrollBarPeer, ScrollBarWidget> {
@@ -298,6 +295,8 @@ public:
     explicit QtEditPeer(TEdit& edit) : QtControlPeer(edit, new QLineEdit(QtWindow(edit.Owner()))) {
         QObject::connect(widget_, &QLineEdit::textEdited,
                          [&edit](const QString& text) { edit.SetText(text.toStdString()); });
+        QObject::connect(widget_, &QLineEdit::returnPressed,
+                         [&edit] { edit.Owner().DialogKey(TDialogKey::Enter, true); });
     }
 
     void SetText(const std::string& text) override {
@@ -309,6 +308,10 @@ public:
     // A red frame: the field's own colours and size stay.
     void SetInvalid(bool invalid) override {
         widget_->setStyleSheet(invalid ? "QLineEdit { border: 2px solid #d00000; }" : "");
+    }
+    // A virtual keyboard offers digits alone where only a number is asked for.
+    void SetTextKeypad(bool text) override {
+        widget_->setInputMethodHints(text ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 #include <map>
@@ -40,6 +41,15 @@ QWidget* QtWindow(const TForm& form) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     Application->Guard([this] { form.Close(); });
+}
+
+// Enter in a text field reaches the form through the field's returnPressed.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        form.DialogKey(TDialogKey::Escape, false)) {
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 namespace {

@@ -24,6 +24,8 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
     void closeEvent(QCloseEvent* event) override;
+    // Esc that the focused control left reaches the form's cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
 
     TForm& form;
     QEventLoop* modalLoop = nullptr;

@@ -38,6 +38,9 @@ public:
     // A desktop program has no address that would open it with a picture.
     bool LinkCopyAvailable() const override { return false; }
     void CopyLink(const std::string&) override {}
+    void CopyText(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
     std::string SavePicture(TForm& parent, const Raster& picture, const std::string& svg,
                             const std::string& suggestedName) override;
     bool PrintPicture(TForm& parent, const std::string& svg, const std::string& caption) override;

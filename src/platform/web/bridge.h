@@ -69,6 +69,8 @@
     CALL(FormattedText, formattedText, (int control, const char* runs, const char* spoken),        \
          (control, UTF8ToString(runs), UTF8ToString(spoken)))                                      \
     CALL(Visible, visible, (int control, int visible), (control, visible))                         \
+    /* Whether a label's caption breaks at spaces to its width. */                                 \
+    CALL(LabelWrap, labelWrap, (int control, int wrap), (control, wrap))                           \
     CALL(Enabled, enabled, (int control, int enabled), (control, enabled))                         \
     CALL(Focusable, focusable, (int control, int focusable), (control, focusable))                 \
     CALL(Focus, focus, (int control), (control))                                                   \
@@ -82,8 +84,6 @@
          (control, normal ? HEAPU32.slice(normal >> 2, (normal >> 2) + width * height) : null,     \
           disabled ? HEAPU32.slice(disabled >> 2, (disabled >> 2) + width * height) : null,        \
           width, height))                                                                          \
-    /* Esc in the button's window clicks it. */                                                  \
-    CALL(CancelButton, cancelButton, (int control), (control))                                     \
     CALL(Range, range,                                                                             \
          (int control, int min, int max, int position, int smallChange, int largeChange),          \
          (control, min, max, position, smallChange, largeChange))                                  \
@@ -99,6 +99,8 @@
     /* A text field's text, and whether it is marked as unusable. */                               \
     CALL(EditText, editText, (int control, const char* text), (control, UTF8ToString(text)))       \
     CALL(EditInvalid, editInvalid, (int control, int invalid), (control, invalid))                 \
+    /* The keyboard a touch screen offers for the field: [1] all its keys, [0] a number's. */      \
+    CALL(EditKeypad, editKeypad, (int control, int text), (control, text))                         \
                                                                                                    \
     /* A context menu of a control; items are added in order. Opening it asks the program first   \
        (velmora_menu_open), which then shows it. */                                                \
@@ -134,6 +136,8 @@
          (UTF8ToString(svg), UTF8ToString(caption)))                                               \
     /* The page's own address with the query after it, copied as text. */                         \
     CALL(CopyLink, copyLink, (const char* query), (UTF8ToString(query)))                           \
+    /* A text copied as it is. */                                                                  \
+    CALL(CopyText, copyText, (const char* text), (UTF8ToString(text)))                             \
     /* One line about the page's link (what of it was ignored), seen until dismissed and said. */ \
     CALL(LinkNotice, linkNotice, (const char* text), (UTF8ToString(text)))                         \
                                                                                                    \
@@ -233,7 +237,7 @@
     ENTRY(void, velmora_menu_open, (int menu))                                                     \
     ENTRY(void, velmora_menu_choose, (int menu, int index))                                        \
     /* A key pressed in a window, by its DOM name, with the modifiers held and whether a text */  \
-    /* field has the focus; whether it opened a menu of the window or was an item's shortcut. */  \
+    /* field has the focus; whether it clicked a dialog button, opened a menu or was a shortcut. */\
     ENTRY(int, velmora_menu_key, (int form, const char* key, int ctrl, int shift, int alt,         \
                                   int meta, int inTextField))
 // clang-format on

@@ -83,6 +83,8 @@ class WebLabelPeer final : public WebControlPeer<backend::LabelPeer> {
 public:
     explicit WebLabelPeer(TLabel& label) : WebControlPeer(label, "label") {}
 
+    void SetWordWrap(bool wrap) override { page::LabelWrap(id_, wrap); }
+
     void SetFont(const FontSpec& font) override {
         WebControlPeer::SetFont(font);
         height_ = font.Height;
@@ -137,7 +139,6 @@ public:
         }
         page::Glyph(id_, normal->argb.data(), disabled->argb.data(), normal->width, normal->height);
     }
-    void SetCancel() override { page::CancelButton(id_); }
 
 private:
     web::Registration<TButton> known_;
@@ -162,6 +163,7 @@ public:
 
     void SetText(const std::string& text) override { page::EditText(id_, text.c_str()); }
     void SetInvalid(bool invalid) override { page::EditInvalid(id_, invalid); }
+    void SetTextKeypad(bool text) override { page::EditKeypad(id_, text); }
 
 private:
     web::Registration<TEdit> known_;

@@ -191,15 +191,22 @@ void velmora_menu_choose(int menu, int index) {
     }
 }
 
-// The menus of the window in the order they were made: the first whose key
-// it is takes it.
+// Enter and Esc first go to the window's dialog buttons; then the menus of
+// the window in the order they were made: the first whose key it is takes it.
 int velmora_menu_key(int form, const char* key, int ctrl, int shift, int alt, int meta,
                      int inTextField) {
-    const TForm* window = web::Find<TForm>(form);
+    TForm* window = web::Find<TForm>(form);
     if (window == nullptr) {
         return 0;
     }
     const TKeyPress press{web::PortableKey(key), ctrl != 0, shift != 0, alt != 0, meta != 0};
+    const std::string_view name = key;
+    if ((name == "Enter" || name == "Escape") && !press.ctrl && !press.shift && !press.alt &&
+        !press.meta &&
+        window->DialogKey(name == "Enter" ? TDialogKey::Enter : TDialogKey::Escape,
+                          inTextField != 0)) {
+        return 1;
+    }
     for (const auto& known : web::ById<TPopupMenu>()) {
         TPopupMenu* menu = known.second;
         if (&menu->Control().Owner() != window) {

@@ -32,6 +32,7 @@ public:
     bool LinkCopyAvailable() const override { return true; }
 
     void CopyLink(const std::string& query) override { page::CopyLink(query.c_str()); }
+    void CopyText(const std::string& text) override { page::CopyText(text.c_str()); }
 
     // The page asks and downloads by itself: nothing is known here of the
     // file.

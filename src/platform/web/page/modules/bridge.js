@@ -12,10 +12,10 @@ import { labelWindows, startWindows } from "./windows.js";
 export { afterFirstPaint, chromeColors, end, error, title } from "./application.js";
 export {
   aria, controlName, createControl, enabled, focusControl as focus, focusable, font, formattedText,
-  geometry, glyph, text, visible,
+  geometry, glyph, labelWrap, text, visible,
 } from "./controls.js";
 export { shownLanguage, translatedLanguages, translation, translationIn } from "./language.js";
-export { copyLink, linkNotice } from "./links.js";
+export { copyLink, copyText, linkNotice } from "./links.js";
 export {
   createMenu, deleteMenu, menuCaption, menuChecked, menuEnabled, menuItem, showMenu,
 } from "./menus.js";
@@ -27,10 +27,10 @@ export {
 export { viewArea as workArea } from "./screen.js";
 export { range } from "./scroll_bar.js";
 export { announce, playSound, soundOutput, stopSound } from "./sound.js";
-export { editInvalid, editText } from "./text_fields.js";
+export { editInvalid, editKeypad, editText } from "./text_fields.js";
 export { reducedMotion, startTimer, stopTimer } from "./timers.js";
 export {
-  bringToFront, cancelButton, createForm, formCaption, formColor, formFont, formFrame, formName,
+  bringToFront, createForm, formCaption, formColor, formFont, formFrame, formName,
   formPlacement, hideForm, keepAbove, modality, moveForm, showForm, tabOrder,
 } from "./windows.js";
 export { clipboardImages, copyPicture, offerSave, printPicture } from "./worksheet.js";

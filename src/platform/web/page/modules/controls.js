@@ -63,6 +63,11 @@ export function font(id, pixels, bold, rgb) {
   relay();
 }
 
+export function labelWrap(id, wrap) {
+  controls.get(id).element.classList.toggle("wrap", !!wrap);
+  relay();
+}
+
 export function text(id, value) {
   const control = controls.get(id);
   delete control.runs;

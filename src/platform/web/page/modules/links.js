@@ -31,6 +31,16 @@ export function linkNotice(text) {
   liveRegion().textContent = text;
 }
 
+// A text on the clipboard, where the browser lets the page put one there.
+export function copyText(text) {
+  if (!navigator.clipboard?.writeText) {
+    console.warn("Velmora: this browser lets the page copy no text");
+    return;
+  }
+  navigator.clipboard.writeText(text)
+    .catch((reason) => console.warn("Velmora: the text was not copied:", reason));
+}
+
 // The page's own address, without its query and fragment, then `query`.
 export function copyLink(query) {
   const address = new URL(location.href);
@@ -39,10 +49,5 @@ export function copyLink(query) {
     address.searchParams.set("lang", languageCode);
   }
   address.hash = "";
-  if (!navigator.clipboard?.writeText) {
-    console.warn("Velmora: this browser lets the page copy no text");
-    return;
-  }
-  navigator.clipboard.writeText(address.href)
-    .catch((reason) => console.warn("Velmora: the link was not copied:", reason));
+  copyText(address.href);
 }

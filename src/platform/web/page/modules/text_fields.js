@@ -7,6 +7,11 @@ export function editText(id, value) {
   if (element.value !== value) element.value = value;
 }
 
+// A task's answer takes fractions, per cent and words as well as numbers.
+export function editKeypad(id, text) {
+  controls.get(id).element.inputMode = text ? "text" : "decimal";
+}
+
 export function editInvalid(id, invalid) {
   const element = controls.get(id).element;
   element.classList.toggle("invalid", !!invalid);

@@ -350,17 +350,6 @@ function windowKey(event) {
   takeFocus(to);
 }
 
-// A window's cancel button (the program marks it) is clicked by Esc, as a
-// desktop dialog's is.
-export const cancelButton = (id) => { controls.get(id).element.dataset.cancel = ""; };
-function cancelKey(event) {
-  if (event.key !== "Escape" || event.altKey || event.ctrlKey || event.metaKey) return;
-  const button = focusedForm()?.client.querySelector(".button[data-cancel]");
-  if (!button || button.disabled || button.style.display === "none") return;
-  event.preventDefault();
-  button.click();
-}
-
 // The page's keyboard and focus as a desktop's, from the page's start.
 export function startWindows() {
   addEventListener("keydown", modalLayerKey, { capture: true });
@@ -370,5 +359,4 @@ export function startWindows() {
   document.addEventListener("keydown", tabKey);
   document.addEventListener("keydown", arrowKey);
   document.addEventListener("keydown", windowKey);
-  document.addEventListener("keydown", cancelKey);
 }
