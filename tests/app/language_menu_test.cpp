@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(ButtonText(Unit3::Form3->BitBtn2), "Zero initial velocity");
         QCOMPARE(Shown(Unit2::Form2->Label1), "7");
         QCOMPARE(QtWidget(*Unit2::Form2->Image1)->accessibleDescription(),
-                 "Velocity graph: 7 steps");
+                 "Velocity graph: 7 steps\nMenu: right mouse button or Shift+F10");
         QCOMPARE(QtWindow(*c)->windowTitle(), "Velmora – numbers and distance graph");
         QCOMPARE(Shown(c->ValuesLabel), "Real values (optional):");
         QCOMPARE(Shown(c->Line1), "Δt = t/7 ≈ 0.3571\u00A0s");

@@ -236,7 +236,7 @@ test('the language menu changes the windows, the menus and the companion at once
       'Slovenčina', 'Українська', 'Tiếng Việt']) {
       assert.ok(items.includes(name), `no ${name} in ${items}`);
     }
-    assert.deepEqual(await checkedItems(s), ['Horní součet (pravé konce)', 'Čeština']);
+    assert.deepEqual(await checkedItems(s), ['Horní součet (pravé konce)', 'Barvy: výchozí', 'Čeština']);
     await chooseItem(s, 'Čísla a graf dráhy');
     await s.until(() => { const f = document.querySelector('[data-form="CompanionForm"]');
       return f && getComputedStyle(f).display !== 'none'; }, null, 'the companion to show');
@@ -256,7 +256,7 @@ test('the language menu changes the windows, the menus and the companion at once
     assert.equal(await menuHeading(s), 'Language');
     assert.equal((await menuItems(s))[0], 'Upper sum (right ends)');
     assert.deepEqual(await checkedItems(s), ['Upper sum (right ends)', 'Numbers and distance graph',
-      'English']);
+      'Colours: default', 'English']);
     await s.press('Escape');
     await s.openSecond();
     assert.equal(await s.probe('text', 'Form3', 'BitBtn2'), 'Zero initial velocity');

@@ -37,7 +37,11 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     : window_(window), menu_(window.Image()), task_(task) {
     // Whoever has never met a context menu learns, where the pointer rests
     // or the screen reader stops, how this one opens.
-    window.Image().SetHint(Translate("PictureMenu", "Nabídka: pravé tlačítko myši nebo Shift+F10"));
+    const auto hint = [&image = window.Image()] {
+        image.SetHint(Translate("PictureMenu", "Nabídka: pravé tlačítko myši nebo Shift+F10"));
+    };
+    hint();
+    language_ = LanguageChanged().Subscribe(hint);
     for (const TSumKindRow& row : kSumKinds) {
         TMenuItem item = Entry(row.caption, "", [this, kind = row.kind] { ChooseSum(kind); });
         item.RadioGroup = 1;

@@ -71,6 +71,7 @@ private:
     std::string soundUnavailable_; // asked as the menu opens
     TaskPanel& task_;
     TSubscription taskChanged_;
+    TSubscription language_; // the picture's hint follows the language shown
 };
 
 // The kind of sum in words, for the menu and the printed caption.
