@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Los números se muestran después de la respuesta.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Duración del movimiento t en segundos</translation>
     </message>
@@ -207,6 +211,10 @@
         <source>Pozastavit</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menú</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -221,6 +229,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Colores: osc&amp;uros</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>E&amp;jercicio</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>No disponible durante el ejercicio.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Disponible después de responder.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -285,6 +305,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>S&amp;onido</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menú: botón derecho del ratón o Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Atajos y a&amp;yuda</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -505,6 +533,150 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>%1 de %2 correctas</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – atajos de teclado y ayuda</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>un escalón más</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>un escalón menos</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>un escalón</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>el máximo de escalones</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>En ambas ventanas, en la barra de desplazamiento del número de escalones:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Menú de la imagen:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>abre el menú (también el botón derecho del ratón)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Presentación:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>muestra la fórmula y la mantiene al cambiar los escalones, o la oculta</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>reproduce los escalones, los pausa o sigue reproduciéndolos</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>sale de la presentación</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora muestra que la distancia recorrida en un movimiento uniformemente acelerado es el área bajo la gráfica de la velocidad. La barra de desplazamiento elige el número de escalones; cuantos más escalones, más se acerca su suma a la distancia. «Mostrar fórmula» escribe en la imagen la fórmula de la distancia.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Suma superior: cada escalón es tan alto como la velocidad al final de su subintervalo, así que los escalones quedan por encima de la recta y la suma es mayor que la distancia.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Suma inferior: cada escalón es tan alto como la velocidad al principio de su subintervalo, así que los escalones quedan por debajo de la recta y la suma es menor que la distancia.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Puntos medios: la velocidad en el centro de cada subintervalo; lo que un escalón gana por encima de la recta lo pierde por debajo, así que la suma es igual a la distancia.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapecios: cada subintervalo es un trapecio que llega hasta la recta de la velocidad en sus dos extremos; la recta no se curva, así que la suma es igual a la distancia.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – ejercicio</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Respuestas:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>intentos:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Respuesta correcta:</translation>
     </message>
 </context>
 </TS>

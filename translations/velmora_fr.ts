@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Les nombres s’affichent après la réponse.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Durée du mouvement t en secondes</translation>
     </message>
@@ -207,6 +211,10 @@
         <source>Pozastavit</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -221,6 +229,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Couleurs : &amp;foncées</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>E&amp;xercice</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Indisponible pendant l’exercice.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Disponible après la réponse.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -285,6 +305,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>S&amp;on</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menu : bouton droit de la souris ou Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Raccourcis cla&amp;vier</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -505,6 +533,150 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>%1 sur %2 justes</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – raccourcis clavier et aide</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>une marche de plus</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>une marche de moins</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>une marche</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>le plus de marches</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>Dans les deux fenêtres, sur la barre de défilement du nombre de marches :</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Menu de l’image :</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>ouvre le menu (le bouton droit de la souris aussi)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Présentation :</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>affiche la formule et la garde quand les marches changent, ou la masque</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>lit les marches, les met en pause ou reprend la lecture</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>quitte la présentation</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora montre que la distance parcourue dans un mouvement uniformément accéléré est l’aire sous le graphique de la vitesse. La barre de défilement choisit le nombre de marches ; plus il y a de marches, plus leur somme s’approche de la distance. « Voir la formule » écrit la formule de la distance dans l’image.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Somme supérieure : chaque marche a pour hauteur la vitesse à la fin de son intervalle, donc les marches se dressent au-dessus de la droite et la somme est plus grande que la distance.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Somme inférieure : chaque marche a pour hauteur la vitesse au début de son intervalle, donc les marches restent sous la droite et la somme est plus petite que la distance.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Milieux des intervalles : la vitesse au milieu de chaque intervalle ; ce qu’une marche gagne au-dessus de la droite, elle le perd en dessous, donc la somme est égale à la distance.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapèzes : chaque intervalle est un trapèze qui monte jusqu’à la droite de la vitesse à ses deux extrémités ; la droite ne se courbe pas, donc la somme est égale à la distance.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – exercice</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Répondre</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Réponses :</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>essais :</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Bonne réponse :</translation>
     </message>
 </context>
 </TS>

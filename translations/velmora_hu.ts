@@ -82,6 +82,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>A számok a válasz után jelennek meg.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>A mozgás ideje, t, másodpercben</translation>
     </message>
@@ -206,6 +210,10 @@
         <source>Pozastavit</source>
         <translation>Szünet</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -220,6 +228,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Színek: s&amp;ötét</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>Fela&amp;dat</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Feladat közben nem érhető el.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>A válasz után érhető el.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -284,6 +304,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>&amp;Hang</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menü: jobb egérgomb vagy Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>B&amp;illentyűparancsok</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -504,6 +532,150 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>%2 kérdésből %1 helyes</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – billentyűparancsok és súgó</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Billentyűparancsok</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Szóköz</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>eggyel több lépcsőfok</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>eggyel kevesebb lépcsőfok</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>egy lépcsőfok</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>a legtöbb lépcsőfok</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>Mindkét ablakban, a lépcsőfokok számát beállító csúszkán:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>A kép menüje:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>megnyitja a menüt (a jobb egérgomb is)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Bemutató:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>bekapcsolja a képletet, és a lépcsőfokok változásakor is megtartja, vagy kikapcsolja</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>lejátssza a lépcsőfokokat, szünetelteti vagy folytatja a lejátszást</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>kilép a bemutatóból</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>A Velmora megmutatja, hogy az egyenletesen gyorsuló mozgás útja a sebesség–idő grafikon alatti terület. A csúszkán a lépcsőfokok száma választható; minél több a lépcsőfok, összegük annál közelebb van az úthoz. A „Képlet mutatása” beírja a képbe az út képletét.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Felső összeg: minden lépcsőfok olyan magas, mint a sebesség a szakasza végén, így a lépcsők az egyenes fölött állnak, és az összeg nagyobb az útnál.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Alsó összeg: minden lépcsőfok olyan magas, mint a sebesség a szakasza elején, így a lépcsők az egyenes alatt maradnak, és az összeg kisebb az útnál.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Felezőpontok: a sebesség minden szakasz közepén; amit egy lépcsőfok az egyenes fölött nyer, azt alatta elveszíti, így az összeg egyenlő az úttal.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapézok: minden szakasz egy trapéz, amely mindkét végén a sebességegyenesig ér; a sebességegyenes nem görbül, így az összeg egyenlő az úttal.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – feladat</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Válasz</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Válaszadás</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Tovább</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Másolás</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Nyomtatás…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Válaszok:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>próbálkozások:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Helyes</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Hibás</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>A helyes válasz:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Числа з’являться після відповіді.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Час руху t у секундах</translation>
     </message>
@@ -208,6 +212,10 @@
         <source>Pozastavit</source>
         <translation>Призупинити</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Меню</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -222,6 +230,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Кольори: те&amp;мні</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>З&amp;авдання</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Недоступно під час завдання.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Стане доступним після відповіді.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -286,6 +306,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>&amp;Звук</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Меню: права кнопка миші або Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Клав&amp;іші</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -506,6 +534,150 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Правильно %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – клавіші та довідка</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>на сходинку більше</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>на сходинку менше</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>одна сходинка</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>найбільше сходинок</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>В обох вікнах, на повзунку кількості сходинок:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Меню зображення:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>відкриває меню (так само права кнопка миші)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Презентація:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>вмикає формулу й лишає її, коли змінюються сходинки, або вимикає</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>відтворює сходинки, призупиняє їх або продовжує відтворення</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>завершує презентацію</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora показує, що шлях рівноприскореного руху дорівнює площі під графіком швидкості. Повзунок задає кількість сходинок; що більше сходинок, то ближча їхня сума до шляху. «Показ формули» вписує в зображення формулу шляху.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Верхня сума: кожна сходинка заввишки як швидкість у кінці свого проміжку, тому сходинки стоять над прямою, а сума більша за шлях.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Нижня сума: кожна сходинка заввишки як швидкість на початку свого проміжку, тому сходинки лишаються під прямою, а сума менша за шлях.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Середини проміжків: швидкість посередині кожного проміжку; що сходинка виграє над прямою, те втрачає під нею, тому сума дорівнює шляху.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Трапеції: кожен проміжок — трапеція, що сягає прямої швидкості на обох своїх кінцях; пряма рівна, тому сума дорівнює шляху.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – завдання</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Відповісти</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Друк…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Відповіді:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>спроб:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Правильно</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Неправильно</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Правильна відповідь:</translation>
     </message>
 </context>
 </TS>

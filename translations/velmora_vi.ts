@@ -82,6 +82,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Các số sẽ hiện ra sau khi trả lời.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Thời gian chuyển động t tính bằng giây</translation>
     </message>
@@ -206,6 +210,10 @@
         <source>Pozastavit</source>
         <translation>Tạm dừng</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Trình đơn</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -220,6 +228,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Màu: &amp;tối</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>&amp;Bài tập</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Không dùng được khi đang làm bài tập.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Dùng được sau khi trả lời.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -284,6 +304,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>Â&amp;m thanh</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Trình đơn: nút chuột phải hoặc Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Phím tắt &amp;và trợ giúp</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -504,6 +532,150 @@
     <message>
         <source>Správně %1 z %2</source>
         <translation>Đúng %1 trên %2</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – phím tắt và trợ giúp</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Phím tắt</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Phím cách</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>thêm một bậc</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>bớt một bậc</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>một bậc</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>nhiều bậc nhất</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>Trong cả hai cửa sổ, trên thanh trượt số bậc:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Trình đơn của hình:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>mở trình đơn (nút chuột phải cũng vậy)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Trình chiếu:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>bật công thức và giữ nó khi số bậc thay đổi, hoặc tắt công thức</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>phát các bậc, tạm dừng hoặc phát tiếp</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>thoát trình chiếu</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora cho thấy quãng đường của chuyển động nhanh dần đều bằng diện tích phần nằm dưới đồ thị vận tốc. Thanh trượt chọn số bậc; càng nhiều bậc thì tổng của chúng càng gần quãng đường. “Hiện công thức” ghi công thức quãng đường vào hình.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Tổng trên: mỗi bậc cao bằng vận tốc ở cuối đoạn của nó, nên các bậc nằm trên đường thẳng và tổng lớn hơn quãng đường.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Tổng dưới: mỗi bậc cao bằng vận tốc ở đầu đoạn của nó, nên các bậc nằm dưới đường thẳng và tổng nhỏ hơn quãng đường.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Điểm giữa các đoạn: vận tốc ở giữa mỗi đoạn; phần mỗi bậc được thêm phía trên đường thẳng bằng phần bị mất phía dưới, nên tổng bằng quãng đường.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Hình thang: mỗi đoạn là một hình thang chạm đường vận tốc ở cả hai đầu; đường này thẳng, nên tổng bằng quãng đường.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – bài tập</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Câu trả lời</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Trả lời</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Tiếp</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>In…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Các câu trả lời:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>số lần thử:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Đúng</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Sai</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Đáp án đúng:</translation>
     </message>
 </context>
 </TS>
