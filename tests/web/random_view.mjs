@@ -61,6 +61,7 @@ async function readPage() {
     menu: null,
     menusOpen: 0,
     saveOpen: !!document.querySelector('dialog.save[open]'),
+    pageFocused: document.hasFocus(),
     dialogsOpen: document.querySelectorAll('dialog[open]').length,
     presentation: !!document.getElementById('velmora-presentation'),
     errorOpen: !!document.querySelector('[data-velmora=error][open]'),
@@ -116,4 +117,5 @@ async function readPage() {
   return view;
 }
 
-export const observe = (page) => page.evaluate(readPage);
+// On a stage of random_engines.mjs.
+export const observe = (stage) => stage.evaluate(readPage);
