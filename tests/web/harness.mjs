@@ -51,14 +51,14 @@ export async function launchBrowser(extraArgs = []) {
 }
 
 // Debian's Firefox ESR over WebDriver BiDi, where it is installed; null
-// where it is not.
+// where it is not. `prefs`: Firefox's preferences besides puppeteer's.
 export const FIREFOX = '/usr/bin/firefox-esr';
-export async function launchFirefox() {
+export async function launchFirefox(prefs = {}) {
   if (!fs.existsSync(FIREFOX)) return null;
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir,
-    defaultViewport: { width: 1400, height: 1000 },
+    defaultViewport: { width: 1400, height: 1000 }, extraPrefsFirefox: prefs,
   });
   return {
     browser,

@@ -20,6 +20,7 @@ import { after, before, describe, test } from 'node:test';
 import { pageMissing } from './harness.mjs';
 import { RANDOM_ENGINES } from './random_engines.mjs';
 import { describe as describeEvent } from './random_events.mjs';
+import { unableOf } from './random_play.mjs';
 import { RenderedDigests, runEvents, shrink } from './random_run.mjs';
 
 const EVENTS = Number(process.env.VELMORA_RANDOM_EVENTS || 2000);
@@ -100,8 +101,12 @@ for (const name of ENGINES) {
     before(async () => { engine = await RANDOM_ENGINES[name](); }, { timeout: 60_000 });
     after(async () => { await engine?.close(); }, { timeout: 30_000 });
 
+    // A case that needs an act this engine's input cannot make is another
+    // case there: skipped.
     for (const [found, events] of FOUND) {
-      test(found, { timeout: 60_000 }, async () => {
+      test(found, { timeout: 60_000 }, async (t) => {
+        const act = events.map((e) => unableOf(engine.cannot, e)).find(Boolean);
+        if (act) { t.skip(`${name} cannot make ${act}: ${engine.cannot[act]}`); return; }
         const { failure } = await runEvents(engine, refs, { events });
         if (failure) assert.fail(`event ${failure.index + 1} (${describeEvent(events[failure.index])}): ${failure.message}`);
       });

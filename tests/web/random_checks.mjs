@@ -124,13 +124,10 @@ export function check(view, model, effects) {
     }
   }
 
-  // The focus: in a window that takes input, its open menu or the save
-  // dialog; or, while the dialog lets the browser's own keys through, in
-  // the browser's own bar (Firefox's F6).
+  // The focus: in a window that takes input, its open menu or the save dialog.
   const f = view.focus;
   const focusForm = f.form && view.forms[f.form];
-  const browserTook = view.saveOpen && !view.pageFocused;
-  if (!(f.inMenu || f.inSave || browserTook || (focusForm && focusForm.shown && !focusForm.inert)))
+  if (!(f.inMenu || f.inSave || (focusForm && focusForm.shown && !focusForm.inert)))
     fail(`the focus is on ${JSON.stringify(f)}, outside every window that takes input`);
   if (view.menusOpen > 1) fail(`${view.menusOpen} menus are open`);
 

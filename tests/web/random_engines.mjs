@@ -1,9 +1,13 @@
 // The engines the page's randomized use runs on, each as a browser that
-// opens fresh pages: a page runs functions (evaluate), waits for a condition
+// opens fresh pages and says which acts its input cannot make (cannot:
+// act -> reason); a page runs functions (evaluate), waits for a condition
 // in it (waitFor, until), reports its errors, console errors and foreign
 // requests (problems), says whether it was left for another address (left),
 // and takes real input (random_input.mjs).
-import { Button, Key, Origin } from 'selenium-webdriver';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { Key, Origin } from 'selenium-webdriver';
 import { webkitDriver } from './engines.mjs';
 import { launchBrowser, launchFirefox, pageUrl, Session } from './harness.mjs';
 import { DevToolsInput, PuppeteerInput, WebDriverInput } from './random_input.mjs';
@@ -44,6 +48,7 @@ function puppeteerStage(s, input) {
 async function chromium() {
   const launched = await launchBrowser();
   return {
+    cannot: DevToolsInput.cannot,
     async open() {
       const s = await Session.open(launched.browser, { viewport: VIEWPORT, init: VIEW_INIT });
       const cdp = await s.page.createCDPSession();
@@ -54,20 +59,29 @@ async function chromium() {
   };
 }
 
+// Firefox opens its downloads panel on a download, denied or not, and the
+// panel takes the focus from the page: the saved pictures go to a folder
+// of the run's, with the panel left shut.
 async function firefox() {
-  const launched = await launchFirefox();
+  const launched = await launchFirefox({ 'browser.download.alwaysOpenPanel': false });
   if (!launched) throw new Error('Firefox ESR is not installed (scripts/install-deps test)');
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-downloads-'));
   return {
+    cannot: PuppeteerInput.cannot,
     async open() {
       const s = await Session.open(launched.browser, { viewport: VIEWPORT, init: VIEW_INIT, search: SEARCH,
-                                                       context: { downloadBehavior: { policy: 'deny' } } });
+        context: { downloadBehavior: { policy: 'allow', downloadPath: downloads } } });
       return puppeteerStage(s, new PuppeteerInput(s.page, VIEWPORT));
     },
-    close: () => launched.close(),
+    async close() {
+      await launched.close();
+      fs.rmSync(downloads, { recursive: true, force: true });
+    },
   };
 }
 
-// WebKit through WebKitWebDriver: a MiniBrowser for every run. Classic WebDriver has no
+// WebKit through WebKitWebDriver: one MiniBrowser, the page loaded afresh
+// for every run (it keeps nothing between loads). Classic WebDriver has no
 // script before the page's own: the view's helpers are installed with
 // every reading, in a document that has none yet.
 async function webkit() {
@@ -86,20 +100,17 @@ async function webkit() {
   const until = async (fn, what, timeout = WAIT_MS) => {
     if (!(await waitFor(fn, null, timeout))) throw new Error(`timed out waiting for ${what}`);
   };
-  let used = false;
   return {
+    cannot: WebDriverInput.cannot,
     async open() {
       const start = d.errors.length;
-      // A MiniBrowser of its own: a right click in the page before kept
-      // the next page's click on a menu item from choosing it (neither a
-      // new window nor releasing WebDriver's actions helped), and F11
-      // that the page leaves to the browser makes the window full screen.
-      if (used) await d.newSession();
-      used = true;
+      // F11 that the page leaves to the browser makes the window full
+      // screen, and that outlives the page.
+      await d.driver.manage().window().setRect({ x: 0, y: 0, ...view });
       await d.driver.get(pageUrl + SEARCH);
       const viewport = await run(() => ({ width: innerWidth, height: innerHeight }), []);
       const stage = {
-        input: new WebDriverInput(d.driver, viewport, { Key, Origin, Button }),
+        input: new WebDriverInput(d.driver, viewport, { Key, Origin }),
         evaluate: (fn, ...args) => run(fn, args),
         waitFor,
         until,

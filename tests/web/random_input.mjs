@@ -31,8 +31,10 @@ export class DevToolsInput {
   constructor(page, cdp) {
     this.page = page;
     this.cdp = cdp;
-    this.cannot = {};
+    this.cannot = DevToolsInput.cannot;
   }
+
+  static cannot = {};
 
   send(list) { return Promise.all(list.map(([method, params]) => this.cdp.send(method, params))); }
 
@@ -104,8 +106,15 @@ export class PuppeteerInput {
   constructor(page, viewport) {
     this.page = page;
     this.within = within(viewport);
-    this.cannot = { ContextMenu: "puppeteer's WebDriver BiDi keyboard has no ContextMenu key" };
+    this.cannot = PuppeteerInput.cannot;
   }
+
+  // F6 in the save dialog is the browser's own key (the page lets it
+  // through): Firefox moves the focus to its toolbar, where a user's keys
+  // would go, but WebDriver BiDi's keys still reach the unfocused page.
+  static cannot = { ContextMenu: "puppeteer's WebDriver BiDi keyboard has no ContextMenu key",
+                    'dialog F6': "Firefox's F6 in the save dialog moves the focus to its toolbar, and " +
+                      "WebDriver BiDi's keys after it still reach the page" };
 
   click(p, button = 'left') { return this.page.mouse.click(p.x, p.y, { button }); }
 
@@ -156,30 +165,33 @@ export class PuppeteerInput {
 // Input through classic WebDriver Actions (WebKitWebDriver), at whole
 // pixels of the view, one actions request an act.
 export class WebDriverInput {
-  constructor(driver, viewport, { Key, Origin, Button }) {
+  constructor(driver, viewport, { Key, Origin }) {
     this.driver = driver;
     this.within = within(viewport);
     this.Key = Key;
     this.Origin = Origin;
-    this.Button = Button;
-    const touch = 'WebKitWebDriver takes touch pointer actions but the page gets them as a mouse ' +
-      '(pointerType "mouse", no touch events)';
-    this.cannot = { tap: touch, touchdrag: touch, longpress: touch,
-                    ContextMenu: 'WebDriver has no key for ContextMenu' };
+    this.cannot = WebDriverInput.cannot;
     this.keys = { Tab: Key.TAB, Enter: Key.ENTER, ' ': Key.SPACE, Escape: Key.ESCAPE, ArrowLeft: Key.ARROW_LEFT,
       ArrowUp: Key.ARROW_UP, ArrowRight: Key.ARROW_RIGHT, ArrowDown: Key.ARROW_DOWN, PageUp: Key.PAGE_UP,
       PageDown: Key.PAGE_DOWN, Home: Key.HOME, End: Key.END, Backspace: Key.BACK_SPACE, s: 's', p: 'p', c: 'c',
       a: 'a', ...Object.fromEntries(Array.from({ length: 12 }, (_, k) => [`F${k + 1}`, Key[`F${k + 1}`]])) };
   }
 
+  static #touch = 'WebKitWebDriver takes touch pointer actions but the page gets them as a mouse ' +
+    '(pointerType "mouse", no touch events)';
+
+  // Its right button's release comes as the left one's (mouseup with
+  // button 0 and a click, no pointerup): that chose the menu item under
+  // it, and a page loaded after it missed its next click on an item.
+  static cannot = { tap: WebDriverInput.#touch, touchdrag: WebDriverInput.#touch, longpress: WebDriverInput.#touch,
+                    menu: 'WebKitWebDriver releases the right button as the left one (mouseup button 0, click)',
+                    ContextMenu: 'WebDriver has no key for ContextMenu' };
+
   actions() { return this.driver.actions({ async: true }); }
 
   move(a, p) { return a.move({ x: Math.round(p.x), y: Math.round(p.y), duration: 0, origin: this.Origin.VIEWPORT }); }
 
-  click(p, button = 'left') {
-    const b = button === 'left' ? this.Button.LEFT : this.Button.RIGHT;
-    return this.move(this.actions(), p).press(b).release(b).perform();
-  }
+  click(p) { return this.move(this.actions(), p).press().release().perform(); }
 
   mouseDrag(from, to, steps = 6) {
     const a = this.move(this.actions(), from).press();

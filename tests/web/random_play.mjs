@@ -47,6 +47,12 @@ const leftOut = (item) => item.text.startsWith('Tisk') || item.text.startsWith('
 const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 
+// The act of `e` that an input unable to make `cannot` (act -> reason)
+// cannot make, if any: a finger, a right click, a key, or a key in the
+// save dialog ("dialog F6") as `view` shows it.
+export const unableOf = (cannot, e, view = null) =>
+  [e.k, e.via, e.key, view?.saveOpen && e.k === 'key' && `dialog ${e.key}`].find((a) => a && Object.hasOwn(cannot, a));
+
 // Plays through a stage of random_engines.mjs: its input for the acts, its
 // page for what the acts must wait for. An act the stage's input cannot
 // make is skipped, and counted by the reason.
@@ -69,9 +75,8 @@ export class Player {
 
   press(key, shift = false, ctrl = false) { return this.input.press(key, shift, ctrl); }
 
-  // The act of `e` this input cannot make, if any: a finger, or a key.
-  unable(e) {
-    const act = [e.k, e.via, e.key].find((a) => a && Object.hasOwn(this.input.cannot, a));
+  unable(e, view) {
+    const act = unableOf(this.input.cannot, e, view);
     if (act) this.skipped[act] = { n: (this.skipped[act]?.n || 0) + 1, why: this.input.cannot[act] };
     return act;
   }
@@ -81,7 +86,7 @@ export class Player {
   async play(e, view) {
     const effects = {};
     const skip = { skipped: true };
-    if (this.unable(e)) return skip;
+    if (this.unable(e, view)) return skip;
     switch (e.k) {
     case 'click':
     case 'tap': {

@@ -61,7 +61,6 @@ async function readPage() {
     menu: null,
     menusOpen: 0,
     saveOpen: !!document.querySelector('dialog.save[open]'),
-    pageFocused: document.hasFocus(),
     dialogsOpen: document.querySelectorAll('dialog[open]').length,
     presentation: !!document.getElementById('velmora-presentation'),
     errorOpen: !!document.querySelector('[data-velmora=error][open]'),
