@@ -108,13 +108,16 @@ test: deps-test web-tests build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The page under long randomized use, apart from `make test`: RANDOM_EVENTS
-# events from RANDOM_SEED (held; RANDOM_SEED=new draws one); prints the seed
-# and the events a second, and on a failure a shrunk event list.
+# events from RANDOM_SEED (held; RANDOM_SEED=new draws one) on each ENGINE
+# (Chromium, Firefox, WebKit, or all three, one after the other); prints
+# the seed and the events a second, and on a failure a shrunk event list.
 RANDOM_EVENTS ?= 50000
 RANDOM_SEED ?= 20261215
+ENGINE ?= all
 test-random-page: deps-test web configure
 	@cmake --build $(BUILD) -j $(JOBS) --target velmora-render
-	VELMORA_RANDOM_EVENTS=$(RANDOM_EVENTS) VELMORA_RANDOM_SEED=$(RANDOM_SEED) VELMORA_RENDER=$(abspath $(BUILD))/src/tools/velmora-render \
+	VELMORA_RANDOM_ENGINE=$(ENGINE) VELMORA_RANDOM_EVENTS=$(RANDOM_EVENTS) VELMORA_RANDOM_SEED=$(RANDOM_SEED) \
+		VELMORA_RENDER=$(abspath $(BUILD))/src/tools/velmora-render \
 		VELMORA_PAGE=$(abspath $(WEB_BUILD))/velmora.html tests/web/run.sh tests/web/random.test.mjs
 
 # The whole test suite under AddressSanitizer, LeakSanitizer and UBSan, in a

@@ -210,8 +210,9 @@ function started(child, what, ready) {
 }
 
 class WebKitDriver {
-  constructor() {
+  constructor(view) {
     this.name = 'WebKit';
+    this.view = view;
     this.touchless = 'WebKitWebDriver takes touch pointer actions but the page gets them as a mouse ' +
       '(pointerType "mouse", no touch events)';
     this.children = [];
@@ -220,7 +221,7 @@ class WebKitDriver {
 
   async start() {
     this.home = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-webkit-'));
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${VIEW.width}x${VIEW.height + 100}x24`,
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${this.view.width}x${this.view.height + 100}x24`,
       '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     this.children.push(xvfb);
     const display = await started(xvfb, 'Xvfb', (resolve) => {
@@ -255,7 +256,7 @@ class WebKitDriver {
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
     }).build(), 3 * WAIT_MS, "WebKitWebDriver's MiniBrowser session");
-    await this.driver.manage().window().setRect({ x: 0, y: 0, ...VIEW });
+    await this.driver.manage().window().setRect({ x: 0, y: 0, ...this.view });
   }
 
   async open(search = '') {
@@ -263,16 +264,23 @@ class WebKitDriver {
   }
 
   // Installs the probe and the watch in a document that has none yet, then reads.
-  async probe(name, ...args) {
-    const [value, watched] = await this.driver.executeScript(`if (!window.__velmoraProbe) ${PROBE}
+  probe(name, ...args) {
+    return this.run('(name, args) => window.__velmoraProbe[name](...args)', [name, args],
+      `if (!window.__velmoraProbe) ${PROBE}`);
+  }
+
+  // Runs the function `fn` (its source) on `args` in the page after
+  // `prelude` and the watch; records what the watch saw meanwhile.
+  async run(fn, args, prelude = '') {
+    const [value, watched] = await this.driver.executeScript(`${prelude}
       ${WATCH}
-      return (async ([name, args]) => {
-        const value = await window.__velmoraProbe[name](...args);
+      return (async (args) => {
+        const value = await (${fn})(...args);
         const watched = window.__velmoraWatch.splice(0);
         for (const r of performance.getEntriesByType('resource')) watched.push('request: ' + r.name);
         performance.clearResourceTimings();
         return [value, watched];
-      })(arguments);`, name, args);
+      })(arguments);`, ...args);
     for (const w of watched) {
       if (!w.startsWith('request: ')) this.errors.push(w);
       else if (!allowedRequest(w.slice(9))) this.errors.push(`request other than the page itself: ${w.slice(9)}`);
@@ -315,10 +323,11 @@ class WebKitDriver {
 const line = (from, to, steps) => Array.from({ length: steps }, (_, i) => ({
   x: from.x + ((to.x - from.x) * (i + 1)) / steps, y: from.y + ((to.y - from.y) * (i + 1)) / steps }));
 
-export async function webkitDriver() {
+// `view`: the MiniBrowser window's size, on a screen a little taller.
+export async function webkitDriver(view = VIEW) {
   for (const file of [WEBKIT_DRIVER, MINIBROWSER])
     if (!fs.existsSync(file)) throw new Error(`${file} is missing (scripts/install-deps test)`);
-  const driver = new WebKitDriver();
+  const driver = new WebKitDriver(view);
   try {
     await driver.start();
   } catch (e) {

@@ -56,14 +56,14 @@ export async function launchBrowser(extraArgs = []) {
 }
 
 // Debian's Firefox ESR over WebDriver BiDi, where it is installed; null
-// where it is not.
+// where it is not. `prefs`: Firefox's preferences besides puppeteer's.
 export const FIREFOX = '/usr/bin/firefox-esr';
-export async function launchFirefox() {
+export async function launchFirefox(prefs = {}) {
   if (!fs.existsSync(FIREFOX)) return null;
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-firefox-'));
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir,
-    defaultViewport: { width: 1400, height: 1000 },
+    defaultViewport: { width: 1400, height: 1000 }, extraPrefsFirefox: prefs,
   });
   return {
     browser,
@@ -221,12 +221,14 @@ export class Session {
   // tablet or a phone shows it; `languages` stands for the browser's
   // (navigator.languages, e.g. 'de-AT,en'); `search` is added to the page's
   // address ('?lang=en').
-  // `init` runs in the page before its own scripts.
+  // `init` runs in the page before its own scripts; `context` are
+  // puppeteer's options for the browser context ({downloadBehavior}).
   // Ready once the page is "running", or with `running: false` once the
   // first picture is drawn.
-  static async open(browser, { viewport = null, languages = null, search = '', init = null, running = true } = {}) {
+  static async open(browser, { viewport = null, languages = null, search = '', init = null, running = true,
+                               context = undefined } = {}) {
     const s = new Session();
-    s.context = await browser.createBrowserContext();
+    s.context = await browser.createBrowserContext(context);
     s.page = await s.context.newPage();
     if (viewport) await s.page.setViewport(viewport);
     s.pageErrors = [];

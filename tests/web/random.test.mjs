@@ -10,11 +10,17 @@
 // seed unless one is given, so that the suite's run is the same every time;
 // "new" draws one; VELMORA_RANDOM_REPLAY replays a printed list (JSON);
 // VELMORA_RANDOM_SHRINK_SECONDS (240) bounds the shrinking.
+// VELMORA_RANDOM_ENGINE names the engines, with commas (Chromium, Firefox,
+// WebKit; "all" for the three; Chromium unless given). Every engine plays
+// the same events from a seed; what an engine's automation cannot make (a
+// finger on WebKit) is skipped there and counted.
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
-import { after, before, test } from 'node:test';
-import { launchBrowser, pageMissing } from './harness.mjs';
-import { describe } from './random_events.mjs';
+import { after, before, describe, test } from 'node:test';
+import { pageMissing } from './harness.mjs';
+import { RANDOM_ENGINES } from './random_engines.mjs';
+import { describe as describeEvent } from './random_events.mjs';
+import { unableOf } from './random_play.mjs';
 import { RenderedDigests, runEvents, shrink } from './random_run.mjs';
 
 const EVENTS = Number(process.env.VELMORA_RANDOM_EVENTS || 2000);
@@ -23,26 +29,25 @@ const SEED = process.env.VELMORA_RANDOM_SEED === 'new' ? randomInt(2 ** 32)
   : process.env.VELMORA_RANDOM_SEED ? Number(process.env.VELMORA_RANDOM_SEED) >>> 0 : HELD_SEED;
 const REPLAY = process.env.VELMORA_RANDOM_REPLAY ? JSON.parse(process.env.VELMORA_RANDOM_REPLAY) : null;
 const SHRINK_SECONDS = Number(process.env.VELMORA_RANDOM_SHRINK_SECONDS || 240);
+const ENGINE = process.env.VELMORA_RANDOM_ENGINE || 'Chromium';
+const ENGINES = ENGINE === 'all' ? Object.keys(RANDOM_ENGINES) : ENGINE.split(',');
+for (const name of ENGINES) {
+  if (!RANDOM_ENGINES[name]) throw new Error(`VELMORA_RANDOM_ENGINE: no engine ${name} (${Object.keys(RANDOM_ENGINES)}, all)`);
+}
 
-const shared = {};
-let chromium;
-before(async () => {
+let refs;
+before(() => {
   const missing = pageMissing();
   if (missing) throw new Error(missing);
-  shared.refs = new RenderedDigests();
-  chromium = await launchBrowser();
-  shared.browser = chromium.browser;
+  refs = new RenderedDigests();
 });
-after(async () => {
-  await chromium?.close();
-  shared.refs?.cleanup();
-});
+after(() => refs?.cleanup());
 
-const listing = (events) => events.map((e, k) => `  ${String(k + 1).padStart(4)}. ${describe(e)}`).join('\n');
+const listing = (events) => events.map((e, k) => `  ${String(k + 1).padStart(4)}. ${describeEvent(e)}`).join('\n');
 
-async function report(played, failure, origin) {
-  const small = await shrink(shared.browser, shared.refs, played, failure, SHRINK_SECONDS);
-  assert.fail(`${origin}: event ${failure.index + 1} (${describe(played[failure.index])}) failed:\n` +
+async function report(engine, played, failure, origin) {
+  const small = await shrink(engine, refs, played, failure, SHRINK_SECONDS);
+  assert.fail(`${origin}: event ${failure.index + 1} (${describeEvent(played[failure.index])}) failed:\n` +
     `${failure.message}\n` +
     `shrunk in ${small.runs} replays${small.complete ? '' : ' (time ran out)'} to ${small.events.length} events, ` +
     `failing with:\n${small.failure.message}\n${listing(small.events)}\n` +
@@ -88,25 +93,42 @@ const FOUND = [
      { k: 'key', key: 'Escape', shift: false }]],
 ];
 
-for (const [name, events] of FOUND) {
-  test(name, { timeout: 60_000 }, async () => {
-    const { failure } = await runEvents(shared.browser, shared.refs, { events });
-    if (failure) assert.fail(`event ${failure.index + 1} (${describe(events[failure.index])}): ${failure.message}`);
-  });
-}
-
 const budget = (REPLAY ? REPLAY.length : EVENTS) * 250 + SHRINK_SECONDS * 1000 + 120_000;
 
-test(REPLAY ? `replay of ${REPLAY.length} events` : `${EVENTS} random events from seed ${SEED}`,
-  { timeout: budget }, async (t) => {
-    t.diagnostic(REPLAY ? 'replaying VELMORA_RANDOM_REPLAY' : `seed ${SEED} (VELMORA_RANDOM_SEED=${SEED} replays it)`);
-    const start = Date.now();
-    // Said at once too: a long run that is stopped still leaves its seed.
-    console.log(REPLAY ? `random: replaying ${REPLAY.length} events` : `random: seed ${SEED}, ${EVENTS} events`);
-    const progress = (n) => console.log(`random: ${n} events, ${(n / ((Date.now() - start) / 1000)).toFixed(1)} events/s`);
-    const { played, failure } = await runEvents(shared.browser, shared.refs,
-      REPLAY ? { events: REPLAY } : { seed: SEED, count: EVENTS, progress });
-    const seconds = (Date.now() - start) / 1000;
-    t.diagnostic(`${played.length} events in ${seconds.toFixed(1)} s: ${(played.length / seconds).toFixed(1)} events/s`);
-    if (failure) await report(played, failure, REPLAY ? 'replay' : `seed ${SEED}`);
+for (const name of ENGINES) {
+  describe(name, () => {
+    let engine;
+    before(async () => { engine = await RANDOM_ENGINES[name](); }, { timeout: 60_000 });
+    after(async () => { await engine?.close(); }, { timeout: 30_000 });
+
+    // A case that needs an act this engine's input cannot make is another
+    // case there: skipped.
+    for (const [found, events] of FOUND) {
+      test(found, { timeout: 60_000 }, async (t) => {
+        const act = events.map((e) => unableOf(engine.cannot, e)).find(Boolean);
+        if (act) { t.skip(`${name} cannot make ${act}: ${engine.cannot[act]}`); return; }
+        const { failure } = await runEvents(engine, refs, { events });
+        if (failure) assert.fail(`event ${failure.index + 1} (${describeEvent(events[failure.index])}): ${failure.message}`);
+      });
+    }
+
+    test(REPLAY ? `replay of ${REPLAY.length} events` : `${EVENTS} random events from seed ${SEED}`,
+      { timeout: budget }, async (t) => {
+        const again = `VELMORA_RANDOM_ENGINE=${name} VELMORA_RANDOM_SEED=${SEED}`;
+        t.diagnostic(REPLAY ? 'replaying VELMORA_RANDOM_REPLAY' : `seed ${SEED} (${again} replays it)`);
+        const start = Date.now();
+        // Said at once too: a long run that is stopped still leaves its seed.
+        console.log(REPLAY ? `random (${name}): replaying ${REPLAY.length} events`
+          : `random (${name}): seed ${SEED}, ${EVENTS} events`);
+        const progress = (n) => console.log(`random (${name}): ${n} events, ` +
+          `${(n / ((Date.now() - start) / 1000)).toFixed(1)} events/s`);
+        const { played, failure, skipped } = await runEvents(engine, refs,
+          REPLAY ? { events: REPLAY } : { seed: SEED, count: EVENTS, progress });
+        const seconds = (Date.now() - start) / 1000;
+        t.diagnostic(`${played.length} events in ${seconds.toFixed(1)} s: ${(played.length / seconds).toFixed(1)} events/s`);
+        const acts = Object.entries(skipped);
+        if (acts.length) t.diagnostic(`${name} skipped ${acts.map(([act, { n, why }]) => `${n} × ${act} (${why})`).join('; ')}`);
+        if (failure) await report(engine, played, failure, REPLAY ? `${name}, replay` : `${name}, seed ${SEED}`);
+      });
   });
+}

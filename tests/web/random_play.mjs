@@ -1,6 +1,6 @@
-// Plays the events of the page's randomized use as real input through the
-// DevTools protocol (mouse, keyboard, touch, wheel), each at the pixels its
-// target has at that moment, and says what the user's act must have done.
+// Plays the events of the page's randomized use as real input (mouse,
+// keyboard, touch, wheel; random_input.mjs), each at the pixels its target
+// has at that moment, and says what the user's act must have done.
 const COMPANION = 'CompanionForm';
 const HOLD_MS = 3000; // a long press waits this long for the menu at most, on a busy machine
 const TAP_MS = 2000; // and a tap for its click
@@ -53,80 +53,38 @@ const leftOut = (item) => item.language || item.text.startsWith('Tisk') ||
 const pickItems = (items) => items.map((_, k) => k).filter((k) => !leftOut(items[k]));
 const ownerOfMenu = (view) => ['Form2', 'Form3'].find((f) => view.forms[f]?.controls.Image1?.label === view.menu.label);
 
-// The keys the events press: key code, code and the text they type.
-const KEY_CODES = {
-  Tab: [9, 'Tab'], Enter: [13, 'Enter', '\r'], ' ': [32, 'Space', ' '], Escape: [27, 'Escape'],
-  ArrowLeft: [37, 'ArrowLeft'], ArrowUp: [38, 'ArrowUp'], ArrowRight: [39, 'ArrowRight'],
-  ArrowDown: [40, 'ArrowDown'], PageUp: [33, 'PageUp'], PageDown: [34, 'PageDown'], Home: [36, 'Home'],
-  End: [35, 'End'], ContextMenu: [93, 'ContextMenu'], s: [83, 'KeyS'], p: [80, 'KeyP'], c: [67, 'KeyC'],
-  ...Object.fromEntries(Array.from({ length: 12 }, (_, k) => [`F${k + 1}`, [112 + k, `F${k + 1}`]])),
-};
-const SHIFT = 8;
-const CTRL = 2;
+// The act of `e` that an input unable to make `cannot` (act -> reason)
+// cannot make, if any: a finger, a right click, a key, or a key in the
+// save dialog ("dialog F6") as `view` shows it.
+export const unableOf = (cannot, e, view = null) =>
+  [e.k, e.via, e.key, view?.saveOpen && e.k === 'key' && `dialog ${e.key}`].find((a) => a && Object.hasOwn(cannot, a));
 
-// Input through the DevTools protocol. The protocol keeps the order of one
-// session's commands, so an act's events go out together and are awaited
-// together: a round trip an act, not an event.
+// Plays through a stage of random_engines.mjs: its input for the acts, its
+// page for what the acts must wait for. An act the stage's input cannot
+// make is skipped, and counted by the reason.
 export class Player {
-  constructor(session, cdp) {
-    this.s = session;
-    this.page = session.page;
-    this.cdp = cdp;
+  constructor(stage) {
+    this.stage = stage;
+    this.input = stage.input;
+    this.skipped = {};
   }
-
-  send(list) { return Promise.all(list.map(([method, params]) => this.cdp.send(method, params))); }
-
-  mouse(type, p, button = 'left', buttons = 0) {
-    return ['Input.dispatchMouseEvent', { type, x: p.x, y: p.y, button, buttons, clickCount: type === 'mouseMoved' ? 0 : 1 }];
-  }
-
-  click(p, button = 'left') {
-    const held = button === 'left' ? 1 : 2;
-    return this.send([this.mouse('mouseMoved', p, 'none'), this.mouse('mousePressed', p, button, held),
-      this.mouse('mouseReleased', p, button)]);
-  }
-
-  touch(type, points) { return ['Input.dispatchTouchEvent', { type, touchPoints: points.map(({ x, y }) => ({ x, y })) }]; }
 
   // Waits for the tap's click, which the browser makes from the gesture
   // later; says whether it came (on a busy machine the browser may take the
   // touch for a long press).
   async tap(p, view) {
-    await this.send([this.touch('touchStart', [p]), this.touch('touchEnd', [])]);
-    return this.page.waitForFunction((n) => window.__velmoraRandom.clicks > n, { polling: 'raf', timeout: TAP_MS },
-      view.clicks).then(() => true, () => false);
+    await this.input.tap(p);
+    return this.stage.waitFor((n) => window.__velmoraRandom.clicks > n, view.clicks, TAP_MS);
   }
 
-  path(from, to, steps, make) {
-    const list = [];
-    for (let k = 1; k <= steps; k++) list.push(make({ x: from.x + ((to.x - from.x) * k) / steps, y: from.y + ((to.y - from.y) * k) / steps }));
-    return list;
-  }
+  click(p, button) { return this.input.click(p, button); }
 
-  touchDrag(from, to, steps = 6) {
-    return this.send([this.touch('touchStart', [from]), ...this.path(from, to, steps, (p) => this.touch('touchMove', [p])),
-      this.touch('touchEnd', [])]);
-  }
+  press(key, shift = false, ctrl = false) { return this.input.press(key, shift, ctrl); }
 
-  mouseDrag(from, to, steps = 6) {
-    return this.send([this.mouse('mouseMoved', from, 'none'), this.mouse('mousePressed', from, 'left', 1),
-      ...this.path(from, to, steps, (p) => this.mouse('mouseMoved', p, 'left', 1)), this.mouse('mouseReleased', to)]);
-  }
-
-  press(key, shift, ctrl = false) {
-    const [keyCode, code, typed] = KEY_CODES[key];
-    const modifiers = (shift ? SHIFT : 0) | (ctrl ? CTRL : 0);
-    const text = ctrl ? undefined : typed; // Ctrl+S types nothing
-    const event = (type) => ['Input.dispatchKeyEvent', { type, modifiers, windowsVirtualKeyCode: keyCode, code, key,
-      ...(type === 'keyDown' ? { text, unmodifiedText: text } : {}) }];
-    const modifierKey = (type, mods, [name, keyCodeOf]) => ['Input.dispatchKeyEvent', { type, modifiers: mods,
-      windowsVirtualKeyCode: keyCodeOf, code: `${name}Left`, key: name, location: 1 }];
-    const held = [...(ctrl ? [['Control', 17, CTRL]] : []), ...(shift ? [['Shift', 16, SHIFT]] : [])];
-    const downs = [];
-    let mods = 0;
-    for (const [name, keyCodeOf, bit] of held) downs.push(modifierKey('rawKeyDown', (mods |= bit), [name, keyCodeOf]));
-    const ups = held.reverse().map(([name, keyCodeOf, bit]) => modifierKey('keyUp', (mods &= ~bit), [name, keyCodeOf]));
-    return this.send([...downs, event(text ? 'keyDown' : 'rawKeyDown'), event('keyUp'), ...ups]);
+  unable(e, view) {
+    const act = unableOf(this.input.cannot, e, view);
+    if (act) this.skipped[act] = { n: (this.skipped[act]?.n || 0) + 1, why: this.input.cannot[act] };
+    return act;
   }
 
   // Plays one event on the page as `view` shows it; returns what it must
@@ -134,6 +92,7 @@ export class Player {
   async play(e, view) {
     const effects = {};
     const skip = { skipped: true };
+    if (this.unable(e, view)) return skip;
     switch (e.k) {
     case 'click':
     case 'tap': {
@@ -193,8 +152,8 @@ export class Player {
       }
       const hit = hitAt(view, from.x, from.y);
       if (!inView(view, from) || !hit || hit.form !== e.form || ends(hit)) return skip;
-      if (e.k === 'drag') await this.mouseDrag(from, to);
-      else await this.touchDrag(from, to);
+      if (e.k === 'drag') await this.input.mouseDrag(from, to);
+      else await this.input.touchDrag(from, to);
       return effects;
     }
     case 'wheel': {
@@ -202,8 +161,7 @@ export class Player {
       if (!b) return skip;
       const p = centre(b);
       if (!inView(view, p)) return skip;
-      await this.send([this.mouse('mouseMoved', p, 'none'), ['Input.dispatchMouseEvent', { type: 'mouseWheel', x: p.x,
-        y: p.y, deltaX: e.sideways ? e.delta : 0, deltaY: e.sideways ? 0 : e.delta }]]);
+      await this.input.wheel(p, e.sideways ? e.delta : 0, e.sideways ? 0 : e.delta);
       return effects;
     }
     case 'menu':
@@ -220,10 +178,10 @@ export class Player {
       // Only a picture that takes input opens its menu: elsewhere the press
       // would just wait.
       if (hit.inert || hit.name !== 'Image1' || view.menu) return skip;
-      await this.send([this.touch('touchStart', [p])]);
-      await this.page.waitForFunction(() => !!document.querySelector('.menu:not([hidden])'), { timeout: HOLD_MS })
-        .catch(() => { effects.noMenu = true; });
-      await this.send([this.touch('touchEnd', [])]);
+      await this.input.touchDown(p);
+      if (!(await this.stage.waitFor(() => !!document.querySelector('.menu:not([hidden])'), null, HOLD_MS)))
+        effects.noMenu = true;
+      await this.input.touchUp();
       return effects;
     }
     case 'item': {
@@ -242,10 +200,10 @@ export class Player {
         await this.press('Escape');
         return effects;
       }
-      const b = await this.page.$eval(`dialog.save button[data-type="${e.choice}"]`, (el) => {
-        const r = el.getBoundingClientRect();
+      const b = await this.stage.evaluate((selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
         return { left: r.left, top: r.top, width: r.width, height: r.height };
-      });
+      }, `dialog.save button[data-type="${e.choice}"]`);
       await this.click(centre(b));
       return effects;
     }
@@ -257,16 +215,9 @@ export class Player {
       if (!inView(view, p) || !hit || ends(hit)) return skip;
       await this.click(p);
       // Typed only into the field: elsewhere a space would press a button.
-      const focused = await this.page.evaluate((name) => document.activeElement?.dataset?.name === name, e.field);
+      const focused = await this.stage.evaluate((name) => document.activeElement?.dataset?.name === name, e.field);
       if (!focused) return effects;
-      const k = this.page.keyboard;
-      if (e.replace) {
-        await k.down('Control');
-        await k.press('a');
-        await k.up('Control');
-        if (e.text === '') await k.press('Backspace');
-      }
-      await k.type(e.text);
+      await this.input.type(e.text, e.replace);
       return effects;
     }
     case 'end': {
@@ -282,7 +233,7 @@ export class Player {
       } else {
         await this.click(p);
       }
-      await this.s.until(() => document.documentElement.dataset.state === 'ended', null, 'the end', 5000);
+      await this.stage.until(() => document.documentElement.dataset.state === 'ended', 'the end', 5000);
       return effects;
     }
     case 'restart': {
@@ -295,11 +246,11 @@ export class Player {
         // for the click first.
         if (e.via === 'tap' && !(await this.tap(p, view))) {
           const ended = () => document.documentElement.dataset.state === 'ended';
-          if (await this.page.evaluate(ended).catch(() => false)) return effects;
+          if (await this.stage.evaluate(ended).catch(() => false)) return effects;
         }
         if (e.via === 'click') await this.click(p);
       }
-      await this.s.waitRunning();
+      await this.stage.waitRunning();
       effects.restarted = true;
       return effects;
     }

@@ -1,23 +1,17 @@
 // A randomized run of the page: events generated from a seed (or given, to
-// replay), played in a fresh page, every one followed by the checks; the
+// replay), played in a fresh page of one engine (random_engines.mjs), every
+// one followed by the checks; the
 // pictures are compared with velmora-render's as its renders come, and a
 // failure is shrunk by replaying shorter event lists.
 import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pageUrl, parsePpm, renderPath, rgbToRgba, Session } from './harness.mjs';
+import { parsePpm, renderPath, rgbToRgba } from './harness.mjs';
 import { check, newModel, remember, SUMS } from './random_checks.mjs';
 import { mulberry32, nextEvent } from './random_events.mjs';
 import { Player } from './random_play.mjs';
-import { observe, VIEW_INIT, wordDigest } from './random_view.mjs';
-
-// A touch screen with a mouse too, wide enough for the main window and the
-// companion beside it: a laptop whose primary pointer is its touchpad, so
-// that the windows keep their own size. Taps come as touch all the same;
-// the browser's touch emulation (hasTouch) would make the finger the
-// primary pointer.
-const VIEWPORT = { width: 1600, height: 1000 };
+import { observe, wordDigest } from './random_view.mjs';
 
 // velmora-render's digests by its arguments, rendered two at a time into the
 // run's shared folder (VELMORA_REF_CACHE) or one of this process's.
@@ -81,18 +75,12 @@ function learn(model, effects) {
 }
 
 // Plays `events`, or `count` events from `seed`; stops at the first failure
-// ({index, message}). Returns the events played and the failure, if any.
-// `progress` hears the count every 1000 events.
-export async function runEvents(browser, refs, { events = null, seed = 0, count = 0, progress = null } = {}) {
-  const s = await Session.open(browser, { viewport: VIEWPORT, init: VIEW_INIT });
-  const cdp = await s.page.createCDPSession();
-  await cdp.send('Page.setDownloadBehavior', { behavior: 'deny' });
-  const player = new Player(s, cdp);
-  // A gesture the browser takes for its own may leave the page.
-  let left = null;
-  s.page.on('framenavigated', (frame) => {
-    if (frame === s.page.mainFrame() && frame.url().split(/[?#]/)[0] !== pageUrl) left = frame.url();
-  });
+// ({index, message}). Returns the events played, the failure, if any, and
+// the events skipped by the act the engine's input cannot make. `progress`
+// hears the count every 1000 events.
+export async function runEvents(engine, refs, { events = null, seed = 0, count = 0, progress = null } = {}) {
+  const s = await engine.open();
+  const player = new Player(s);
   const random = mulberry32(seed);
   const played = [];
   let failure = null;
@@ -102,13 +90,13 @@ export async function runEvents(browser, refs, { events = null, seed = 0, count 
   let seen = 0;
   const total = events ? events.length : count;
   try {
-    let view = await observe(s.page);
+    let view = await observe(s);
     for (let i = 0; i < total && !failure; i++) {
       const e = events ? events[i] : nextEvent(random, view);
       played.push(e);
       const effects = await player.play(e, view);
       model = learn(model, effects);
-      view = await observe(s.page);
+      view = await observe(s);
       const result = check(view, model, effects);
       if (effects.noMenu) result.problems.push('a long press on the picture opened no menu');
       const problems = s.problems();
@@ -125,11 +113,12 @@ export async function runEvents(browser, refs, { events = null, seed = 0, count 
     }
     await Promise.all(pending);
   } catch (err) {
+    const left = await s.left().catch(() => null);
     fail(played.length - 1, left ? `the page was left for ${left}` : `the run broke: ${err.stack || err}`);
   } finally {
     await s.close();
   }
-  return { played: failure ? played.slice(0, failure.index + 1) : played, failure };
+  return { played: failure ? played.slice(0, failure.index + 1) : played, failure, skipped: player.skipped };
 }
 
 // A failure's kind, without its numbers and texts, so that shrinking keeps to it.
@@ -137,7 +126,7 @@ const kindOf = (message) => message.split('\n')[0].replace(/"[^"]*"|[0-9a-f]{8}|
 
 // Delta debugging over the event list until no single chunk can go, or the
 // time is up; each candidate replays in a fresh page.
-export async function shrink(browser, refs, events, failure, seconds) {
+export async function shrink(engine, refs, events, failure, seconds) {
   const deadline = Date.now() + seconds * 1000;
   const kind = kindOf(failure.message);
   let list = events;
@@ -150,7 +139,7 @@ export async function shrink(browser, refs, events, failure, seconds) {
     for (let start = 0; start < list.length && Date.now() < deadline; start += size) {
       const candidate = [...list.slice(0, start), ...list.slice(start + size)];
       runs++;
-      const r = await runEvents(browser, refs, { events: candidate });
+      const r = await runEvents(engine, refs, { events: candidate });
       if (r.failure && kindOf(r.failure.message) === kind) {
         list = r.played;
         last = r.failure;

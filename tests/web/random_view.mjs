@@ -121,4 +121,5 @@ async function readPage() {
   return view;
 }
 
-export const observe = (page) => page.evaluate(readPage);
+// On a stage of random_engines.mjs.
+export const observe = (stage) => stage.evaluate(readPage);

@@ -25,17 +25,31 @@ export function picture(id, width, height) {
   canvas.height = height;
 }
 
-// A band of the picture's rows, from `firstRow`; the picture is `height` rows.
-// The canvas is kept in memory the page's process can write, not on the
-// graphics side: a picture only ever arrives as pixels, and WebKit's first
-// putImageData onto a canvas of the graphics side took some 20 ms.
+// A band of the picture's rows, from `firstRow`; the picture is `height`
+// rows, and its bands come in order. They are gathered, and the whole
+// picture is put on the canvas at once with the last: WebKitGTK 2.50's web
+// process dies now and then (a trap in libwebkit2gtk) under a band's
+// putImageData at a time while the pictures change fast, as under a
+// dragged thumb; a page of its own doing the same dies too. The canvas is
+// kept in memory the page's process can write, not on the graphics side: a
+// picture only ever arrives as pixels, and WebKit's first putImageData onto
+// a canvas of the graphics side took some 20 ms.
+const wholes = new Map(); // by control: the picture's ImageData
 export function paint(id, image, firstRow, height) {
   const canvas = controls.get(id).element;
   if (canvas.width !== image.width || canvas.height !== height) {
     canvas.width = image.width;
     canvas.height = height;
   }
-  canvas.getContext("2d", { willReadFrequently: true }).putImageData(image, 0, firstRow);
+  let whole = wholes.get(id);
+  if (!whole || whole.width !== image.width || whole.height !== height) {
+    whole = new ImageData(image.width, height);
+    wholes.set(id, whole);
+  }
+  whole.data.set(image.data, firstRow * image.width * 4);
+  if (firstRow + image.height === height) {
+    canvas.getContext("2d", { willReadFrequently: true }).putImageData(whole, 0, 0);
+  }
 }
 
 // Shown once the current event is done, as a window repaints.
