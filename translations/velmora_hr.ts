@@ -84,6 +84,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Brojevi se pokazuju nakon odgovora.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Trajanje gibanja t u sekundama</translation>
     </message>
@@ -208,6 +212,10 @@
         <source>Pozastavit</source>
         <translation>Pauziraj</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Izbornik</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -222,6 +230,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Boje: ta&amp;mne</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>Zada&amp;ci</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Nije moguće tijekom zadatka.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Čeka odgovor.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -286,6 +306,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>&amp;Zvuk</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Izbornik: desna tipka miša ili Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Tipkovnički pr&amp;ečaci</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -506,6 +534,150 @@
     <message>
         <source>Čeština</source>
         <translation>Hrvatski</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – tipkovnički prečaci i pomoć</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Tipkovnički prečaci</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Razmaknica</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>jedna stepenica više</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>jedna stepenica manje</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>jedna stepenica</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>najviše stepenica</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>U oba prozora, na klizaču broja stepenica:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Izbornik slike:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>otvara izbornik (također desna tipka miša)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Prezentacija:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>uključuje formulu, koja ostaje dok se stepenice mijenjaju, ili je isključuje</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>reproducira stepenice, pauzira ih ili nastavlja</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>završava prezentaciju</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora pokazuje da je put jednoliko ubrzanog gibanja površina ispod grafa brzine. Klizač određuje broj stepenica; što je više stepenica, to je njihova suma bliža putu. „Prikaži formulu“ upisuje u sliku formulu puta.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Gornja suma: svaka je stepenica visoka kao brzina na kraju svojeg intervala, pa stepenice stoje iznad pravca i suma je veća od puta.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Donja suma: svaka je stepenica visoka kao brzina na početku svojeg intervala, pa stepenice ostaju ispod pravca i suma je manja od puta.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Polovišta intervala: brzina u polovištu svakog intervala; koliko stepenica dobije iznad pravca, toliko izgubi ispod njega, pa je suma jednaka putu.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapezi: svaki je interval trapez koji na oba kraja doseže pravac brzine; graf je pravac, pa je suma jednaka putu.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – zadatak</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Odgovor</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Odgovori</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Dalje</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Ispis…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Odgovori:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>pokušaja:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Točno</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Netočno</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Točan odgovor:</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>I numeri compaiono dopo la risposta.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Durata del moto t in secondi</translation>
     </message>
@@ -207,6 +211,10 @@
         <source>Pozastavit</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -221,6 +229,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Colori: sc&amp;uri</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>Eserci&amp;zio</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Non durante l'esercizio.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Attende la risposta.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -285,6 +305,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>&amp;Audio</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menu: tasto destro del mouse o Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Tasti e &amp;guida</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -505,6 +533,150 @@
     <message>
         <source>Čeština</source>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – tasti e guida</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>un gradino in più</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>un gradino in meno</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>un gradino</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>il numero massimo di gradini</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>In entrambe le finestre, sulla barra di scorrimento del numero di gradini:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Menu dell'immagine:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>apre il menu (anche il tasto destro del mouse)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Presentazione:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>attiva la formula, che resta mentre i gradini cambiano, o la disattiva</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>riproduce i gradini, li mette in pausa o riprende</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>esce dalla presentazione</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora mostra che lo spazio percorso in un moto uniformemente accelerato è l'area sotto il grafico velocità-tempo. La barra di scorrimento sceglie il numero di gradini; più gradini ci sono, più la loro somma si avvicina allo spazio percorso. «Mostra formula» scrive nella figura la formula dello spazio percorso.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Somma superiore: ogni gradino è alto quanto la velocità alla fine del suo intervallo, quindi i gradini stanno sopra la retta e la somma è maggiore dello spazio percorso.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Somma inferiore: ogni gradino è alto quanto la velocità all'inizio del suo intervallo, quindi i gradini restano sotto la retta e la somma è minore dello spazio percorso.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Punti medi degli intervalli: la velocità a metà di ogni intervallo; quanto un gradino guadagna sopra la retta lo perde sotto di essa, quindi la somma è uguale allo spazio percorso.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapezi: ogni intervallo è un trapezio che arriva fino alla retta della velocità a entrambi gli estremi; il grafico è una retta, quindi la somma è uguale allo spazio percorso.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – esercizio</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Risposte:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>tentativi:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Giusto</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Sbagliato</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Risposta giusta:</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Os números aparecem depois da resposta.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Duração do movimento t em segundos</translation>
     </message>
@@ -207,6 +211,10 @@
         <source>Pozastavit</source>
         <translation>Pausar</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -221,6 +229,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Cores: esc&amp;uras</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>Tare&amp;fa</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Indisponível durante a tarefa.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Aguarda a resposta.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -285,6 +305,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>S&amp;om</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Menu: botão direito do mouse ou Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Atal&amp;hos de teclado</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -505,6 +533,150 @@
     <message>
         <source>Čeština</source>
         <translation>Português</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – atalhos de teclado e ajuda</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>um degrau a mais</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>um degrau a menos</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>um degrau</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>o máximo de degraus</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>Nas duas janelas, na barra de rolagem do número de degraus:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Menu da imagem:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>abre o menu (também o botão direito do mouse)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Apresentação:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>mostra a fórmula, mantida enquanto os degraus mudam, ou a oculta</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>reproduz os degraus, pausa-os ou continua</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>sai da apresentação</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>O Velmora mostra que a distância de um movimento uniformemente acelerado é a área sob o gráfico da velocidade. A barra de rolagem escolhe o número de degraus; quanto mais degraus, mais a soma deles se aproxima da distância. “Mostrar fórmula” escreve na imagem a fórmula da distância.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Soma superior: cada degrau tem a altura da velocidade no fim do seu intervalo, portanto os degraus ficam acima da reta e a soma é maior que a distância.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Soma inferior: cada degrau tem a altura da velocidade no início do seu intervalo, portanto os degraus ficam abaixo da reta e a soma é menor que a distância.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Pontos médios dos intervalos: a velocidade no meio de cada intervalo; o que um degrau ganha acima da reta ele perde abaixo dela, portanto a soma é igual à distância.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapézios: cada intervalo é um trapézio que chega à reta da velocidade nas duas extremidades; o gráfico é uma reta, portanto a soma é igual à distância.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – tarefa</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Responder</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Respostas:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>tentativas:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Correto</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Resposta certa:</translation>
     </message>
 </context>
 </TS>

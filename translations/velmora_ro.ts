@@ -84,6 +84,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Numerele apar după răspuns.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Durata mișcării t în secunde</translation>
     </message>
@@ -208,6 +212,10 @@
         <source>Pozastavit</source>
         <translation>Pauză</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Meniu</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -222,6 +230,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Culori: întun&amp;ecate</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>E&amp;xercițiu</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Indisponibil în timpul exercițiului.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Așteaptă răspunsul.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -286,6 +306,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>S&amp;unet</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Meniu: butonul drept al mouse-ului sau Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>Comen&amp;zi rapide</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -506,6 +534,150 @@
     <message>
         <source>Čeština</source>
         <translation>Română</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – comenzi rapide și ajutor</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Comenzi rapide de la tastatură</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Spațiu</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>o treaptă în plus</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>o treaptă în minus</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>o treaptă</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>numărul maxim de trepte</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>În ambele ferestre, pe bara de derulare a numărului de trepte:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Meniul imaginii:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>deschide meniul (la fel butonul drept al mouse-ului)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Prezentare:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>afișează formula, păstrată cât timp se schimbă treptele, sau o ascunde</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>redă treptele, le pune pe pauză sau continuă</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>iese din prezentare</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora arată că distanța parcursă într-o mișcare uniform accelerată este aria de sub graficul vitezei. Bara de derulare alege numărul de trepte; cu cât sunt mai multe trepte, cu atât suma lor se apropie mai mult de distanță. „Arată formula” scrie în imagine formula distanței.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Suma superioară: fiecare treaptă este înaltă cât viteza de la sfârșitul intervalului său, deci treptele stau deasupra dreptei și suma este mai mare decât distanța.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Suma inferioară: fiecare treaptă este înaltă cât viteza de la începutul intervalului său, deci treptele rămân sub dreaptă și suma este mai mică decât distanța.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Mijloacele intervalelor: viteza de la mijlocul fiecărui interval; cât câștigă o treaptă deasupra dreptei, atât pierde sub ea, deci suma este egală cu distanța.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapeze: fiecare interval este un trapez care ajunge la dreapta vitezei la ambele capete; graficul este o dreaptă, deci suma este egală cu distanța.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – exercițiu</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Răspuns</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Răspunde</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Următoarea</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copiază</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Tipărește…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Răspunsuri:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>încercări:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Corect</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Greșit</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Răspunsul corect:</translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,10 @@
 <context>
     <name>TCompanionForm</name>
     <message>
+        <source>Čísla se ukážou po odpovědi.</source>
+        <translation>Števila se pokažejo po odgovoru.</translation>
+    </message>
+    <message>
         <source>Doba pohybu t v sekundách</source>
         <translation>Čas gibanja t v sekundah</translation>
     </message>
@@ -209,6 +213,10 @@
         <source>Pozastavit</source>
         <translation>Premor</translation>
     </message>
+    <message>
+        <source>Nabídka</source>
+        <translation>Meni</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -223,6 +231,18 @@
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Barve: te&amp;mne</translation>
+    </message>
+    <message>
+        <source>Ú&amp;loha</source>
+        <translation>Nal&amp;oga</translation>
+    </message>
+    <message>
+        <source>Během úlohy nelze.</source>
+        <translation>Med nalogo ni mogoče.</translation>
+    </message>
+    <message>
+        <source>Počká na odpověď.</source>
+        <translation>Počaka na odgovor.</translation>
     </message>
     <message>
         <source>&amp;Dolní součet (levé konce)</source>
@@ -287,6 +307,14 @@
     <message>
         <source>&amp;Zvuk</source>
         <translation>Z&amp;vok</translation>
+    </message>
+    <message>
+        <source>Nabídka: pravé tlačítko myši nebo Shift+F10</source>
+        <translation>Meni: desna tipka miške ali Shift+F10</translation>
+    </message>
+    <message>
+        <source>Klá&amp;vesy</source>
+        <translation>&amp;Bližnjice na tipkovnici</translation>
     </message>
     <message>
         <source>Jazyk</source>
@@ -507,6 +535,150 @@
     <message>
         <source>Čeština</source>
         <translation>Slovenščina</translation>
+    </message>
+</context>
+<context>
+    <name>TKeysDialog</name>
+    <message>
+        <source>Velmora – klávesy a nápověda</source>
+        <translation>Velmora – bližnjice na tipkovnici in pomoč</translation>
+    </message>
+    <message>
+        <source>Klávesy</source>
+        <translation>Bližnjice na tipkovnici</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>KeysDialog</name>
+    <message>
+        <source>Mezerník</source>
+        <translation>Preslednica</translation>
+    </message>
+    <message>
+        <source>o schod víc</source>
+        <translation>ena stopnica več</translation>
+    </message>
+    <message>
+        <source>o schod méně</source>
+        <translation>ena stopnica manj</translation>
+    </message>
+    <message>
+        <source>jeden schod</source>
+        <translation>ena stopnica</translation>
+    </message>
+    <message>
+        <source>nejvíc schodů</source>
+        <translation>največ stopnic</translation>
+    </message>
+    <message>
+        <source>V obou oknech, na posuvníku počtu schodů:</source>
+        <translation>V obeh oknih, na drsniku števila stopnic:</translation>
+    </message>
+    <message>
+        <source>Nabídka obrázku:</source>
+        <translation>Meni slike:</translation>
+    </message>
+    <message>
+        <source>otevře nabídku (také pravé tlačítko myši)</source>
+        <translation>odpre meni (tudi desna tipka miške)</translation>
+    </message>
+    <message>
+        <source>Prezentace:</source>
+        <translation>Predstavitev:</translation>
+    </message>
+    <message>
+        <source>vzorec zapne a nechá při změnách schodů, nebo vypne</source>
+        <translation>vklopi enačbo, ki ostane ob spremembah stopnic, ali jo izklopi</translation>
+    </message>
+    <message>
+        <source>přehraje schody, pozastaví je nebo v nich pokračuje</source>
+        <translation>predvaja stopnice, jih začasno ustavi ali nadaljuje</translation>
+    </message>
+    <message>
+        <source>ukončí prezentaci</source>
+        <translation>konča predstavitev</translation>
+    </message>
+    <message>
+        <source>Velmora ukazuje, že dráha rovnoměrně zrychleného pohybu je obsah plochy pod grafem rychlosti. Posuvník volí počet schodů; čím víc schodů, tím blíž je jejich součet dráze. „Zobrazit vzorec“ vepíše do obrázku vzorec dráhy.</source>
+        <translation>Velmora kaže, da je pot enakomerno pospešenega gibanja enaka ploščini pod grafom hitrosti. Drsnik izbira število stopnic; več ko je stopnic, bližje je njihova vsota poti. »Pokaži enačbo« vpiše v sliko enačbo za pot.</translation>
+    </message>
+    <message>
+        <source>Horní součet: každý schod je vysoký jako rychlost na konci svého intervalu, takže schody stojí nad přímkou a součet je větší než dráha.</source>
+        <translation>Zgornja vsota: vsaka stopnica je visoka kot hitrost na koncu svojega intervala, zato stopnice stojijo nad premico in je vsota večja od poti.</translation>
+    </message>
+    <message>
+        <source>Dolní součet: každý schod je vysoký jako rychlost na začátku svého intervalu, takže schody zůstávají pod přímkou a součet je menší než dráha.</source>
+        <translation>Spodnja vsota: vsaka stopnica je visoka kot hitrost na začetku svojega intervala, zato stopnice ostajajo pod premico in je vsota manjša od poti.</translation>
+    </message>
+    <message>
+        <source>Středy intervalů: rychlost uprostřed každého intervalu; co schod získá nad přímkou, ztratí pod ní, takže součet je roven dráze.</source>
+        <translation>Sredine intervalov: hitrost na sredini vsakega intervala; kolikor stopnica pridobi nad premico, toliko izgubi pod njo, zato je vsota enaka poti.</translation>
+    </message>
+    <message>
+        <source>Lichoběžníky: každý interval je lichoběžník až k přímce rychlosti na obou koncích; přímka je rovná, takže součet je roven dráze.</source>
+        <translation>Trapezi: vsak interval je trapez, ki na obeh krajiščih sega do premice hitrosti; graf je premica, zato je vsota enaka poti.</translation>
+    </message>
+</context>
+<context>
+    <name>TTaskForm</name>
+    <message>
+        <source>Velmora – úloha</source>
+        <translation>Velmora – naloga</translation>
+    </message>
+    <message>
+        <source>Odpověď</source>
+        <translation>Odgovor</translation>
+    </message>
+    <message>
+        <source>Odpovědět</source>
+        <translation>Odgovori</translation>
+    </message>
+    <message>
+        <source>Další</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Natisni…</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPanel</name>
+    <message>
+        <source>Odpovědi:</source>
+        <translation>Odgovori:</translation>
+    </message>
+    <message>
+        <source>pokusů:</source>
+        <translation>poskusov:</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Pravilno</translation>
+    </message>
+    <message>
+        <source>Špatně</source>
+        <translation>Napačno</translation>
+    </message>
+    <message>
+        <source>Správná odpověď:</source>
+        <translation>Pravilni odgovor:</translation>
     </message>
 </context>
 </TS>
