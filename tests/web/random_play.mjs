@@ -208,6 +208,10 @@ export class Player {
       return effects;
     }
     case 'type': {
+      // Letters typed while a menu is open choose its items by their access
+      // keys and first letters (a language among them), which the model
+      // does not follow.
+      if (view.menu) return skip;
       const b = targetBox(view, { form: COMPANION, name: e.field });
       if (!b) return skip;
       const p = centre(b);
