@@ -220,7 +220,7 @@
     <name>PictureMenu</name>
     <message>
         <source>Barvy: vý&amp;chozí</source>
-        <translation>Farben: Stan&amp;dard</translation>
+        <translation>Farben: Standa&amp;rd</translation>
     </message>
     <message>
         <source>Barvy: vysoký kontr&amp;ast</source>
@@ -231,8 +231,8 @@
         <translation>Farben: dun&amp;kel</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
-        <translation>&amp;Aufgabe</translation>
+        <source>&amp;Úloha</source>
+        <translation>Auf&amp;gabe</translation>
     </message>
     <message>
         <source>Během úlohy nelze.</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>&amp;Kopírovat obrázek</source>
-        <translation>Bild &amp;kopieren</translation>
+        <translation>&amp;Bild kopieren</translation>
     </message>
     <message>
         <source>&amp;Lichoběžníky</source>
@@ -311,7 +311,7 @@
         <translation>Menü: rechte Maustaste oder Umschalt+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Tast&amp;enkürzel</translation>
     </message>
     <message>

@@ -231,8 +231,8 @@
         <translation>Colours: da&amp;rk</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
-        <translation>&amp;Task</translation>
+        <source>&amp;Úloha</source>
+        <translation>T&amp;ask</translation>
     </message>
     <message>
         <source>Během úlohy nelze.</source>
@@ -311,8 +311,8 @@
         <translation>Menu: right mouse button or Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
-        <translation>Keyboard s&amp;hortcuts</translation>
+        <source>Kláv&amp;esy</source>
+        <translation>Key&amp;board shortcuts</translation>
     </message>
     <message>
         <source>Jazyk</source>

@@ -231,7 +231,7 @@
         <translation>Colores: osc&amp;uros</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>E&amp;jercicio</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
         <translation>Menú: botón derecho del ratón o Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Atajos y a&amp;yuda</translation>
     </message>
     <message>

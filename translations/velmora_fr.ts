@@ -231,7 +231,7 @@
         <translation>Couleurs : &amp;foncées</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>E&amp;xercice</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
         <translation>Menu : bouton droit de la souris ou Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Raccourcis cla&amp;vier</translation>
     </message>
     <message>

@@ -232,7 +232,7 @@
         <translation>Boje: ta&amp;mne</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>Zada&amp;ci</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
         <translation>Izbornik: desna tipka miša ili Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Tipkovnički pr&amp;ečaci</translation>
     </message>
     <message>

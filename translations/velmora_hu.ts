@@ -230,7 +230,7 @@
         <translation>Színek: s&amp;ötét</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>Fela&amp;dat</translation>
     </message>
     <message>
@@ -310,7 +310,7 @@
         <translation>Menü: jobb egérgomb vagy Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>B&amp;illentyűparancsok</translation>
     </message>
     <message>

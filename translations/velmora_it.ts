@@ -231,7 +231,7 @@
         <translation>Colori: sc&amp;uri</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>Eserci&amp;zio</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
         <translation>Menu: tasto destro del mouse o Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Tasti e &amp;guida</translation>
     </message>
     <message>

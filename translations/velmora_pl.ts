@@ -225,15 +225,15 @@
     </message>
     <message>
         <source>Barvy: vysoký kontr&amp;ast</source>
-        <translation>Kolory: wysoki &amp;kontrast</translation>
+        <translation>Kolory: wysok&amp;i kontrast</translation>
     </message>
     <message>
         <source>Barvy: tma&amp;vé</source>
         <translation>Kolory: ciem&amp;ne</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
-        <translation>&amp;Zadanie</translation>
+        <source>&amp;Úloha</source>
+        <translation>Z&amp;adanie</translation>
     </message>
     <message>
         <source>Během úlohy nelze.</source>
@@ -312,7 +312,7 @@
         <translation>Menu: prawy przycisk myszy lub Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Skróty k&amp;lawiszowe</translation>
     </message>
     <message>

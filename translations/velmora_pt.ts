@@ -231,7 +231,7 @@
         <translation>Cores: esc&amp;uras</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>Tare&amp;fa</translation>
     </message>
     <message>
@@ -311,7 +311,7 @@
         <translation>Menu: botão direito do mouse ou Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Atal&amp;hos de teclado</translation>
     </message>
     <message>

@@ -232,7 +232,7 @@
         <translation>Culori: întun&amp;ecate</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>E&amp;xercițiu</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
         <translation>Meniu: butonul drept al mouse-ului sau Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Comen&amp;zi rapide</translation>
     </message>
     <message>

@@ -221,7 +221,7 @@
     <name>PictureMenu</name>
     <message>
         <source>Barvy: vý&amp;chozí</source>
-        <translation>Farby: pre&amp;dvolené</translation>
+        <translation>Farby: pr&amp;edvolené</translation>
     </message>
     <message>
         <source>Barvy: vysoký kontr&amp;ast</source>
@@ -232,8 +232,8 @@
         <translation>Farby: tma&amp;vé</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
-        <translation>Ú&amp;loha</translation>
+        <source>&amp;Úloha</source>
+        <translation>&amp;Úloha</translation>
     </message>
     <message>
         <source>Během úlohy nelze.</source>
@@ -312,8 +312,8 @@
         <translation>Ponuka: pravé tlačidlo myši alebo Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
-        <translation>Klá&amp;vesy</translation>
+        <source>Kláv&amp;esy</source>
+        <translation>Kláves&amp;y</translation>
     </message>
     <message>
         <source>Jazyk</source>

@@ -233,7 +233,7 @@
         <translation>Barve: te&amp;mne</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>Nal&amp;oga</translation>
     </message>
     <message>
@@ -313,7 +313,7 @@
         <translation>Meni: desna tipka miške ali Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>&amp;Bližnjice na tipkovnici</translation>
     </message>
     <message>

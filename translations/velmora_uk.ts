@@ -232,7 +232,7 @@
         <translation>Кольори: те&amp;мні</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>З&amp;авдання</translation>
     </message>
     <message>
@@ -312,7 +312,7 @@
         <translation>Меню: права кнопка миші або Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Клав&amp;іші</translation>
     </message>
     <message>

@@ -230,7 +230,7 @@
         <translation>Màu: &amp;tối</translation>
     </message>
     <message>
-        <source>Ú&amp;loha</source>
+        <source>&amp;Úloha</source>
         <translation>&amp;Bài tập</translation>
     </message>
     <message>
@@ -310,7 +310,7 @@
         <translation>Trình đơn: nút chuột phải hoặc Shift+F10</translation>
     </message>
     <message>
-        <source>Klá&amp;vesy</source>
+        <source>Kláv&amp;esy</source>
         <translation>Phím tắt &amp;và trợ giúp</translation>
     </message>
     <message>

@@ -404,6 +404,41 @@ private slots:
 
     // Rows: the plural form Qt gives a count, worked out by hand from each
     // language's grammar, the forms numbered as a .ts file gives them.
+    // The picture's menu is one list, so no two of its items in a language
+    // share an access key, as the keyboard could reach only the first.
+    void thePictureMenusAccessKeysDiffer_data() { everyTextIsTranslated_data(); }
+    void thePictureMenusAccessKeysDiffer() {
+        QFETCH(QString, language);
+        QString declared;
+        QString sourceLanguage;
+        QString error;
+        const QList<Message> messages = ReadTs(
+            kSource + "/translations/velmora_" + language + ".ts", declared, sourceLanguage, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QChar, QString> czech;
+        QHash<QChar, QString> translated;
+        QStringList clashes;
+        const auto note = [&clashes](QHash<QChar, QString>& seen, const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            if (at < 0 || at + 1 >= text.size()) {
+                return;
+            }
+            const QChar key = text[at + 1].toLower();
+            if (seen.contains(key)) {
+                clashes << "\"" + seen[key] + "\" and \"" + text + "\"";
+            }
+            seen[key] = text;
+        };
+        for (const Message& message : messages) {
+            if (message.context == "PictureMenu" && message.source.contains('&') &&
+                !message.forms.isEmpty()) {
+                note(czech, message.source);
+                note(translated, message.forms.first());
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(language + ": " + clashes.join(", ")));
+    }
+
     void qtsPluralFormsAreRead_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("n");

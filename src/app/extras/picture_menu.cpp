@@ -85,7 +85,7 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
     }
     // The task after the picture's own items, where none of them moves.
     menu_.AddSeparator();
-    taskItem_ = menu_.Add(Entry(Translatable("PictureMenu", "Ú&loha"), "", [this] {
+    taskItem_ = menu_.Add(Entry(Translatable("PictureMenu", "&Úloha"), "", [this] {
         if (task_.Running()) {
             task_.Raise();
         } else {
@@ -93,7 +93,7 @@ PictureMenu::PictureMenu(PictureWindow& window, std::function<void()> present,
         }
     }));
     menu_.AddSeparator();
-    menu_.Add(Entry(Translatable("PictureMenu", "Klá&vesy"), "F1", std::move(keys)));
+    menu_.Add(Entry(Translatable("PictureMenu", "Kláv&esy"), "F1", std::move(keys)));
     AddLanguages();
     // The companion may have been closed by its own close button, the other
     // window's menu may have turned the sound on or off or chosen the
