@@ -110,3 +110,21 @@ test("the picture's menu chooses the colours of the picture and of the page", { 
     assert.equal(await s.pictureAt('Form3', 1), await renderDigest('--window', 'second', '--colors', 'dark'));
   });
 });
+
+// axe finds nothing in either profile: both windows, and the picture's menu
+// open, with the page's own controls in the profile's colours.
+for (const profile of ['contrast', 'dark']) {
+  test(`axe finds nothing with ?colors=${profile}`, { timeout: 60_000 }, async (t) => {
+    await withPage(session.browser, t, async (s) => {
+      await s.pictureAt('Form2', 1);
+      assert.equal(await s.page.evaluate(() => document.documentElement.dataset.colors), profile);
+      await s.axe(`the main window, ${profile}`);
+      await s.press('F10', { shift: true });
+      await s.until(() => !!document.querySelector('.menu:not([hidden])'), null, 'the menu to open');
+      await s.axe(`the menu, ${profile}`);
+      await s.press('Escape');
+      await s.openSecond();
+      await s.axe(`the second window, ${profile}`);
+    }, { search: `?colors=${profile}` });
+  });
+}
