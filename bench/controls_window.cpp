@@ -3,40 +3,13 @@
 // their places, and a picture area that paints one colour. With
 // VELMORA_TRACE_STARTUP set it reports the picture's first paint as Velmora
 // does.
+#include "first_paint.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-
-namespace {
-
-class Picture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), QColor(255, 251, 240));
-        if (!reported_ && std::getenv("VELMORA_TRACE_STARTUP") != nullptr) {
-            reported_ = true;
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::fprintf(stderr, "first-paint %lld\n",
-                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        }
-    }
-
-private:
-    bool reported_ = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -44,7 +17,7 @@ int main(int argc, char** argv) {
     window.setFixedSize(971, 529);
     window.setWindowTitle("Velmora");
     window.move(29, 116);
-    (new Picture(&window))->setGeometry(0, 24, 969, 465);
+    (new CreamArea(&window))->setGeometry(0, 24, 969, 465);
     auto* count = new QLabel("1", &window);
     count->setGeometry(936, 496, 48, 16);
     count->setStyleSheet("color: blue; font-weight: bold");
