@@ -402,8 +402,6 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 
-    // Rows: the plural form Qt gives a count, worked out by hand from each
-    // language's grammar, the forms numbered as a .ts file gives them.
     // The picture's menu is one list, so no two of its items in a language
     // share an access key, as the keyboard could reach only the first.
     void thePictureMenusAccessKeysDiffer_data() { everyTextIsTranslated_data(); }
@@ -439,6 +437,8 @@ private slots:
         QVERIFY2(clashes.isEmpty(), qPrintable(language + ": " + clashes.join(", ")));
     }
 
+    // Rows: the plural form Qt gives a count, worked out by hand from each
+    // language's grammar, the forms numbered as a .ts file gives them.
     void qtsPluralFormsAreRead_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("n");
