@@ -33,6 +33,7 @@ async function answer(s, typed) {
 test('a task link poses its questions; right, three times wrong, and the results', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await waitText(s, 'ProgressLabel', 'Otázka 1 z 2');
+    await s.axe('a question in the task panel');
     assert.equal((await s.snapshot()).forms.Form2.label, '6');
     assert.equal(await s.page.$eval('[data-form="TaskForm"] [data-name="AnswerEdit"]',
       (e) => e.getAttribute('aria-label')), 'Odpověď');
@@ -56,6 +57,7 @@ test('a task link poses its questions; right, three times wrong, and the results
     assert.match(await text(s, 'ExplanationLabel'), /^Správná odpověď: 78 /);
     await s.click('TaskForm', 'NextButton');
     await waitText(s, 'ProgressLabel', 'Správně 1 z 2');
+    await s.axe('the task panel\'s results');
     assert.match(await text(s, 'ResultsLabel'), /Odpovědi: 70; 80; 79 \(pokusů: 3\) Špatně\. Správná odpověď: 78 Správně 1 z 2$/);
     await s.until(() => document.getElementById('velmora-live')?.textContent === 'Správně 1 z 2', null,
       'the live region to say the results line');
@@ -103,6 +105,7 @@ test('a locked task keeps the menu to itself, and an unreadable part is named', 
 test('a finger answers on a phone', { timeout: 60_000 }, async (t) => {
   await withPage(session.browser, t, async (s) => {
     await waitText(s, 'ProgressLabel', 'Otázka 1 z 1');
+    await s.axe('the task panel on a phone');
     const field = await s.rect('TaskForm', 'AnswerEdit');
     const button = await s.rect('TaskForm', 'AnswerButton');
     for (const [name, box] of [['AnswerEdit', field], ['AnswerButton', button]]) {
