@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <regex>
 #include <scaled.h>
 #include <string>
 #include <utility>
@@ -181,18 +180,22 @@ TEST_P(ColorProfileTest, WritesThePaletteIntoTheSvgDocument) {
     for (const Palette& palette : Palettes()) {
         SCOPED_TRACE(palette.name);
         const Drawn both = DrawBoth(GetParam(), palette.profile);
+        // Each "#" and six lower-case hexadecimal digits is a colour.
+        const std::string& svg = both.designed.svg;
+        const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
         std::string expected;
-        const std::regex colour("#([0-9a-f]{6})");
-        auto from = both.designed.svg.cbegin();
-        for (std::sregex_iterator it(from, both.designed.svg.cend(), colour), end; it != end;
-             ++it) {
-            expected.append(from, (*it)[0].first);
-            const Pixel drawn = static_cast<Pixel>(std::stoul((*it)[1].str(), nullptr, 16));
-            ASSERT_TRUE(palette.values.contains(drawn)) << PixelHex(drawn);
-            expected += PixelHex(palette.values.at(drawn));
-            from = (*it)[0].second;
+        for (std::size_t k = 0; k < svg.size(); ++k) {
+            if (svg[k] == '#' && k + 7 <= svg.size() &&
+                std::all_of(svg.begin() + k + 1, svg.begin() + k + 7, isHex)) {
+                const Pixel drawn =
+                    static_cast<Pixel>(std::stoul(svg.substr(k + 1, 6), nullptr, 16));
+                ASSERT_TRUE(palette.values.contains(drawn)) << PixelHex(drawn);
+                expected += PixelHex(palette.values.at(drawn));
+                k += 6;
+            } else {
+                expected += svg[k];
+            }
         }
-        expected.append(from, both.designed.svg.cend());
         EXPECT_EQ(both.profiled.svg, expected);
     }
 }
