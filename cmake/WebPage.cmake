@@ -37,17 +37,19 @@ function(velmora_web_page target)
         --closure=0)
     set(faces)
     set(face_options)
-    # FFTM, a font editor's timestamps, is of no use to a browser: dropped
-    # rather than warned about.
+    # Each face holds the letters of every language's texts (the language
+    # module, below), besides its fixed ranges. FFTM, a font editor's
+    # timestamps, is of no use to a browser: dropped rather than warned about.
     foreach(face Regular Bold)
         set(subset "${CMAKE_CURRENT_BINARY_DIR}/LiberationSans-${face}.woff2")
         add_custom_command(
             OUTPUT "${subset}"
             COMMAND "${VELMORA_PYTHON}" -m fontTools.subset "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf"
-                    --unicodes=U+0020-007E,U+00A0-017F,U+0394,U+2080-2089,U+2026,U+2212,U+2248,U+22C5,U+2022 --flavor=woff2 --no-hinting
+                    --unicodes=U+0020-007E,U+00A0-017F,U+0394,U+2080-2089,U+2026,U+2212,U+2248,U+22C5,U+2022
+                    "--text-file=${CMAKE_CURRENT_BINARY_DIR}/language.js" --flavor=woff2 --no-hinting
                     --desubroutinize --layout-features= --name-IDs=* --drop-tables+=FFTM
                     "--output-file=${subset}"
-            DEPENDS "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf"
+            DEPENDS "${VELMORA_FONT_DIR}/LiberationSans-${face}.ttf" "${CMAKE_CURRENT_BINARY_DIR}/language.js"
             VERBATIM)
         list(APPEND faces "${subset}")
         string(TOLOWER "--${face}" option)
