@@ -266,14 +266,7 @@ public:
             const TRect box{r.Left, r.Top, r.Left + c.textWidth, r.Top + c.cellHeight};
             Box(box, c.brush.Color);
             if (growth.factor > 1) {
-                // Grown, the glyphs keep inside the grown box instead.
-                const double factor = growth.factor * scale_;
-                const int left = static_cast<int>(std::lround(growth.x));
-                const int top = static_cast<int>(std::lround(growth.y));
-                face.Draw(target, left, top, static_cast<int>(std::lround(c.font.Height * factor)),
-                          recorded.text, ToPixel(c.font.Color),
-                          {left, top, left + static_cast<int>(std::lround(c.textWidth * factor)),
-                           top + static_cast<int>(std::lround(c.cellHeight * factor))});
+                GrownText(recorded, face, target, growth);
                 break;
             }
             const int height = ScaledLength(c.font.Height, scale_);
@@ -295,7 +288,7 @@ public:
         const int left = static_cast<int>(std::lround(growth.x));
         const int top = static_cast<int>(std::lround(growth.y));
         face.Draw(target, left, top, static_cast<int>(std::lround(c.font.Height * factor)),
-                  recorded.text, ToPixel(c.font.Color),
+                  recorded.text, PicturePixel(c.font.Color),
                   {left, top, left + static_cast<int>(std::lround(c.textWidth * factor)),
                    top + static_cast<int>(std::lround(c.cellHeight * factor))});
     }
