@@ -99,6 +99,7 @@ test("the picture's menu chooses the colours of the picture and of the page", { 
     assert.ok(checked.some((text) => text.startsWith('Barvy: tmavé')), `checked: ${checked}`);
     const main = '[data-form="Form2"]';
     for (const [text, background] of [[`${main} .titlebar`, `${main} .titlebar`],
+      [`${main} .titlebar .menu-button`, `${main} .titlebar`],
       [`${main} [data-name="Label1"]`, `${main} .client`], [`${main} [data-name="Button1"]`, `${main} [data-name="Button1"]`]]) {
       const c = await colours(s, text, background);
       assert.ok(contrastOf(c) >= 4.5, `${text}: ${contrastOf(c).toFixed(2)} : 1 (${JSON.stringify(c)})`);
